@@ -1,0 +1,166 @@
+#include "app/DemoScene.h"
+#include "core/scenes/Scenes.h"
+#include "engine/Automation.h"
+#include "engine/FileSystem.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/headless/HeadlessPlatform.h"
+#include "engine/sdl/SdlPlatform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct Arguments {
+    bool headless = false;
+    bool dumpTree = false;
+    bool freshData = false;
+    bool echo = false;
+    std::string script;
+    std::string dataDir;
+    std::string shotsDir;
+    std::string scene = "MainMenu";
+    std::optional<std::uint64_t> seed;
+    int width = 1600;
+    int height = 900;
+};
+
+void PrintUsage() {
+    std::puts("usage: courtcall [options]\n"
+              "  --headless          run without a window (fixed 1/60 s frames)\n"
+              "  --script FILE       run an automation script against the game, then quit\n"
+              "  --dump-tree         print the scene's nodes after the first frame and quit\n"
+              "  --seed N            seed the random generator\n"
+              "  --data-dir DIR      keep the career and preferences in DIR (also COURTCALL_DATA_DIR)\n"
+              "  --fresh-data        empty the data folder first (tests)\n"
+              "  --shots-dir DIR     where the script's screenshots go\n"
+              "  --scene NAME        start in another scene (EngineDemo shows the engine's test scene)\n"
+              "  --size WxH          window size\n"
+              "  --echo              print each script command as it runs\n"
+              "  --version           print the version");
+}
+
+std::optional<Arguments> Parse(int argc, char** argv) {
+    Arguments a;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "courtcall: %s needs a value\n", arg.c_str());
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        if (arg == "--headless")
+            a.headless = true;
+        else if (arg == "--dump-tree")
+            a.dumpTree = true;
+        else if (arg == "--fresh-data")
+            a.freshData = true;
+        else if (arg == "--echo")
+            a.echo = true;
+        else if (arg == "--help" || arg == "-h") {
+            PrintUsage();
+            std::exit(0);
+        } else if (arg == "--version") {
+            std::printf("courtcall %s\n", COURTCALL_VERSION);
+            std::exit(0);
+        } else if (arg == "--script" || arg == "--data-dir" || arg == "--shots-dir" || arg == "--scene" ||
+                   arg == "--seed" || arg == "--size") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (arg == "--script")
+                a.script = *v;
+            else if (arg == "--data-dir")
+                a.dataDir = *v;
+            else if (arg == "--shots-dir")
+                a.shotsDir = *v;
+            else if (arg == "--scene")
+                a.scene = *v;
+            else if (arg == "--seed")
+                a.seed = std::strtoull(v->c_str(), nullptr, 10);
+            else if (std::sscanf(v->c_str(), "%dx%d", &a.width, &a.height) != 2) {
+                std::fprintf(stderr, "courtcall: --size takes WxH\n");
+                return std::nullopt;
+            }
+        } else {
+            std::fprintf(stderr, "courtcall: unknown option %s (try --help)\n", arg.c_str());
+            return std::nullopt;
+        }
+    }
+    return a;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = Parse(argc, argv);
+    if (!parsed) return 2;
+    Arguments args = *parsed;
+
+    std::unique_ptr<Engine::Platform> platform;
+    if (args.headless) {
+        platform = std::make_unique<Engine::HeadlessPlatform>();
+    } else {
+        try {
+            Engine::SdlPlatform::Options options;
+            options.width = args.width;
+            options.height = args.height;
+            platform = std::make_unique<Engine::SdlPlatform>(options);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr,
+                         "courtcall: cannot open a window (%s). Try 'xvfb-run ./run', or './run --headless "
+                         "--script FILE'.\n",
+                         e.what());
+            return 3;
+        }
+    }
+
+    std::string dataDir = args.dataDir;
+    if (dataDir.empty())
+        if (const char* env = std::getenv("COURTCALL_DATA_DIR"); env && *env) dataDir = env;
+    if (dataDir.empty()) dataDir = platform->DefaultDataDir();
+    if (args.freshData) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    Engine::FileSystem::SetDataDir(dataDir);
+    Engine::Preferences::Reload();
+    Engine::Log::SetFile(Engine::FileSystem::PathOf("courtcall.log"));
+    if (args.seed) Engine::Random::Seed(*args.seed);
+
+    Engine::Runtime runtime(std::move(platform));
+    Core::RegisterScenes();
+    App::RegisterDemoScene();
+
+    if (!args.script.empty()) {
+        Engine::Automation::Options options;
+        options.shotsDir = args.shotsDir;
+        options.echo = args.echo;
+        auto automation = Engine::Automation::FromFile(args.script, options);
+        if (!automation) {
+            std::fprintf(stderr, "courtcall: cannot read script %s\n", args.script.c_str());
+            return 2;
+        }
+        runtime.SetAutomation(std::move(automation));
+    }
+    if (!Engine::Runtime::HasScene(args.scene)) {
+        std::fprintf(stderr, "courtcall: unknown scene %s\n", args.scene.c_str());
+        return 2;
+    }
+    runtime.LoadSceneNow(args.scene);
+    if (args.dumpTree) {
+        runtime.Step();
+        runtime.ApplyLayout();
+        std::fputs(runtime.DumpTree().c_str(), stdout);
+        return 0;
+    }
+    return runtime.RunLoop();
+}

@@ -1,0 +1,292 @@
+#include "engine/Automation.h"
+
+#include "engine/FileSystem.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+namespace Engine {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line, std::size_t maxWords) {
+    // The last word takes the rest of the line (TEXT, REGEX).
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size() && words.size() + 1 < maxWords) {
+        while (i < line.size() && line[i] == ' ')
+            ++i;
+        if (i >= line.size()) break;
+        std::size_t end = line.find(' ', i);
+        if (end == std::string::npos) end = line.size();
+        words.push_back(line.substr(i, end - i));
+        i = end;
+    }
+    while (i < line.size() && line[i] == ' ')
+        ++i;
+    if (i < line.size()) words.push_back(line.substr(i));
+    return words;
+}
+
+bool Visible(const Node* n) {
+    return n && n->IsActiveInHierarchy() && n->GetWorldOpacity() > 0.01f;
+}
+
+} // namespace
+
+Automation::Automation(std::vector<std::string> linesValue, std::string name, Options opts)
+    : lines(std::move(linesValue)), scriptName(std::move(name)), options(std::move(opts)) {}
+
+std::unique_ptr<Automation> Automation::FromFile(const std::string& path, Options options) {
+    auto content = FileSystem::ReadPath(path);
+    if (!content) return nullptr;
+    std::vector<std::string> lines;
+    std::istringstream in(*content);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    if (options.shotsDir.empty()) options.shotsDir = std::filesystem::path(path).parent_path().string();
+    return std::make_unique<Automation>(std::move(lines), path, std::move(options));
+}
+
+bool Automation::Fail(Runtime& runtime, const std::string& reason, const std::string& path) {
+    std::fprintf(stderr, "%s:%zu: %s\n  failed: %s\n", scriptName.c_str(), currentLine + 1, lines[currentLine].c_str(),
+                 reason.c_str());
+    if (!path.empty()) {
+        // Show the nearest existing ancestor of the path and what lies under it.
+        std::string probe = path;
+        const Node* near = nullptr;
+        while (!probe.empty() && !(near = runtime.FindNode(probe))) {
+            std::size_t slash = probe.rfind('/');
+            probe = slash == std::string::npos ? "" : probe.substr(0, slash);
+        }
+        std::fprintf(stderr, "  tree around %s:\n", probe.empty() ? "(scene)" : probe.c_str());
+        std::string tree = near ? runtime.DumpTree(near) : runtime.DumpTree();
+        std::istringstream in(tree);
+        std::string row;
+        int shown = 0;
+        while (std::getline(in, row) && shown++ < 60)
+            std::fprintf(stderr, "    %s\n", row.c_str());
+    }
+    runtime.Quit(1);
+    waiting = false;
+    next = lines.size();
+    return false;
+}
+
+bool Automation::CheckState(Runtime& runtime, const std::string& path, const std::string& state, std::string& why) {
+    Node* node = runtime.FindNode(path);
+    bool visible = Visible(node);
+    if (state == "visible") {
+        why = node ? "not visible" : "no such node";
+        return visible;
+    }
+    if (state == "hidden") {
+        why = "visible";
+        return !visible;
+    }
+    if (state == "interactable") {
+        why = !node ? "no such node" : !visible ? "not visible" : "not interactable";
+        return visible && ((node->GetButton() && node->GetButton()->interactable) || node->GetInputField());
+    }
+    if (state == "disabled") {
+        why = !node ? "no such node" : !visible ? "not visible" : "interactable";
+        return visible && node->GetButton() && !node->GetButton()->interactable;
+    }
+    why = "unknown state '" + state + "'";
+    return false;
+}
+
+void Automation::BeforeFrame(Runtime& runtime) {
+    if (waiting) {
+        if (framesLeft > 0) {
+            if (--framesLeft > 0) return;
+        } else if (waitUntilTime > 0) {
+            if (Time::Now() + 1e-6 < waitUntilTime) return;
+        } else if (!waitScene.empty()) {
+            bool there = runtime.GetScene() && runtime.GetScene()->GetName() == waitScene;
+            if (!there) {
+                if (Time::Now() > deadline) {
+                    Fail(runtime, "timed out waiting for scene " + waitScene + " (now " +
+                                      (runtime.GetScene() ? runtime.GetScene()->GetName() : "none") + ")");
+                }
+                return;
+            }
+        } else if (!waitPath.empty()) {
+            std::string why;
+            runtime.ApplyLayout();
+            if (!CheckState(runtime, waitPath, waitState, why)) {
+                if (Time::Now() > deadline) Fail(runtime, "timed out: " + waitPath + " " + why, waitPath);
+                return;
+            }
+        }
+        waiting = false;
+        framesLeft = 0;
+        waitUntilTime = 0;
+        waitPath.clear();
+        waitScene.clear();
+    }
+    while (next < lines.size() && !waiting && !runtime.IsQuitRequested()) {
+        currentLine = next++;
+        std::string line = lines[currentLine];
+        std::size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        line = line.substr(start);
+        if (options.echo) std::fprintf(stderr, "> %s\n", line.c_str());
+        if (!Execute(runtime, line)) return;
+    }
+    if (next >= lines.size() && !waiting && !runtime.IsQuitRequested()) runtime.Quit(0);
+}
+
+void Automation::AfterFrame(Runtime&) {}
+
+bool Automation::Execute(Runtime& runtime, const std::string& line) {
+    std::vector<std::string> w = Words(line, 2);
+    const std::string command = w[0];
+    const std::string rest = w.size() > 1 ? w[1] : "";
+
+    if (command == "quit") {
+        runtime.Quit(0);
+        return true;
+    }
+    if (command == "frames") {
+        framesLeft = std::max(1, std::atoi(rest.c_str()));
+        waiting = true;
+        return true;
+    }
+    if (command == "wait") {
+        waitUntilTime = Time::Now() + std::atof(rest.c_str());
+        waiting = waitUntilTime > Time::Now();
+        return true;
+    }
+    if (command == "seed") {
+        Random::Seed(std::strtoull(rest.c_str(), nullptr, 10));
+        return true;
+    }
+    if (command == "echo") {
+        std::fprintf(stderr, "%s\n", rest.c_str());
+        return true;
+    }
+    if (command == "dump") {
+        std::fprintf(stderr, "%s", runtime.DumpTree().c_str());
+        return true;
+    }
+    if (command == "back") {
+        runtime.InjectEvent({InputEvent::Kind::Back, {}, 0, {}});
+        return true;
+    }
+    if (command == "scene") {
+        std::vector<std::string> a = Words(rest, 2);
+        if (a.empty()) return Fail(runtime, "scene needs a name");
+        waitScene = a[0];
+        deadline = Time::Now() + (a.size() > 1 ? std::atof(a[1].c_str()) : options.defaultTimeout);
+        waiting = true;
+        return true;
+    }
+    if (command == "shot") {
+        if (rest.empty()) return Fail(runtime, "shot needs a file name");
+        std::filesystem::path file = rest;
+        if (file.is_relative() && !options.shotsDir.empty()) file = std::filesystem::path(options.shotsDir) / file;
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        runtime.ApplyLayout();
+        if (!runtime.GetPlatform().Screenshot(runtime, file.string()))
+            return Fail(runtime, "could not write screenshot " + file.string());
+        Log::Info("Screenshot written: " + file.string());
+        return true;
+    }
+
+    std::vector<std::string> a = Words(rest, command == "type" || command == "expect" ? 3 : 4);
+    if (a.empty()) return Fail(runtime, command + " needs a path");
+    const std::string path = a[0];
+    runtime.ApplyLayout();
+
+    if (command == "tap" || command == "taplink") {
+        Node* node = runtime.FindNode(path);
+        if (!Visible(node)) return Fail(runtime, node ? "not visible" : "no such node", path);
+        if (command == "taplink") {
+            Text* text = node->GetText();
+            if (!text || a.size() < 2) return Fail(runtime, "taplink needs a text node and a link id", path);
+            text->Layout(node->GetWorldRect(), runtime.GetPlatform().Measurer());
+            for (const auto& link : text->Layout(node->GetWorldRect(), runtime.GetPlatform().Measurer()).links) {
+                if (link.id != a[1]) continue;
+                runtime.InjectTap(link.box.Center());
+                return true;
+            }
+            return Fail(runtime, "no link '" + a[1] + "' in the text", path);
+        }
+        Vec2 center = node->GetWorldRect().Center();
+        Node* hit = runtime.HitTest(center);
+        bool reaches = false;
+        for (const Node* h = hit; h; h = h->GetParent())
+            reaches |= h == node;
+        if (!reaches)
+            return Fail(runtime, "a tap at its centre reaches " + (hit ? hit->GetPath() : std::string("nothing")),
+                        path);
+        if (Button* b = hit->GetButton(); b && !b->interactable) return Fail(runtime, "not interactable", path);
+        runtime.InjectTap(center);
+        return true;
+    }
+    if (command == "type") {
+        Node* node = runtime.FindNode(path);
+        if (!Visible(node) || !node->GetInputField()) return Fail(runtime, "no visible input field", path);
+        runtime.InjectTap(node->GetWorldRect().Center());
+        runtime.InjectEvent({InputEvent::Kind::Text, {}, 0, a.size() > 1 ? a[1] : ""});
+        return true;
+    }
+    if (command == "scroll") {
+        Node* node = runtime.FindNode(path);
+        if (!Visible(node)) return Fail(runtime, "not visible", path);
+        runtime.InjectEvent({InputEvent::Kind::Scroll,
+                             node->GetWorldRect().Center(),
+                             a.size() > 1 ? float(std::atof(a[1].c_str())) : 200.0f,
+                             {}});
+        return true;
+    }
+    if (command == "until") {
+        if (a.size() < 2) return Fail(runtime, "until needs a path and a state");
+        waitPath = path;
+        waitState = a[1];
+        deadline = Time::Now() + (a.size() > 2 ? std::atof(a[2].c_str()) : options.defaultTimeout);
+        std::string why;
+        if (CheckState(runtime, waitPath, waitState, why)) {
+            waitPath.clear();
+            return true;
+        }
+        waiting = true;
+        return true;
+    }
+    if (command == "expect") {
+        if (a.size() < 2) return Fail(runtime, "expect needs a path and a condition");
+        std::vector<std::string> cond = Words(a[1] + (a.size() > 2 ? " " + a[2] : ""), 2);
+        if (cond[0] == "text") {
+            Node* node = runtime.FindNode(path);
+            if (!node || !node->GetText()) return Fail(runtime, node ? "no text on the node" : "no such node", path);
+            std::string plain = node->GetText()->GetPlainText();
+            std::string pattern = cond.size() > 1 ? cond[1] : "";
+            try {
+                if (!std::regex_search(plain, std::regex(pattern)))
+                    return Fail(runtime, "text is \"" + plain + "\", expected /" + pattern + "/", path);
+            } catch (const std::regex_error& e) {
+                return Fail(runtime, std::string("bad regular expression: ") + e.what());
+            }
+            return true;
+        }
+        std::string why;
+        if (!CheckState(runtime, path, cond[0], why)) return Fail(runtime, path + " " + why, path);
+        return true;
+    }
+    return Fail(runtime, "unknown command '" + command + "'");
+}
+
+} // namespace Engine

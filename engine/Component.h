@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/Task.h"
+
+#include <cstdint>
+
+namespace Engine {
+
+class Node;
+class Scene;
+
+// Game behaviour attached to a node. Hooks run in creation order, persistent components first:
+// OnCreate (find the components you need, keep plain pointers), OnSceneStart (once, before the first frame),
+// OnFrame (every frame while enabled and the node is active in the hierarchy).
+class Component {
+public:
+    virtual ~Component();
+
+    virtual void OnCreate() {}
+    virtual void OnSceneStart() {}
+    virtual void OnFrame() {}
+
+    Node* GetNode() const { return node; }
+    Scene* GetScene() const;
+
+    // The first live component of type T among the persistent components and then the scene's, in creation
+    // order; components on inactive nodes count only with includeInactive.
+    template <class T> T* Find(bool includeInactive = false) const;
+
+    // Starts a timed task owned by this component; its first step runs inside the call.
+    TaskHandle Start(Task task);
+    void Stop(TaskHandle handle);
+    bool IsRunning(TaskHandle handle) const;
+    void StopAllTasks();
+
+    // Survives scene changes, together with its node (moved under the persistent root).
+    void MarkPersistent();
+    bool IsPersistent() const { return persistent; }
+    // False when an earlier live instance of T exists; otherwise marks this one persistent. The game's
+    // singletons call: if (!ClaimSingleton<T>()) { Destroy(); return; }
+    template <class T> bool ClaimSingleton();
+
+    // Deferred to the end of the frame; no hook runs after the call, and the component's tasks stop.
+    void Destroy();
+    bool IsDestroyed() const { return destroyed; }
+    bool IsActiveAndEnabled() const;
+
+    bool enabled = true;
+
+private:
+    friend class Node;
+    friend class Runtime;
+    Node* node = nullptr;
+    std::uint64_t order = 0;
+    bool destroyed = false;
+    bool created = false;
+    bool started = false;
+    bool persistent = false;
+};
+
+} // namespace Engine
+
+#include "engine/Runtime.h"
+
+namespace Engine {
+
+template <class T> T* Component::Find(bool includeInactive) const {
+    return Runtime::Get().FindComponent<T>(includeInactive);
+}
+
+template <class T> bool Component::ClaimSingleton() {
+    for (T* other : Runtime::Get().FindAllComponents<T>(true))
+        if (other != this && other->order < order) return false;
+    MarkPersistent();
+    return true;
+}
+
+} // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <functional>
+#include <string>
+
+namespace Engine {
+
+// A one-line text input. Typed text arrives only while the field has the focus.
+class InputField {
+public:
+    const std::string& GetText() const { return text; }
+    void SetText(std::string value); // applies the character limit, fires onValueChanged
+    // Appends typed text (control characters are dropped, the limit counts code points).
+    void Type(std::string_view typed);
+    void Backspace();
+    void Submit();
+
+    std::string placeholder;
+    int characterLimit = 0; // 0: none
+    bool focused = false;
+    float fontSize = 40;
+    Color textColor = Color::Rgb(0xE5E5E5);
+    Color placeholderColor = Color::Rgb(0x8A94A6);
+    Color background = Color::Rgb(0x0F1A30);
+
+    std::function<void(const std::string&)> onValueChanged;
+    std::function<void(const std::string&)> onEndEdit;
+
+private:
+    std::string text;
+};
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+namespace Engine {
+
+namespace {
+
+struct LogState {
+    bool quiet = false;
+    std::vector<LogCapture*> captures;
+    std::unique_ptr<std::ofstream> file;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+} // namespace
+
+void Emit(bool error, std::string_view text) {
+    auto& state = State();
+    for (LogCapture* capture : state.captures)
+        capture->lines.push_back({error, std::string(text)});
+    if (state.file && *state.file) {
+        *state.file << (error ? "[error] " : "[info] ") << text << '\n';
+        state.file->flush();
+    }
+    if (!state.quiet && state.captures.empty())
+        std::fprintf(stderr, "%s%.*s\n", error ? "error: " : "", int(text.size()), text.data());
+}
+
+namespace Log {
+void Info(std::string_view text) {
+    Emit(false, text);
+}
+void Error(std::string_view text) {
+    Emit(true, text);
+}
+void SetQuiet(bool quiet) {
+    State().quiet = quiet;
+}
+void SetFile(const std::string& path) {
+    auto& state = State();
+    state.file.reset();
+    if (!path.empty()) state.file = std::make_unique<std::ofstream>(path, std::ios::app);
+}
+} // namespace Log
+
+LogCapture::LogCapture() {
+    State().captures.push_back(this);
+}
+
+LogCapture::~LogCapture() {
+    auto& captures = State().captures;
+    captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
+
+bool LogCapture::ContainsError(std::string_view text) const {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const LogLine& l) { return l.error && l.text.find(text) != std::string::npos; });
+}
+
+int LogCapture::Count(std::string_view text) const {
+    return int(std::count_if(lines.begin(), lines.end(),
+                             [&](const LogLine& l) { return l.text.find(text) != std::string::npos; }));
+}
+
+} // namespace Engine

@@ -1,0 +1,224 @@
+#include "engine/Node.h"
+
+#include "engine/Component.h"
+#include "engine/Runtime.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+Node::Node(std::string name) : name(std::move(name)) {}
+
+Node::~Node() {
+    // Components first: their destructors may still look at the children.
+    components.clear();
+    children.clear();
+}
+
+Node* Node::AddChild(std::string childName) {
+    if (FindChild(childName)) {
+        for (int n = 2;; ++n) {
+            std::string candidate = childName + " (" + std::to_string(n) + ")";
+            if (!FindChild(candidate)) {
+                childName = candidate;
+                break;
+            }
+        }
+    }
+    auto child = std::make_unique<Node>(std::move(childName));
+    child->parent = this;
+    child->activeInHierarchy = activeInHierarchy;
+    children.push_back(std::move(child));
+    return children.back().get();
+}
+
+Node* Node::FindChild(std::string_view childName) const {
+    for (const auto& child : children)
+        if (child->name == childName && !child->destroyed) return child.get();
+    return nullptr;
+}
+
+Node* Node::Find(std::string_view path) const {
+    const Node* current = this;
+    while (!path.empty() && current) {
+        std::size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        current = part.empty() ? current : current->FindChild(part);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Node*>(current);
+}
+
+std::string Node::GetPath() const {
+    return parent ? parent->GetPath() + "/" + name : name;
+}
+
+void Node::SetParent(Node* newParent) {
+    if (!parent || !newParent || newParent == parent) return;
+    auto& siblings = parent->children;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
+    std::unique_ptr<Node> self = std::move(*it);
+    siblings.erase(it);
+    parent = newParent;
+    if (newParent->FindChild(name)) {
+        for (int n = 2;; ++n) {
+            std::string candidate = name + " (" + std::to_string(n) + ")";
+            if (!newParent->FindChild(candidate)) {
+                name = candidate;
+                break;
+            }
+        }
+    }
+    newParent->children.push_back(std::move(self));
+    RefreshActive(newParent->activeInHierarchy);
+}
+
+void Node::SetSiblingIndex(std::size_t index) {
+    if (!parent) return;
+    auto& siblings = parent->children;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
+    std::unique_ptr<Node> self = std::move(*it);
+    siblings.erase(it);
+    index = std::min(index, siblings.size());
+    siblings.insert(siblings.begin() + std::ptrdiff_t(index), std::move(self));
+}
+
+std::size_t Node::GetSiblingIndex() const {
+    if (!parent) return 0;
+    const auto& siblings = parent->children;
+    return std::size_t(std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; }) -
+                       siblings.begin());
+}
+
+void Node::MarkDestroyed() {
+    destroyed = true;
+    activeInHierarchy = false;
+    for (auto& component : components)
+        component->Destroy();
+    for (auto& child : children)
+        child->MarkDestroyed();
+}
+
+void Node::Destroy() {
+    if (destroyed) return;
+    MarkDestroyed();
+    if (Runtime::Exists()) Runtime::Get().DeferDestroy(this);
+}
+
+void Node::SetActive(bool active) {
+    if (activeSelf == active) return;
+    activeSelf = active;
+    RefreshActive(parent ? parent->activeInHierarchy : true);
+}
+
+void Node::RefreshActive(bool parentActive) {
+    bool now = parentActive && activeSelf && !destroyed;
+    if (now == activeInHierarchy) return;
+    activeInHierarchy = now;
+    if (!now && inputField) inputField->focused = false;
+    for (auto& child : children)
+        child->RefreshActive(now);
+}
+
+Node& Node::Stretch(float inset) {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    pivot = {0.5f, 0.5f};
+    position = {0, 0};
+    size = {-2 * inset, -2 * inset};
+    return *this;
+}
+
+Node& Node::SetRect(float x, float y, float w, float h) {
+    anchorMin = anchorMax = {0, 0};
+    pivot = {0, 0};
+    position = {x, y};
+    size = {w, h};
+    return *this;
+}
+
+Node& Node::Anchor(Vec2 anchor, Vec2 offset, Vec2 sizeValue) {
+    anchorMin = anchorMax = anchor;
+    pivot = {0.5f, 0.5f};
+    position = offset;
+    size = sizeValue;
+    return *this;
+}
+
+Rect Node::RectInParent(const Rect& p) const {
+    float left = p.x + p.w * anchorMin.x;
+    float top = p.y + p.h * anchorMin.y;
+    float spanW = p.w * (anchorMax.x - anchorMin.x);
+    float spanH = p.h * (anchorMax.y - anchorMin.y);
+    float w = spanW + size.x;
+    float h = spanH + size.y;
+    // The pivot sits at the anchor reference point (between the anchors, weighted by the pivot) plus position.
+    float refX = left + spanW * pivot.x + position.x;
+    float refY = top + spanH * pivot.y + position.y;
+    return Rect{refX - w * pivot.x, refY - h * pivot.y, w, h};
+}
+
+Rect Node::GetWorldRect() const {
+    if (!parent) return RectInParent(Rect{0, 0, CanvasWidth, CanvasHeight});
+    return RectInParent(parent->GetWorldRect());
+}
+
+Vec2 Node::GetWorldPosition() const {
+    Rect r = GetWorldRect();
+    return {r.x + r.w * pivot.x, r.y + r.h * pivot.y};
+}
+
+void Node::SetWorldPosition(Vec2 world) {
+    Vec2 current = GetWorldPosition();
+    position = position + (world - current);
+}
+
+float Node::GetWorldOpacity() const {
+    float value = opacity;
+    for (const Node* p = parent; p; p = p->parent)
+        value *= p->opacity;
+    return value;
+}
+
+Text& Node::AddText() {
+    if (!text) text = std::make_unique<Text>();
+    return *text;
+}
+Image& Node::AddImage() {
+    if (!image) image = std::make_unique<Image>();
+    return *image;
+}
+Button& Node::AddButton() {
+    if (!button) button = std::make_unique<Button>();
+    return *button;
+}
+Slider& Node::AddSlider() {
+    if (!slider) slider = std::make_unique<Slider>();
+    return *slider;
+}
+InputField& Node::AddInputField() {
+    if (!inputField) inputField = std::make_unique<InputField>();
+    return *inputField;
+}
+ScrollView& Node::AddScrollView() {
+    if (!scrollView) scrollView = std::make_unique<ScrollView>();
+    clipChildren = true;
+    return *scrollView;
+}
+LayoutGroup& Node::AddLayoutGroup() {
+    if (!layoutGroup) layoutGroup = std::make_unique<LayoutGroup>();
+    return *layoutGroup;
+}
+Animator& Node::AddAnimator() {
+    if (!animator) animator = std::make_unique<Animator>();
+    return *animator;
+}
+
+void Node::AttachComponent(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->node = this;
+    components.push_back(std::move(component));
+    if (Runtime::Exists()) Runtime::Get().Register(raw);
+}
+
+} // namespace Engine

@@ -1,0 +1,51 @@
+#include "engine/RecordingAudio.h"
+
+#include "engine/Time.h"
+
+#include <cstring>
+#include <fstream>
+
+namespace Engine {
+
+int RecordingAudio::Play(const std::string& file, bool loop, float volume) {
+    plays.push_back({file, loop, volume});
+    int voice = ++nextVoice;
+    voices[voice] = Voice{Time::Now(), LengthOf(file), loop};
+    return voice;
+}
+
+void RecordingAudio::Stop(int voice) {
+    voices.erase(voice);
+}
+
+bool RecordingAudio::IsPlaying(int voice) {
+    auto it = voices.find(voice);
+    if (it == voices.end()) return false;
+    return it->second.loop || Time::Now() < it->second.start + it->second.length;
+}
+
+void RecordingAudio::SetVolume(int, float) {}
+
+int RecordingAudio::CountPlays(const std::string& part) const {
+    int n = 0;
+    for (const auto& p : plays)
+        n += p.file.find(part) != std::string::npos;
+    return n;
+}
+
+double RecordingAudio::LengthOf(const std::string& file) {
+    if (auto it = lengths.find(file); it != lengths.end()) return it->second;
+    double length = 0.5;
+    std::ifstream in(file, std::ios::binary);
+    char header[44];
+    if (in.read(header, 44) && std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0) {
+        std::uint32_t byteRate = 0, dataSize = 0;
+        std::memcpy(&byteRate, header + 28, 4);
+        std::memcpy(&dataSize, header + 40, 4);
+        if (byteRate > 0) length = double(dataSize) / byteRate;
+    }
+    lengths[file] = length;
+    return length;
+}
+
+} // namespace Engine

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/Platform.h"
+#include "engine/Scene.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class Node;
+class Automation;
+
+// A background scene load; the change happens at the end of a later frame.
+struct SceneLoadOperation {
+    std::string scene;
+    bool done = false;
+    bool IsDone() const { return done; }
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// The frame loop, the scenes, the component registry and input dispatch. One runtime exists at a time.
+//
+// A frame: input (taps to the topmost button under the pointer), time, per-frame hooks (persistent first,
+// then in creation order), tasks waiting for a frame, seconds or a condition, drawing, tasks waiting for the
+// end of the frame, then deferred destruction and scene changes.
+class Runtime {
+public:
+    explicit Runtime(std::unique_ptr<Platform> platform);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Get();
+    static bool Exists();
+    Platform& GetPlatform() { return *platform; }
+
+    // Scenes are registered by name with the builder that creates their nodes, components and bindings.
+    static void RegisterScene(const std::string& name, SceneBuilder builder);
+    static bool HasScene(const std::string& name);
+    static std::vector<std::string> SceneNames();
+
+    // Takes effect at the end of the current frame; ignored while another change is pending.
+    void LoadScene(const std::string& name);
+    // The old scene keeps running without input until the change, at the end of the next frame.
+    std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
+    // Replaces the scene at once (start-up and tests).
+    void LoadSceneNow(const std::string& name);
+    void LoadSceneNow(const std::string& name, const SceneBuilder& builder);
+    bool IsSceneChangePending() const { return pendingScene.has_value(); }
+    Scene* GetScene() const { return scene.get(); }
+    Node* PersistentRoot() const { return persistentRoot.get(); }
+
+    void Step();
+    void Step(int frames);
+    // Runs frames until Quit; returns the exit code.
+    int RunLoop();
+    void Quit(int exitCode = 0);
+    bool IsQuitRequested() const { return quitRequested; }
+    int ExitCode() const { return exitCode; }
+
+    // Input.
+    void InjectEvent(InputEvent event) { injected.push_back(std::move(event)); }
+    void InjectTap(Vec2 point) { InjectEvent({InputEvent::Kind::Tap, point, 0, {}}); }
+    bool BackPressed() const { return backPressed; }
+    // What a tap at this point would reach: a button, an input field, a link label or a modal node.
+    Node* HitTest(Vec2 point);
+    Node* FocusedField() const { return focused; }
+
+    // Lays out the tree (layout groups, scroll views); done before input and drawing.
+    void ApplyLayout();
+    // "MatchDay/Hud/Pause" or "Persistent/Logs"; a path without the scene name is looked up in the scene.
+    Node* FindNode(std::string_view path) const;
+    std::string DumpTree(const Node* from = nullptr) const;
+
+    void SetAutomation(std::unique_ptr<Automation> automation);
+    Automation* GetAutomation() const { return automation.get(); }
+    // Hook exceptions are logged and play goes on; tests may prefer them to propagate.
+    void SetRethrowHookExceptions(bool value) { rethrowHookExceptions = value; }
+
+    template <class T> T* FindComponent(bool includeInactive) const {
+        for (const auto* list : {&persistentComponents, &sceneComponents})
+            for (Component* c : *list)
+                if (Eligible(c, includeInactive))
+                    if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> FindAllComponents(bool includeInactive) const {
+        std::vector<T*> result;
+        for (const auto* list : {&persistentComponents, &sceneComponents})
+            for (Component* c : *list)
+                if (Eligible(c, includeInactive))
+                    if (auto* t = dynamic_cast<T*>(c)) result.push_back(t);
+        return result;
+    }
+
+    // Used by Node and Component.
+    void Register(Component* component);
+    void Unregister(Component* component);
+    void MakePersistent(Component* component);
+    void DeferDestroy(Node* node);
+    void DeferDestroy(Component* component);
+
+private:
+    enum class Phase { Idle, Building, Creating, Starting, Playing };
+
+    static bool Eligible(const Component* c, bool includeInactive);
+    void ChangeScene(const std::string& name, const SceneBuilder& builder);
+    void RunHook(Component* c, int hook);
+    void DispatchInput();
+    void Tap(Vec2 point);
+    void Scroll(Vec2 point, float amount);
+    void Focus(Node* node);
+    void DestroyDeferred();
+    void RunPendingStarts();
+
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<Node> persistentRoot;
+    std::vector<Component*> persistentComponents;
+    std::vector<Component*> sceneComponents;
+    std::vector<Component*> buildList;
+    std::vector<Component*> pendingStarts;
+    std::vector<Node*> destroyNodes;
+    std::vector<Component*> destroyComponents;
+    std::uint64_t nextOrder = 0;
+    Phase phase = Phase::Idle;
+    bool listsDirty = false;
+
+    std::optional<std::string> pendingScene;
+    std::shared_ptr<SceneLoadOperation> pendingAsync;
+    std::uint64_t pendingAsyncFrame = 0;
+
+    std::vector<InputEvent> injected;
+    std::vector<InputEvent> events;
+    Node* focused = nullptr;
+    bool backPressed = false;
+
+    std::unique_ptr<Automation> automation;
+    bool quitRequested = false;
+    int exitCode = 0;
+    bool rethrowHookExceptions = false;
+};
+
+} // namespace Engine

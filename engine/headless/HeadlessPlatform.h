@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/Platform.h"
+#include "engine/RecordingAudio.h"
+#include "engine/Runtime.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class FontMeasurer;
+
+// No window: a fixed virtual frame, recording fakes for audio, haptics and opened addresses, and PNG
+// screenshots drawn by SDL's software renderer.
+class HeadlessPlatform : public Platform {
+public:
+    explicit HeadlessPlatform(double step = 1.0 / 60.0);
+    ~HeadlessPlatform() override;
+
+    bool IsHeadless() const override { return true; }
+    void PollEvents(std::vector<InputEvent>&) override {}
+    double NextFrame() override { return step; }
+    void Draw(Runtime&) override {}
+    bool Screenshot(Runtime& runtime, const std::string& path) override;
+    TextMeasurer& Measurer() override;
+    AudioBackend& Audio() override { return audio; }
+    void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
+    void SetKeepAwake(bool awake) override { keepAwake = awake; }
+    bool OpenAddress(const std::string& address) override {
+        openedAddresses.push_back(address);
+        return true;
+    }
+    std::string DefaultDataDir() override;
+
+    void SetStep(double seconds) { step = seconds; }
+    RecordingAudio& GetAudio() { return audio; }
+
+    std::vector<int> vibrations;
+    std::vector<std::string> openedAddresses;
+    bool keepAwake = false;
+
+private:
+    double step;
+    RecordingAudio audio;
+    std::unique_ptr<FontMeasurer> fonts;
+    ApproxMeasurer approx;
+};
+
+// A runtime on the headless platform, for tests and tools. Without a data folder it makes a fresh temporary
+// one and removes it afterwards.
+class HeadlessRuntime : public Runtime {
+public:
+    struct Options {
+        std::string dataDir;
+        double step = 1.0 / 60.0;
+        bool rethrowHookExceptions = true;
+    };
+    HeadlessRuntime();
+    explicit HeadlessRuntime(Options options);
+    ~HeadlessRuntime();
+
+    HeadlessPlatform& Headless() { return *headless; }
+    const std::string& DataDir() const { return dataDir; }
+
+private:
+    HeadlessPlatform* headless;
+    std::string dataDir;
+    bool ownsDataDir = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,384 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+int ttfUsers = 0;
+
+std::string FindFont(const std::vector<std::string>& names) {
+    std::vector<std::string> folders;
+    if (const char* dir = std::getenv("COURTCALL_FONT_DIR"); dir && *dir) folders.push_back(dir);
+    folders.insert(folders.end(), {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
+                                   "/usr/share/fonts/TTF", "/usr/local/share/fonts"});
+    std::error_code ec;
+    for (const auto& folder : folders)
+        for (const auto& name : names) {
+            auto path = std::filesystem::path(folder) / name;
+            if (std::filesystem::is_regular_file(path, ec)) return path.string();
+        }
+    return "";
+}
+
+bool IsSvg(const std::string& file) {
+    return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
+}
+
+} // namespace
+
+FontMeasurer::FontMeasurer() {
+    if (ttfUsers++ == 0 && TTF_Init() != 0) {
+        Log::Error(std::string("Could not start the font library: ") + TTF_GetError());
+        return;
+    }
+    regularPath = FindFont({"DejaVuSans.ttf"});
+    boldPath = FindFont({"DejaVuSans-Bold.ttf", "DejaVuSans.ttf"});
+    italicPath = FindFont({"DejaVuSans-Oblique.ttf"});
+    boldItalicPath = FindFont({"DejaVuSans-BoldOblique.ttf"});
+    if (regularPath.empty()) Log::Error("DejaVu Sans not found (install fonts-dejavu-core or set COURTCALL_FONT_DIR)");
+}
+
+FontMeasurer::~FontMeasurer() {
+    for (auto& [key, font] : fonts)
+        if (font) TTF_CloseFont(font);
+    if (--ttfUsers == 0) TTF_Quit();
+}
+
+TTF_Font* FontMeasurer::Font(int pixelSize, bool bold, bool italic) {
+    pixelSize = std::clamp(pixelSize, 4, 512);
+    auto key = std::make_tuple(pixelSize, bold, italic);
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    const std::string& ownItalic = bold ? boldItalicPath : italicPath;
+    const std::string& path = italic && !ownItalic.empty() ? ownItalic : bold ? boldPath : regularPath;
+    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+    if (font && italic && ownItalic.empty()) TTF_SetFontStyle(font, TTF_STYLE_ITALIC | (bold ? TTF_STYLE_BOLD : 0));
+    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    fonts[key] = font;
+    return font;
+}
+
+float FontMeasurer::Width(std::string_view utf8, float size, bool bold, bool italic) {
+    if (utf8.empty()) return 0;
+    int px = int(std::lround(size));
+    auto key = std::make_tuple(std::string(utf8), px, bold, italic);
+    if (auto it = widths.find(key); it != widths.end()) return it->second * (size / float(std::max(px, 1)));
+    TTF_Font* font = Font(px, bold, italic);
+    float width;
+    int w = 0, h = 0;
+    if (font && TTF_SizeUTF8(font, std::get<0>(key).c_str(), &w, &h) == 0)
+        width = float(w);
+    else
+        width = ApproxMeasurer().Width(utf8, float(px), bold, italic);
+    if (widths.size() > 50000) widths.clear();
+    widths.emplace(std::move(key), width);
+    return width * (size / float(std::max(px, 1)));
+}
+
+float FontMeasurer::LineHeight(float size) {
+    TTF_Font* font = Font(int(std::lround(size)), false, false);
+    return font ? float(TTF_FontLineSkip(font)) * (size / float(std::max(1L, std::lround(size)))) : size * 1.2f;
+}
+
+Renderer::Renderer(SDL_Renderer* r, FontMeasurer& m) : renderer(r), measurer(m) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    for (auto& [key, t] : images)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : texts)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+}
+
+void Renderer::Evict() {
+    auto old = [&](auto& map) {
+        for (auto it = map.begin(); it != map.end();) {
+            if (frame - it->second.lastUsed > 600) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = map.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    old(images);
+    old(texts);
+}
+
+Renderer::CachedTexture* Renderer::ImageTexture(const std::string& file, int width, int height) {
+    // Vector images are rasterised per size bucket; bitmaps once.
+    bool svg = IsSvg(file);
+    if (svg) {
+        width = std::clamp((width + 63) / 64 * 64, 64, 4096);
+        height = std::clamp((height + 63) / 64 * 64, 64, 4096);
+    } else {
+        width = height = 0;
+    }
+    auto key = std::make_tuple(file, width, height);
+    auto it = images.find(key);
+    if (it == images.end()) {
+        SDL_Surface* surface = nullptr;
+        if (svg) {
+            SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+            if (rw) {
+                surface = IMG_LoadSizedSVG_RW(rw, width, height);
+                SDL_RWclose(rw);
+            }
+        } else {
+            surface = IMG_Load(file.c_str());
+        }
+        CachedTexture cached;
+        if (surface) {
+            cached.texture = SDL_CreateTextureFromSurface(renderer, surface);
+            cached.width = surface->w;
+            cached.height = surface->h;
+            SDL_FreeSurface(surface);
+        } else {
+            Log::Error("Could not load image " + file + ": " + IMG_GetError());
+        }
+        it = images.emplace(key, cached).first;
+    }
+    it->second.lastUsed = frame;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+Renderer::CachedTexture* Renderer::TextTexture(const std::string& text, int pixelSize, bool bold, bool italic) {
+    auto key = std::make_tuple(text, pixelSize, bold, italic);
+    auto it = texts.find(key);
+    if (it == texts.end()) {
+        CachedTexture cached;
+        if (TTF_Font* font = measurer.Font(pixelSize, bold, italic)) {
+            if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+                cached.texture = SDL_CreateTextureFromSurface(renderer, surface);
+                cached.width = surface->w;
+                cached.height = surface->h;
+                SDL_FreeSurface(surface);
+            }
+        }
+        it = texts.emplace(key, cached).first;
+    }
+    it->second.lastUsed = frame;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void Renderer::FillRect(const Rect& r, Color c, float radius) {
+    if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
+    radius = std::min({radius, r.w / 2, r.h / 2});
+    if (radius < 0.5f) {
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_FRect fr{r.x, r.y, r.w, r.h};
+        SDL_RenderFillRectF(renderer, &fr);
+        return;
+    }
+    // A fan around the centre through the four rounded corners.
+    constexpr int Segments = 8;
+    SDL_Color color{c.r, c.g, c.b, c.a};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    vertices.push_back({{r.x + r.w / 2, r.y + r.h / 2}, color, {0, 0}});
+    const float cx[4] = {r.x + r.w - radius, r.x + radius, r.x + radius, r.x + r.w - radius};
+    const float cy[4] = {r.y + radius, r.y + radius, r.y + r.h - radius, r.y + r.h - radius};
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int s = 0; s <= Segments; ++s) {
+            float angle = float(M_PI / 2 * (corner + double(s) / Segments));
+            vertices.push_back(
+                {{cx[corner] + radius * std::cos(angle), cy[corner] - radius * std::sin(angle)}, color, {0, 0}});
+        }
+    }
+    int ring = int(vertices.size()) - 1;
+    for (int i = 0; i < ring; ++i) {
+        indices.push_back(0);
+        indices.push_back(1 + i);
+        indices.push_back(1 + (i + 1) % ring);
+    }
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+}
+
+void Renderer::Draw(Runtime& runtime) {
+    ++frame;
+    SDL_SetRenderDrawColor(renderer, 0x0B, 0x13, 0x26, 255);
+    SDL_RenderClear(renderer);
+    const Rect canvas{0, 0, CanvasWidth, CanvasHeight};
+    if (Scene* scene = runtime.GetScene()) DrawNode(scene->Root(), canvas, {}, 1, nullptr);
+    DrawNode(runtime.PersistentRoot(), canvas, {}, 1, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (frame % 120 == 0) Evict();
+}
+
+void Renderer::DrawNode(Node* node, const Rect& parentRect, Transform t, float alpha, const Rect* clip) {
+    if (!node->IsActiveInHierarchy()) return;
+    Rect local = node->RectInParent(parentRect);
+    float a = alpha * node->opacity;
+    if (a <= 0.003f) return;
+    if (Button* b = node->GetButton(); b && !b->interactable) a *= 0.5f;
+
+    float rotation = node->rotation;
+    float s = node->scale;
+    Vec2 offset;
+    if (Animator* animator = node->GetAnimator()) {
+        Animator::Visual v = animator->Evaluate(Time::Now());
+        a *= v.alpha;
+        rotation += v.rotation;
+        s *= v.scale;
+        offset = v.offset;
+    }
+    if (s != 1 || offset.x != 0 || offset.y != 0) {
+        Vec2 c = local.Center();
+        // p' = s (p - c) + c + offset, composed after the parent's transform.
+        Transform own{s, {c.x * (1 - s) + offset.x, c.y * (1 - s) + offset.y}};
+        t = Transform{t.scale * own.scale, t.Apply(own.offset)};
+    }
+    Rect screen = t.Apply(local);
+
+    if (node->GetImage()) DrawImage(node, screen, a, rotation);
+    if (Slider* slider = node->GetSlider()) {
+        float radius = screen.h / 2;
+        FillRect(screen, slider->background.WithAlpha(a), radius);
+        Rect fill = screen;
+        fill.w = screen.w * std::clamp(slider->Normalized(), 0.0f, 1.0f);
+        if (fill.w > 0.5f) FillRect(fill, slider->fill.WithAlpha(a), std::min(radius, fill.w / 2));
+    }
+    if (node->GetInputField()) DrawInput(node, screen, t.scale, a);
+    if (node->GetText() && !node->GetInputField()) DrawText(node, screen, local, t.scale, a);
+
+    Rect clipRect;
+    const Rect* childClip = clip;
+    if (node->clipChildren) {
+        clipRect = screen;
+        if (clip) {
+            float x0 = std::max(clip->x, screen.x), y0 = std::max(clip->y, screen.y);
+            float x1 = std::min(clip->x + clip->w, screen.x + screen.w);
+            float y1 = std::min(clip->y + clip->h, screen.y + screen.h);
+            clipRect = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+        }
+        childClip = &clipRect;
+        SDL_Rect sr{int(clipRect.x), int(clipRect.y), int(std::ceil(clipRect.w)), int(std::ceil(clipRect.h))};
+        SDL_RenderSetClipRect(renderer, &sr);
+    }
+    for (const auto& child : node->GetChildren())
+        DrawNode(child.get(), local, t, a, childClip);
+    if (node->clipChildren) {
+        if (clip) {
+            SDL_Rect sr{int(clip->x), int(clip->y), int(std::ceil(clip->w)), int(std::ceil(clip->h))};
+            SDL_RenderSetClipRect(renderer, &sr);
+        } else {
+            SDL_RenderSetClipRect(renderer, nullptr);
+        }
+    }
+}
+
+void Renderer::DrawImage(Node* node, const Rect& rect, float alpha, float rotation) {
+    const Image& image = *node->GetImage();
+    Color color = image.color.WithAlpha(alpha);
+    if (!image.sprite) {
+        if (image.outlineWidth > 0 && image.outline.a > 0) {
+            FillRect(rect, image.outline.WithAlpha(alpha), image.cornerRadius);
+            float w = image.outlineWidth;
+            Rect inner{rect.x + w, rect.y + w, rect.w - 2 * w, rect.h - 2 * w};
+            FillRect(inner, color, std::max(0.0f, image.cornerRadius - w));
+        } else {
+            Rect filled = rect;
+            filled.w *= std::clamp(image.fillAmount, 0.0f, 1.0f);
+            FillRect(filled, color, image.cornerRadius);
+        }
+        return;
+    }
+    CachedTexture* tex = ImageTexture(image.sprite->file, int(rect.w * pixelScale), int(rect.h * pixelScale));
+    if (!tex) return;
+    SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
+    if (image.preserveAspect && tex->width > 0 && tex->height > 0) {
+        float k = std::min(rect.w / float(tex->width), rect.h / float(tex->height));
+        dst.w = tex->width * k;
+        dst.h = tex->height * k;
+        dst.x = rect.x + (rect.w - dst.w) / 2;
+        dst.y = rect.y + (rect.h - dst.h) / 2;
+    }
+    SDL_Rect src{0, 0, tex->width, tex->height};
+    if (image.fillAmount < 1) {
+        float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        src.w = int(tex->width * f);
+        dst.w *= f;
+    }
+    SDL_SetTextureColorMod(tex->texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(tex->texture, color.a);
+    SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_BLEND);
+    if (rotation != 0)
+        SDL_RenderCopyExF(renderer, tex->texture, &src, &dst, rotation, nullptr, SDL_FLIP_NONE);
+    else
+        SDL_RenderCopyF(renderer, tex->texture, &src, &dst);
+}
+
+void Renderer::DrawText(Node* node, const Rect& screen, const Rect& layoutRect, float scale, float alpha) {
+    const Text& text = *node->GetText();
+    if (text.GetText().empty()) return;
+    const TextLayout& layout = text.Layout(layoutRect, measurer);
+    for (const auto& run : layout.runs) {
+        if (run.text.empty() || run.text.find_first_not_of(" \t") == std::string::npos) continue;
+        int px = std::max(4, int(std::lround(run.style.size * scale * pixelScale)));
+        CachedTexture* tex = TextTexture(run.text, px, run.style.bold, run.style.italic);
+        if (!tex) continue;
+        float w = tex->width / pixelScale;
+        float h = tex->height / pixelScale;
+        float x = screen.x + (run.box.x - layoutRect.x) * scale;
+        float y = screen.y + (run.box.y - layoutRect.y) * scale + (run.box.h * scale - h) / 2;
+        SDL_FRect dst{x, y, w, h};
+        Color c = run.style.color.WithAlpha(alpha);
+        SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex->texture, c.a);
+        SDL_RenderCopyF(renderer, tex->texture, nullptr, &dst);
+        if (!run.style.link.empty()) {
+            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+            SDL_FRect underline{x, y + h - 3 * scale, w, std::max(1.0f, 2 * scale)};
+            SDL_RenderFillRectF(renderer, &underline);
+        }
+    }
+}
+
+void Renderer::DrawInput(Node* node, const Rect& rect, float scale, float alpha) {
+    const InputField& field = *node->GetInputField();
+    FillRect(rect, field.background.WithAlpha(alpha), 14 * scale);
+    if (field.focused) {
+        Rect border{rect.x, rect.y + rect.h - 4 * scale, rect.w, 4 * scale};
+        FillRect(border, Color::Rgb(0xFCA311).WithAlpha(alpha), 2 * scale);
+    }
+    bool empty = field.GetText().empty();
+    const std::string& shown = empty ? field.placeholder : field.GetText();
+    int px = std::max(4, int(std::lround(field.fontSize * scale * pixelScale)));
+    float textX = rect.x + 24 * scale;
+    float caretX = textX;
+    if (!shown.empty()) {
+        if (CachedTexture* tex = TextTexture(shown, px, false, empty)) {
+            float w = tex->width / pixelScale, h = tex->height / pixelScale;
+            SDL_Rect clip{int(rect.x), int(rect.y), int(rect.w), int(rect.h)};
+            SDL_RenderSetClipRect(renderer, &clip);
+            SDL_FRect dst{textX, rect.y + (rect.h - h) / 2, w, h};
+            Color c = (empty ? field.placeholderColor : field.textColor).WithAlpha(alpha);
+            SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(tex->texture, c.a);
+            SDL_RenderCopyF(renderer, tex->texture, nullptr, &dst);
+            SDL_RenderSetClipRect(renderer, nullptr);
+            if (!empty) caretX = textX + w;
+        }
+    }
+    if (field.focused && std::fmod(Time::Now(), 1.0) < 0.55) {
+        Rect caret{caretX + 2 * scale, rect.y + rect.h * 0.2f, 3 * scale, rect.h * 0.6f};
+        FillRect(caret, field.textColor.WithAlpha(alpha), 0);
+    }
+}
+
+} // namespace Engine

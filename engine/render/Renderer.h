@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/Platform.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine {
+
+class Runtime;
+class Node;
+
+// Text metrics from DejaVu Sans through SDL2_ttf, in logical pixels.
+class FontMeasurer : public TextMeasurer {
+public:
+    FontMeasurer();
+    ~FontMeasurer() override;
+    bool Ok() const { return !regularPath.empty(); }
+    float Width(std::string_view utf8, float size, bool bold, bool italic) override;
+    float LineHeight(float size) override;
+    // A font at an exact pixel size (cached).
+    TTF_Font* Font(int pixelSize, bool bold, bool italic);
+
+private:
+    std::string regularPath;
+    std::string boldPath;
+    std::string italicPath;
+    std::string boldItalicPath;
+    std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts;
+    std::map<std::tuple<std::string, int, bool, bool>, float> widths;
+};
+
+// Draws the scene tree with an SDL renderer whose logical size is 1920 x 1080. Text and vector images are
+// rasterised at the output's real pixel size so they stay sharp whatever the window size.
+class Renderer {
+public:
+    Renderer(SDL_Renderer* renderer, FontMeasurer& measurer);
+    ~Renderer();
+    void SetPixelScale(float scale) { pixelScale = scale; }
+    void Draw(Runtime& runtime);
+
+private:
+    struct Transform {
+        float scale = 1;
+        Vec2 offset;
+        Vec2 Apply(Vec2 p) const { return {p.x * scale + offset.x, p.y * scale + offset.y}; }
+        Rect Apply(const Rect& r) const {
+            return {r.x * scale + offset.x, r.y * scale + offset.y, r.w * scale, r.h * scale};
+        }
+    };
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    void DrawNode(Node* node, const Rect& parentRect, Transform transform, float alpha, const Rect* clip);
+    void DrawImage(Node* node, const Rect& rect, float alpha, float rotation);
+    void DrawText(Node* node, const Rect& rect, const Rect& layoutRect, float scale, float alpha);
+    void DrawInput(Node* node, const Rect& rect, float scale, float alpha);
+    void FillRect(const Rect& rect, Color color, float radius);
+    CachedTexture* ImageTexture(const std::string& file, int width, int height);
+    CachedTexture* TextTexture(const std::string& text, int pixelSize, bool bold, bool italic);
+    void Evict();
+
+    SDL_Renderer* renderer;
+    FontMeasurer& measurer;
+    float pixelScale = 1;
+    std::uint64_t frame = 0;
+    std::map<std::tuple<std::string, int, int>, CachedTexture> images;
+    std::map<std::tuple<std::string, int, bool, bool>, CachedTexture> texts;
+};
+
+} // namespace Engine

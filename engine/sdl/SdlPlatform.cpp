@@ -1,0 +1,287 @@
+#include "engine/sdl/SdlPlatform.h"
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/RecordingAudio.h"
+#include "engine/Runtime.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+
+class MixerAudio : public AudioBackend {
+public:
+    bool Open() {
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            Log::Info(std::string("No audio device, playing silently: ") + Mix_GetError());
+            return false;
+        }
+        Mix_AllocateChannels(24);
+        open = true;
+        return true;
+    }
+    ~MixerAudio() override {
+        if (!open) return;
+        Mix_HaltChannel(-1);
+        for (auto& [file, chunk] : chunks)
+            if (chunk) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+    }
+    int Play(const std::string& file, bool loop, float volume) override {
+        Mix_Chunk* chunk = Chunk(file);
+        if (!chunk) return 0;
+        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        if (channel < 0) return 0;
+        Mix_Volume(channel, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+        int voice = ++nextVoice;
+        channelVoice[channel] = voice;
+        voiceChannel[voice] = channel;
+        return voice;
+    }
+    void Stop(int voice) override {
+        int channel = ChannelOf(voice);
+        if (channel >= 0) Mix_HaltChannel(channel);
+        voiceChannel.erase(voice);
+    }
+    bool IsPlaying(int voice) override {
+        int channel = ChannelOf(voice);
+        return channel >= 0 && Mix_Playing(channel);
+    }
+    void SetVolume(int voice, float volume) override {
+        int channel = ChannelOf(voice);
+        if (channel >= 0) Mix_Volume(channel, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    }
+
+private:
+    int ChannelOf(int voice) {
+        auto it = voiceChannel.find(voice);
+        if (it == voiceChannel.end()) return -1;
+        // A channel reused by a later clip no longer belongs to this voice.
+        auto owner = channelVoice.find(it->second);
+        return owner != channelVoice.end() && owner->second == voice ? it->second : -1;
+    }
+    Mix_Chunk* Chunk(const std::string& file) {
+        auto it = chunks.find(file);
+        if (it != chunks.end()) return it->second;
+        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        if (!chunk) Log::Error("Could not load sound " + file + ": " + Mix_GetError());
+        chunks[file] = chunk;
+        return chunk;
+    }
+    bool open = false;
+    std::map<std::string, Mix_Chunk*> chunks;
+    std::map<int, int> channelVoice;
+    std::map<int, int> voiceChannel;
+    int nextVoice = 0;
+};
+
+} // namespace
+
+struct SdlPlatform::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Haptic* haptic = nullptr;
+    std::unique_ptr<FontMeasurer> fonts;
+    std::unique_ptr<Renderer> drawer;
+    MixerAudio mixer;
+    RecordingAudio silent;
+    bool audioOpen = false;
+    bool vsync = false;
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+    bool pointerDown = false;
+    Vec2 downAt;
+    Vec2 lastPointer;
+    bool dragging = false;
+    bool textInput = false;
+
+    float PixelScale() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return std::max(0.25f, std::min(w / CanvasWidth, h / CanvasHeight));
+    }
+};
+
+SdlPlatform::SdlPlatform(Options options) : impl(std::make_unique<Impl>()) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) impl->audioOpen = impl->mixer.Open();
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
+        impl->haptic = SDL_HapticOpen(0);
+        if (impl->haptic && SDL_HapticRumbleInit(impl->haptic) != 0) {
+            SDL_HapticClose(impl->haptic);
+            impl->haptic = nullptr;
+        }
+    }
+    IMG_Init(IMG_INIT_PNG);
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) throw std::runtime_error(std::string("could not open a window: ") + SDL_GetError());
+    std::uint32_t flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) throw std::runtime_error(std::string("could not create a renderer: ") + SDL_GetError());
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(impl->renderer, &info) == 0) impl->vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+    SDL_RenderSetLogicalSize(impl->renderer, int(CanvasWidth), int(CanvasHeight));
+    impl->fonts = std::make_unique<FontMeasurer>();
+    impl->drawer = std::make_unique<Renderer>(impl->renderer, *impl->fonts);
+    SDL_StopTextInput();
+}
+
+SdlPlatform::~SdlPlatform() {
+    impl->drawer.reset();
+    impl->fonts.reset();
+    if (impl->haptic) SDL_HapticClose(impl->haptic);
+    if (impl->renderer) SDL_DestroyRenderer(impl->renderer);
+    if (impl->window) SDL_DestroyWindow(impl->window);
+    IMG_Quit();
+    SDL_Quit();
+}
+
+void SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
+    // Text input follows the focused field (the on-screen keyboard on a phone).
+    bool wantText = Runtime::Exists() && Runtime::Get().FocusedField();
+    if (wantText != impl->textInput) {
+        impl->textInput = wantText;
+        wantText ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            out.push_back({InputEvent::Kind::Quit, {}, 0, {}});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                impl->pointerDown = true;
+                impl->dragging = false;
+                impl->downAt = impl->lastPointer = {float(e.button.x), float(e.button.y)};
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (impl->pointerDown) {
+                Vec2 p{float(e.motion.x), float(e.motion.y)};
+                if (!impl->dragging && std::abs(p.y - impl->downAt.y) + std::abs(p.x - impl->downAt.x) > 24)
+                    impl->dragging = true;
+                if (impl->dragging)
+                    out.push_back({InputEvent::Kind::Scroll, impl->downAt, impl->lastPointer.y - p.y, {}});
+                impl->lastPointer = p;
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && impl->pointerDown) {
+                impl->pointerDown = false;
+                if (!impl->dragging)
+                    out.push_back({InputEvent::Kind::Tap, {float(e.button.x), float(e.button.y)}, 0, {}});
+            }
+            break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            float lx = 0, ly = 0;
+            SDL_RenderWindowToLogical(impl->renderer, x, y, &lx, &ly);
+            out.push_back({InputEvent::Kind::Scroll, {lx, ly}, -60.0f * float(e.wheel.y), {}});
+            break;
+        }
+        case SDL_TEXTINPUT:
+            out.push_back({InputEvent::Kind::Text, {}, 0, e.text.text});
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_BACKSPACE)
+                out.push_back({InputEvent::Kind::Backspace, {}, 0, {}});
+            else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                out.push_back({InputEvent::Kind::Enter, {}, 0, {}});
+            else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                out.push_back({InputEvent::Kind::Back, {}, 0, {}});
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+double SdlPlatform::NextFrame() {
+    using Clock = std::chrono::steady_clock;
+    auto now = Clock::now();
+    double elapsed = std::chrono::duration<double>(now - impl->last).count();
+    if (!impl->vsync && elapsed < 1.0 / 60.0) {
+        SDL_Delay(std::uint32_t((1.0 / 60.0 - elapsed) * 1000));
+        now = Clock::now();
+        elapsed = std::chrono::duration<double>(now - impl->last).count();
+    }
+    impl->last = now;
+    // A resumed app must not jump ahead.
+    return std::min(elapsed, 1.0 / 3.0);
+}
+
+void SdlPlatform::Draw(Runtime& runtime) {
+    impl->drawer->SetPixelScale(impl->PixelScale());
+    impl->drawer->Draw(runtime);
+    SDL_RenderPresent(impl->renderer);
+    presented = true;
+}
+
+bool SdlPlatform::Screenshot(Runtime& runtime, const std::string& path) {
+    // Drawn again into a full-size target, so the picture is 1920 x 1080 whatever the window size.
+    SDL_Texture* target = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                            int(CanvasWidth), int(CanvasHeight));
+    if (!target) return false;
+    SDL_SetRenderTarget(impl->renderer, target);
+    SDL_RenderSetLogicalSize(impl->renderer, int(CanvasWidth), int(CanvasHeight));
+    impl->drawer->SetPixelScale(1);
+    impl->drawer->Draw(runtime);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, int(CanvasWidth), int(CanvasHeight), 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = surface && SDL_RenderReadPixels(impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                              surface->pitch) == 0;
+    SDL_SetRenderTarget(impl->renderer, nullptr);
+    SDL_RenderSetLogicalSize(impl->renderer, int(CanvasWidth), int(CanvasHeight));
+    SDL_DestroyTexture(target);
+    if (ok) ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (surface) SDL_FreeSurface(surface);
+    return ok;
+}
+
+TextMeasurer& SdlPlatform::Measurer() {
+    return *impl->fonts;
+}
+
+AudioBackend& SdlPlatform::Audio() {
+    if (impl->audioOpen) return impl->mixer;
+    return impl->silent;
+}
+
+void SdlPlatform::Vibrate(int milliseconds) {
+    if (impl->haptic) SDL_HapticRumblePlay(impl->haptic, 0.75f, std::uint32_t(milliseconds));
+}
+
+void SdlPlatform::SetKeepAwake(bool awake) {
+    awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+bool SdlPlatform::OpenAddress(const std::string& address) {
+    return SDL_OpenURL(address.c_str()) == 0;
+}
+
+std::string SdlPlatform::DefaultDataDir() {
+    char* pref = SDL_GetPrefPath("Courtcall", "Courtcall");
+    std::string dir = pref ? pref : "courtcall-data";
+    SDL_free(pref);
+    return dir;
+}
+
+} // namespace Engine

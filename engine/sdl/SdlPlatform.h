@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Platform.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+// The real window: SDL2 video with a 1920 x 1080 logical canvas (letterboxed), mouse and touch as taps,
+// SDL2_ttf text, SDL2_image pictures, SDL2_mixer sound and haptics where the device has them.
+class SdlPlatform : public Platform {
+public:
+    struct Options {
+        int width = 1600;
+        int height = 900;
+        bool vsync = true;
+        std::string title = "Courtcall";
+    };
+    // Throws std::runtime_error when no window can be opened (no display).
+    explicit SdlPlatform(Options options);
+    ~SdlPlatform() override;
+
+    bool IsHeadless() const override { return false; }
+    void PollEvents(std::vector<InputEvent>& out) override;
+    double NextFrame() override;
+    void Draw(Runtime& runtime) override;
+    bool Screenshot(Runtime& runtime, const std::string& path) override;
+    TextMeasurer& Measurer() override;
+    AudioBackend& Audio() override;
+    void Vibrate(int milliseconds) override;
+    void SetKeepAwake(bool awake) override;
+    bool OpenAddress(const std::string& address) override;
+    std::string DefaultDataDir() override;
+
+    // True once the first frame has been presented (start-up timing).
+    bool HasPresented() const { return presented; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+    bool presented = false;
+};
+
+} // namespace Engine
