@@ -11,18 +11,46 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 namespace {
+
+// Milliseconds since the kernel started this process (so the dynamic loader's work counts too).
+double MillisecondsSinceProcessStart() {
+    std::FILE* stat = std::fopen("/proc/self/stat", "r");
+    if (!stat) return -1;
+    char buffer[1024] = {};
+    std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, stat);
+    std::fclose(stat);
+    buffer[n] = 0;
+    // Field 22 (start time in clock ticks since boot) follows the parenthesised command name.
+    const char* p = std::strrchr(buffer, ')');
+    if (!p) return -1;
+    unsigned long long start = 0;
+    int field = 2;
+    for (const char* q = p + 1; *q && field < 22; ++q)
+        if (*q == ' ') {
+            ++field;
+            if (field == 22) start = std::strtoull(q + 1, nullptr, 10);
+        }
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    double nowMs = double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+    return nowMs - double(start) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
 
 struct Arguments {
     bool headless = false;
     bool dumpTree = false;
     bool freshData = false;
     bool echo = false;
+    bool measureStartup = false;
     std::string script;
     std::string dataDir;
     std::string shotsDir;
@@ -44,6 +72,7 @@ void PrintUsage() {
               "  --scene NAME        start in another scene (EngineDemo shows the engine's test scene)\n"
               "  --size WxH          window size\n"
               "  --echo              print each script command as it runs\n"
+              "  --measure-startup   print the time from process start to the first drawn frame, then quit\n"
               "  --version           print the version");
 }
 
@@ -66,6 +95,8 @@ std::optional<Arguments> Parse(int argc, char** argv) {
             a.freshData = true;
         else if (arg == "--echo")
             a.echo = true;
+        else if (arg == "--measure-startup")
+            a.measureStartup = true;
         else if (arg == "--help" || arg == "-h") {
             PrintUsage();
             std::exit(0);
@@ -156,6 +187,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     runtime.LoadSceneNow(args.scene);
+    if (args.measureStartup) {
+        // One frame runs the menu's start-up hooks and draws it (the window presents it).
+        runtime.Step();
+        std::printf("first frame drawn %.0f ms after process start\n", MillisecondsSinceProcessStart());
+        return 0;
+    }
     if (args.dumpTree) {
         runtime.Step();
         runtime.ApplyLayout();

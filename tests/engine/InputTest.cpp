@@ -1,0 +1,131 @@
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Runtime.h"
+#include "engine/headless/HeadlessPlatform.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace {
+
+struct InputFixture : ::testing::Test {
+    HeadlessRuntime rt;
+    int under = 0, over = 0, disabled = 0;
+    std::vector<std::string> links;
+
+    Node* MakeButton(Node* parent, const std::string& name, Rect r, int* counter) {
+        Node* n = parent->AddChild(name);
+        n->SetRect(r.x, r.y, r.w, r.h);
+        n->AddButton().AddListener([counter] { ++*counter; });
+        return n;
+    }
+    void SetUp() override {
+        rt.LoadSceneNow("UI", [this](Scene& s) {
+            MakeButton(s.Root(), "Under", {0, 0, 400, 400}, &under);
+            MakeButton(s.Root(), "Over", {100, 100, 100, 100}, &over);
+            MakeButton(s.Root(), "Off", {500, 0, 100, 100}, &disabled)->GetButton()->interactable = false;
+            Node* label = s.Root()->AddChild("Label");
+            label->SetRect(700, 0, 600, 60);
+            auto& text = label->AddText();
+            text.SetText("<link=https://example.org>web</link> and plain");
+            text.valign = TextVAlign::Top;
+            text.onLink = [this](const std::string& id) { links.push_back(id); };
+            Node* dialog = s.Root()->AddChild("Dialog");
+            dialog->SetRect(1000, 500, 400, 400);
+            dialog->modal = true;
+            dialog->SetActive(false);
+            MakeButton(s.Root(), "BehindDialog", {1100, 600, 100, 100}, &under);
+        });
+    }
+    void TapAt(float x, float y) {
+        rt.InjectTap({x, y});
+        rt.Step();
+    }
+};
+
+TEST_F(InputFixture, TheTopmostButtonTakesTheTap) {
+    TapAt(150, 150);
+    TapAt(50, 50);
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 1);
+}
+
+TEST_F(InputFixture, DisabledButtonSwallowsTheTap) {
+    TapAt(550, 50);
+    EXPECT_EQ(disabled, 0);
+}
+
+TEST_F(InputFixture, ModalNodeBlocksWhatLiesBelow) {
+    // The dialog was created before the button behind it, so the button still lies on top of it:
+    // bring the dialog to the front.
+    Node* dialog = rt.FindNode("UI/Dialog");
+    dialog->SetSiblingIndex(99);
+    dialog->SetActive(true);
+    TapAt(1150, 650);
+    EXPECT_EQ(under, 0);
+    dialog->SetActive(false);
+    TapAt(1150, 650);
+    EXPECT_EQ(under, 1);
+}
+
+TEST_F(InputFixture, LinksReportTheirIdAndPlainTextDoesNothing) {
+    rt.ApplyLayout();
+    Node* label = rt.FindNode("UI/Label");
+    const TextLayout& layout = label->GetText()->Layout(label->GetWorldRect(), rt.GetPlatform().Measurer());
+    ASSERT_EQ(layout.links.size(), 1u);
+    Vec2 onLink = layout.links[0].box.Center();
+    TapAt(onLink.x, onLink.y);
+    TapAt(1290, 20);
+    EXPECT_EQ(links, std::vector<std::string>{"https://example.org"});
+}
+
+TEST_F(InputFixture, NoInputWhileASceneLoads) {
+    Runtime::RegisterScene("InputTestNext", [](Scene&) {});
+    rt.LoadSceneAsync("InputTestNext");
+    rt.InjectTap({150, 150});
+    rt.Step();
+    EXPECT_EQ(over, 0);
+}
+
+TEST_F(InputFixture, InputFieldTakesTypedTextUpToItsLimitInCodePoints) {
+    Node* field = rt.GetScene()->Root()->AddChild("Name");
+    field->SetRect(0, 800, 400, 100);
+    auto& input = field->AddInputField();
+    input.characterLimit = 5;
+    rt.InjectEvent({InputEvent::Kind::Text, {}, 0, "ignored"});
+    rt.Step();
+    EXPECT_EQ(input.GetText(), "");
+    TapAt(100, 850);
+    EXPECT_TRUE(input.focused);
+    rt.InjectEvent({InputEvent::Kind::Text, {}, 0, "Сер\tгей!"});
+    rt.Step();
+    EXPECT_EQ(input.GetText(), "Серге");
+    rt.InjectEvent({InputEvent::Kind::Backspace, {}, 0, {}});
+    rt.Step();
+    EXPECT_EQ(input.GetText(), "Серг");
+}
+
+TEST(DeviceTest, OnlyWebAddressesOpen) {
+    HeadlessRuntime rt;
+    LogCapture capture;
+    struct Case {
+        const char* address;
+        bool opens;
+    } cases[] = {{"https://example.org/page", true},
+                 {"http://example.org", true},
+                 {"HTTPS://EXAMPLE.ORG", true},
+                 {"file:///etc/passwd", false},
+                 {"javascript:alert(1)", false},
+                 {"market://details", false},
+                 {"https://exa mple.org", false},
+                 {"https://", false},
+                 {"", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Device::OpenAddress(c.address), c.opens) << c.address;
+    EXPECT_EQ(rt.Headless().openedAddresses.size(), 3u);
+    EXPECT_TRUE(capture.ContainsError("file:///etc/passwd"));
+}
+
+} // namespace
