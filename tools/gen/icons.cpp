@@ -384,22 +384,28 @@ Poly HeartPoly(Pt c, double r) {
     return p;
 }
 
+// A speech bubble: a rounded box with a tail at its lower left (tail x offset, tail length).
+std::string Bubble(double x, double y, double w, double h, double r, double tailX, double tail) {
+    double b = y + h;
+    return P()
+        .M(x + r, y)
+        .L(x + w - r, y)
+        .Q(x + w, y, x + w, y + r)
+        .L(x + w, b - r)
+        .Q(x + w, b, x + w - r, b)
+        .L(x + tailX + tail * 1.2, b)
+        .L(x + tailX, b + tail)
+        .L(x + tailX + tail * 0.2, b)
+        .L(x + r, b)
+        .Q(x, b, x, b - r)
+        .L(x, y + r)
+        .Q(x, y, x + r, y)
+        .Z();
+}
+
 Svg SocialIcon() {
     Svg s = IconCanvas();
-    s.Path(P().M(30, 18)
-               .L(98, 18)
-               .Q(116, 18, 116, 36)
-               .L(116, 76)
-               .Q(116, 94, 98, 94)
-               .L(56, 94)
-               .L(32, 114)
-               .L(36, 94)
-               .L(30, 94)
-               .Q(12, 94, 12, 76)
-               .L(12, 36)
-               .Q(12, 18, 30, 18)
-               .Z(),
-           Light);
+    s.Path(Bubble(12, 18, 104, 76, 18, 32, 20), Light);
     s.Shape(HeartPoly({64, 58}, 22), Accent);
     return s;
 }
@@ -617,19 +623,7 @@ Svg VibrationGlyph() {
 }
 
 Svg CommentGlyph() {
-    return FilledGlyph(P().M(14, 10)
-                           .L(50, 10)
-                           .Q(58, 10, 58, 18)
-                           .L(58, 40)
-                           .Q(58, 48, 50, 48)
-                           .L(28, 48)
-                           .L(14, 58)
-                           .L(16, 48)
-                           .L(14, 48)
-                           .Q(6, 48, 6, 40)
-                           .L(6, 18)
-                           .Q(6, 10, 14, 10)
-                           .Z());
+    return FilledGlyph(Bubble(6, 10, 52, 38, 8, 14, 10));
 }
 
 Svg Dot(const std::string& colour, double r) {
