@@ -17,11 +17,6 @@ using Layouts::SavedEnum;
 using Layouts::SavedRecord;
 using Table = SeasonData::Table;
 
-template <class R>
-concept Polymorphic = requires {
-    typename Layout<R>::Subtypes;
-};
-
 std::string Quote(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {

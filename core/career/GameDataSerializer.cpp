@@ -24,11 +24,6 @@ using Nrbf::PrimitiveType;
 using Nrbf::Value;
 using Table = SeasonData::Table;
 
-template <class R>
-concept Polymorphic = requires {
-    typename Layout<R>::Subtypes;
-};
-
 constexpr uint64_t TicksMask = (uint64_t{1} << 62) - 1;
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -111,7 +111,9 @@ concept SavedRecord = requires {
 
 // A base whose saved subclasses are listed in its layout's Subtypes.
 template <class T>
-concept Polymorphic = requires { typename Layout<T>::Subtypes; };
+concept Polymorphic = requires {
+    typename Layout<T>::Subtypes;
+};
 
 template <class... Ts> struct TypeList {};
 
