@@ -86,6 +86,7 @@ struct Object {
     uint32_t first = 0; // first member or element in Graph::values
     uint32_t count = 0;
     bool inlineValue = false; // a value type, written in place in its member slot
+    size_t offset = 0;        // where the reader found its record
     std::string text;         // String
 };
 

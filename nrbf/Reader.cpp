@@ -263,6 +263,7 @@ int32_t Parser::ReadString() {
     int32_t id = I32();
     int32_t object = graph.AddString(Lps());
     graph.objects[object].id = id;
+    graph.objects[object].offset = at;
     Register(id, object, at);
     return object;
 }
@@ -312,6 +313,7 @@ int32_t Parser::ReadClass(RecordType code, int depth) {
     if (members > Left()) Fail("class record larger than the stream", at);
     int32_t object = graph.AddClassObject(classIndex);
     graph.objects[object].id = id;
+    graph.objects[object].offset = at;
     Register(id, object, at);
     uint32_t first = graph.objects[object].first;
     for (size_t i = 0; i < members; ++i) {
@@ -380,6 +382,7 @@ int32_t Parser::ReadArray(RecordType code, int depth) {
     Object o;
     o.kind = ObjectKind::Array;
     o.id = id;
+    o.offset = at;
     o.info = static_cast<int32_t>(graph.arrays.size() - 1);
     o.first = static_cast<uint32_t>(graph.values.size());
     o.count = static_cast<uint32_t>(total);

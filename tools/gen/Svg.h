@@ -288,7 +288,12 @@ inline std::string NoFill() {
     return "none";
 }
 
-using Stops = std::vector<std::pair<double, std::string>>;
+struct Stop {
+    double offset = 0;
+    std::string colour;
+    double opacity = 1;
+};
+using Stops = std::vector<Stop>;
 
 class Svg {
 public:
@@ -357,8 +362,9 @@ public:
 private:
     static std::string StopList(const Stops& stops) {
         std::string s;
-        for (const auto& [offset, colour] : stops)
-            s += "<stop offset=\"" + Num(offset * 100) + "%\" stop-color=\"" + colour + "\"/>";
+        for (const auto& stop : stops)
+            s += "<stop offset=\"" + Num(stop.offset * 100) + "%\" stop-color=\"" + stop.colour + "\"" +
+                 (stop.opacity < 1 ? " stop-opacity=\"" + Num(stop.opacity) + "\"" : "") + "/>";
         return s;
     }
     double w, h;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/career/ShopItemBase.h"
+
+#include <cstdint>
+
+namespace Core {
+
+// Bought by the unit; each unit earns between MinEarn and MaxEarn money per match.
+struct InvestItem : ShopItemBase {
+    int32_t BoughtItems = 0;
+    int32_t Cost = 0;
+    int32_t MinEarn = 0;
+    int32_t MaxEarn = 0;
+
+    InvestItem() = default;
+    InvestItem(std::string name, int32_t cost, int32_t minEarn, int32_t maxEarn)
+        : ShopItemBase(std::move(name)), Cost(cost), MinEarn(minEarn), MaxEarn(maxEarn) {}
+};
+
+} // namespace Core

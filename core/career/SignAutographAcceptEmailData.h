@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/career/EmailData.h"
+
+namespace Core {
+
+// Thanks for an autograph.
+class SignAutographAcceptEmailData : public EmailData {};
+
+} // namespace Core
