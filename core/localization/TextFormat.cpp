@@ -167,34 +167,9 @@ std::string Shortest(double v) {
     return std::string(buffer, result.ptr);
 }
 
-template <class Real> std::string FormatReal(Real v, std::string_view format) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
-    if (format.empty() || format == "G" || format == "g" || format == "R" || format == "r") return Shortest(v);
-    Decimal d = FromReal(double(v));
+// The fixed ("F2"), grouped ("N0") and custom ("0.0") forms, shared by whole and real numbers.
+std::string FormatNumber(const Decimal& d, std::string_view format) {
     char kind = format[0];
-    if (kind == 'F' || kind == 'f' || kind == 'N' || kind == 'n') {
-        auto precision = Precision(format.substr(1), 2);
-        if (!precision) throw FormatError("unknown format '" + std::string(format) + "'");
-        NumberShape shape{1, kind == 'N' || kind == 'n', std::size_t(*precision), std::size_t(*precision)};
-        return Render(d, shape);
-    }
-    if (auto custom = RenderCustom(d, format)) return *custom;
-    throw FormatError("format '" + std::string(format) + "' does not take a real number");
-}
-
-std::string FormatInteger(long long v, std::string_view format) {
-    if (format.empty() || format == "G" || format == "g") return std::to_string(v);
-    Decimal d = FromInteger(v);
-    char kind = format[0];
-    if (kind == 'D' || kind == 'd') {
-        auto width = Precision(format.substr(1), 0);
-        if (!width) throw FormatError("unknown format '" + std::string(format) + "'");
-        std::string digits = d.integer;
-        while (digits.size() < std::size_t(*width))
-            digits.insert(digits.begin(), '0');
-        return (v < 0 ? "-" : "") + digits;
-    }
     if (kind == 'F' || kind == 'f' || kind == 'N' || kind == 'n') {
         auto precision = Precision(format.substr(1), 2);
         if (!precision) throw FormatError("unknown format '" + std::string(format) + "'");
@@ -203,6 +178,29 @@ std::string FormatInteger(long long v, std::string_view format) {
     }
     if (auto custom = RenderCustom(d, format)) return *custom;
     throw FormatError("unknown format '" + std::string(format) + "'");
+}
+
+template <class Real> std::string FormatReal(Real v, std::string_view format) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
+    if (format.empty() || format == "G" || format == "g" || format == "R" || format == "r") return Shortest(v);
+    if (format[0] == 'D' || format[0] == 'd')
+        throw FormatError("format '" + std::string(format) + "' needs a whole number");
+    return FormatNumber(FromReal(double(v)), format);
+}
+
+std::string FormatInteger(long long v, std::string_view format) {
+    if (format.empty() || format == "G" || format == "g") return std::to_string(v);
+    Decimal d = FromInteger(v);
+    if (format[0] == 'D' || format[0] == 'd') {
+        auto width = Precision(format.substr(1), 0);
+        if (!width) throw FormatError("unknown format '" + std::string(format) + "'");
+        std::string digits = d.integer;
+        while (digits.size() < std::size_t(*width))
+            digits.insert(digits.begin(), '0');
+        return (v < 0 ? "-" : "") + digits;
+    }
+    return FormatNumber(d, format);
 }
 
 } // namespace
