@@ -25,8 +25,7 @@ const std::vector<std::string> HairTops = {"#2b1d14", "#1b1b1b", "#4a2f1b", "#7a
 void Spectator(Svg& s, Rng& rng, double x, double y, double dx, double dy) {
     const std::string& shirt = rng.Pick(Shirts);
     double across = 10.5, depth = 6;
-    s.Ellipse(x - dx * 2, y - dy * 2, dx != 0 ? depth : across, dx != 0 ? across : depth, shirt);
-    s.Ellipse(x - dx * 2, y - dy * 2, dx != 0 ? depth : across, dx != 0 ? across : depth, "none",
+    s.Ellipse(x - dx * 2, y - dy * 2, dx != 0 ? depth : across, dx != 0 ? across : depth, shirt,
               Stroke(Darken(shirt, 0.35), 1.5));
     s.Circle(x + dx * 3 + rng.Real(-1, 1), y + dy * 3 + rng.Real(-1, 1), 5, rng.Pick(HairTops));
 }
