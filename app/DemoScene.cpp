@@ -95,7 +95,7 @@ void Build(Engine::Scene& scene) {
     Node* ball = root->AddChild("Ball");
     ball->Anchor({0.75f, 0.72f}, {0, 0}, {220, 220});
     auto& ballImage = ball->AddImage();
-    ballImage.sprite = Engine::Resources::LoadSprite("Sprites/Basketball/Ball");
+    ballImage.sprite = Engine::Resources::LoadSprite("Sprites/Basketball/Balls/1");
     ballImage.color = Color::Rgb(0xFFFFFF);
     if (!ballImage.sprite) {
         ballImage.color = Color::Rgb(0xE07A1F);

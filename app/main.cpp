@@ -16,8 +16,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -76,16 +78,40 @@ void PrintUsage() {
               "  --version           print the version");
 }
 
-std::optional<Arguments> Parse(int argc, char** argv) {
+// A script may name the options it needs on its first line ("#!args --scene EngineDemo"); the command line
+// comes after them, so it wins.
+std::vector<std::string> WithScriptOptions(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] != "--script") continue;
+        std::FILE* file = std::fopen(args[i + 1].c_str(), "r");
+        if (!file) break;
+        char line[512] = {};
+        bool read = std::fgets(line, sizeof line, file) != nullptr;
+        std::fclose(file);
+        std::string first = read ? line : "";
+        if (first.rfind("#!args ", 0) != 0) break;
+        std::vector<std::string> extra;
+        std::istringstream words(first.substr(7));
+        for (std::string word; words >> word;)
+            extra.push_back(word);
+        args.insert(args.begin(), extra.begin(), extra.end());
+        break;
+    }
+    return args;
+}
+
+std::optional<Arguments> Parse(const std::vector<std::string>& argv) {
     Arguments a;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
+    const int argc = int(argv.size());
+    for (int i = 0; i < argc; ++i) {
+        std::string arg = argv[std::size_t(i)];
         auto value = [&]() -> std::optional<std::string> {
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "courtcall: %s needs a value\n", arg.c_str());
                 return std::nullopt;
             }
-            return std::string(argv[++i]);
+            return argv[std::size_t(++i)];
         };
         if (arg == "--headless")
             a.headless = true;
@@ -132,7 +158,7 @@ std::optional<Arguments> Parse(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    auto parsed = Parse(argc, argv);
+    auto parsed = Parse(WithScriptOptions(argc, argv));
     if (!parsed) return 2;
     Arguments args = *parsed;
 

@@ -48,6 +48,12 @@ TEST_F(GameDataSerializerTest, RoundTripKeepsEverything) {
     EXPECT_TRUE(GameDataSerializer::Write(*back) == bytes);
 }
 
+TEST_F(GameDataSerializerTest, RefusesEveryTruncatedSave) {
+    std::string bytes = GameDataSerializer::Write(*RichCareer());
+    for (size_t length = 0; length < bytes.size(); ++length)
+        EXPECT_THROW(GameDataSerializer::Read(std::string_view(bytes).substr(0, length)), Nrbf::Error) << length;
+}
+
 // Edits of a written graph that stand for files from other builds and writers.
 int ClassNamed(const Nrbf::Graph& g, std::string_view name) {
     for (size_t i = 0; i < g.classes.size(); ++i)

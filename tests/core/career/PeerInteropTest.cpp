@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 // Checks both directions against the reference peer (Mono's BinaryFormatter): its files read into records that
 // dump as it dumps them, and it reads what we write into the same values.
@@ -50,7 +51,8 @@ protected:
                       "the interop test with the reference peer is skipped";
             return;
         }
-        work = fs::path(COURTCALL_BINARY_DIR) / "nrbf-peer";
+        // One folder per test process, since CTest runs the cases side by side.
+        work = fs::path(COURTCALL_BINARY_DIR) / ("nrbf-peer-" + std::to_string(getpid()));
         fs::create_directories(work);
         Outcome build =
             Execute("sh '" + std::string(COURTCALL_SHARED_DIR) + "/nrbf/peer/build.sh' '" + work.string() + "'");
@@ -59,6 +61,11 @@ protected:
             return;
         }
         peer = (work / "nrbf-peer.exe").string();
+    }
+
+    static void TearDownTestSuite() {
+        std::error_code ignored;
+        if (!work.empty()) fs::remove_all(work, ignored);
     }
 
     void SetUp() override {

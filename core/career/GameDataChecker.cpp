@@ -1,0 +1,161 @@
+#include "core/career/GameDataChecker.h"
+
+#include "core/career/RecordLayout.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace Core {
+namespace {
+
+using Layouts::EnumLayout;
+
+class Checker {
+public:
+    std::vector<std::string> repairs;
+
+    void Note(const std::string& what) { repairs.push_back("Repaired saved data: " + what); }
+
+    template <class E> void Enum(E& value, const std::string& where) {
+        if (EnumLayout<E>::IsDefined(value)) return;
+        Note(where + " " + std::to_string(static_cast<int32_t>(value)) + " is not a " +
+             std::string(EnumLayout<E>::Name) + "; set to " + std::string(EnumLayout<E>::NameOf(E{})));
+        value = E{};
+    }
+
+    template <class T> void Present(std::shared_ptr<T>& record, const std::string& where) {
+        if (record) return;
+        Note(where + " was missing; a new one is used");
+        record = std::make_shared<T>();
+    }
+
+    template <class T> void Present(std::optional<std::vector<T>>& list, const std::string& where) {
+        if (list) return;
+        Note(where + " was missing; an empty one is used");
+        list.emplace();
+    }
+
+    template <class T> void DropNulls(std::optional<std::vector<std::shared_ptr<T>>>& list, const std::string& where) {
+        if (!list) return;
+        auto removed = std::erase(*list, nullptr);
+        if (removed) Note(std::to_string(removed) + " empty items dropped from " + where);
+    }
+
+    // Drops the items that keep fails for, naming each.
+    template <class T, class F> void DropIf(std::optional<std::vector<T>>& list, const std::string& where, F&& bad) {
+        if (!list) return;
+        auto removed = std::erase_if(*list, [&](const T& item) { return bad(item); });
+        if (removed) Note(std::to_string(removed) + " items of " + where + " dropped for an unknown kind");
+    }
+
+    void Clamp(int32_t& value, int32_t low, int32_t high, const std::string& where) {
+        if (value >= low && value <= high) return;
+        int32_t fixed = std::clamp(value, low, high);
+        Note(where + " " + std::to_string(value) + " is outside " + std::to_string(low) + " to " +
+             std::to_string(high) + "; set to " + std::to_string(fixed));
+        value = fixed;
+    }
+
+    void Player(PlayerData& player) {
+        Enum(player.Region, "Player.Region");
+        Enum(player.Status, "Player.Status");
+        Enum(player.JudgeKind, "Player.JudgeKind");
+        Clamp(player.Level, 1, 5, "Player.Level");
+        Clamp(player.MaxAchievedLevel, player.Level, 5, "Player.MaxAchievedLevel");
+        Present(player.NextGameInfo, "Player.NextGameInfo");
+        Enum(player.NextGameInfo->HomeTeamColor, "Player.NextGameInfo.HomeTeamColor");
+        Enum(player.NextGameInfo->AwayTeamColor, "Player.NextGameInfo.AwayTeamColor");
+        Enum(player.NextGameInfo->Type, "Player.NextGameInfo.Type");
+    }
+
+    void Achievements(AchievementsData& achievements) {
+        const AchievementsData fresh;
+        // Each entry by its field, so that a missing one is recreated under the key it is known by.
+        auto entry = [&](std::shared_ptr<Achievement>& item, const std::shared_ptr<Achievement>& original,
+                         const char* name) {
+            std::string where = std::string("Achievements.") + name;
+            if (!item) {
+                Note(where + " was missing; a locked one is used");
+                item = std::make_shared<Achievement>(*original->Name);
+            } else if (!item->Name) {
+                Note(where + ".Name was missing; set to " + *original->Name);
+                item->Name = original->Name;
+            }
+        };
+        entry(achievements.FirstGame, fresh.FirstGame, "FirstGame");
+        entry(achievements.PerfectGame, fresh.PerfectGame, "PerfectGame");
+        entry(achievements.BestInTheWorld, fresh.BestInTheWorld, "BestInTheWorld");
+        entry(achievements.NoMistake, fresh.NoMistake, "NoMistake");
+        entry(achievements.PersonalFoul, fresh.PersonalFoul, "PersonalFoul");
+        entry(achievements.TechnicalFoul, fresh.TechnicalFoul, "TechnicalFoul");
+        entry(achievements.DisqualifyingFoul, fresh.DisqualifyingFoul, "DisqualifyingFoul");
+        entry(achievements.Pulse, fresh.Pulse, "Pulse");
+        entry(achievements.TopBlogger, fresh.TopBlogger, "TopBlogger");
+        entry(achievements.Charity, fresh.Charity, "Charity");
+        entry(achievements.NoCorruption, fresh.NoCorruption, "NoCorruption");
+        entry(achievements.CompleteSeason, fresh.CompleteSeason, "CompleteSeason");
+        entry(achievements.WorldCup, fresh.WorldCup, "WorldCup");
+    }
+
+    void Season(SeasonData& season) {
+        Present(season.TeamPoints, "Season.TeamPoints");
+        std::unordered_set<std::string> seen;
+        auto repeated =
+            std::erase_if(*season.TeamPoints, [&](const auto& entry) { return !seen.insert(entry.first).second; });
+        if (repeated) Note(std::to_string(repeated) + " repeated teams dropped from Season.TeamPoints");
+        DropNulls(season.QuoterFinalSeries, "Season.QuoterFinalSeries");
+        DropNulls(season.SemiFinalSeries, "Season.SemiFinalSeries");
+    }
+
+    void Group(std::shared_ptr<WorldCupGroup>& group, const std::string& where) {
+        Present(group, where);
+        Present(group->Teams, where + ".Teams");
+        Present(group->Points, where + ".Points");
+        if (group->Points->size() != group->Teams->size()) {
+            Note(where + " has " + std::to_string(group->Teams->size()) + " teams but " +
+                 std::to_string(group->Points->size()) + " points; points matched to the teams");
+            group->Points->resize(group->Teams->size(), 0);
+        }
+    }
+
+    void SocialNetwork(SocialNetworkData& network) {
+        Present(network.Posts, "SocialNetwork.Posts");
+        DropNulls(network.Posts, "SocialNetwork.Posts");
+        DropIf(network.Posts, "SocialNetwork.Posts",
+               [](const auto& post) { return !EnumLayout<PostKind>::IsDefined(post->Kind); });
+        for (auto& post : *network.Posts)
+            DropNulls(post->Comments, "the comments of a post");
+    }
+};
+
+} // namespace
+
+std::vector<std::string> GameDataChecker::Repair(GameData& data) {
+    Checker check;
+    check.Present(data.Settings, "Settings");
+    if (data.Player) check.Player(*data.Player);
+    if (data.Statistics) check.Present(data.Statistics->Rates, "Statistics.Rates");
+    check.DropNulls(data.News, "News");
+    check.DropNulls(data.Emails, "Emails");
+    if (data.Emails)
+        for (size_t i = 0; i < data.Emails->size(); ++i)
+            check.Enum((*data.Emails)[i]->SelectedAction, "Emails[" + std::to_string(i) + "].SelectedAction");
+    if (data.Achievements) check.Achievements(*data.Achievements);
+    if (data.Interview && !Layouts::EnumLayout<InterviewKind>::IsDefined(data.Interview->Kind)) {
+        check.Note("Interview.Kind " + std::to_string(static_cast<int32_t>(data.Interview->Kind)) +
+                   " is not an interview; the interview is dropped");
+        data.Interview.reset();
+    }
+    check.DropIf(data.AllGeneratedInterviews, "AllGeneratedInterviews",
+                 [](InterviewKind kind) { return !Layouts::EnumLayout<InterviewKind>::IsDefined(kind); });
+    if (data.Season) check.Season(*data.Season);
+    if (data.WorldCup) {
+        check.Group(data.WorldCup->GroupA, "WorldCup.GroupA");
+        check.Group(data.WorldCup->GroupB, "WorldCup.GroupB");
+        check.DropNulls(data.WorldCup->SemiFinalRound, "WorldCup.SemiFinalRound");
+    }
+    if (data.SocialNetwork) check.SocialNetwork(*data.SocialNetwork);
+    return std::move(check.repairs);
+}
+
+} // namespace Core
