@@ -21,24 +21,29 @@ void AudioButtonClickBase::OnCreate() {
     audioController = Find<AudioController>(true);
 }
 
+AudioController* AudioButtonClickBase::Controller() {
+    if (IsPersistent()) audioController = Find<AudioController>(true);
+    return audioController;
+}
+
 void ButtonClick::OnClick() {
-    if (audioController) audioController->DoPlay(audioController->ButtonClick);
+    if (auto* audio = Controller()) audio->DoPlay(audio->ButtonClick);
 }
 
 void ItemSelectionClick::OnClick() {
-    if (audioController) audioController->DoPlay(audioController->ItemSelection);
+    if (auto* audio = Controller()) audio->DoPlay(audio->ItemSelection);
 }
 
 void SwitchButtonClick::OnClick() {
-    if (audioController) audioController->DoPlay(audioController->SwitchButtonClick);
+    if (auto* audio = Controller()) audio->DoPlay(audio->SwitchButtonClick);
 }
 
 void SaveGameButton::OnClick() {
-    if (audioController) audioController->DoPlay(audioController->GameSave);
+    if (auto* audio = Controller()) audio->DoPlay(audio->GameSave);
 }
 
 void WhistleButton::OnClick() {
-    if (audioController) audioController->DoPlay(audioController->Whistle);
+    if (auto* audio = Controller()) audio->DoPlay(audio->Whistle);
 }
 
 } // namespace Core::Audio

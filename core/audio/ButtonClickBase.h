@@ -20,6 +20,8 @@ public:
     void OnCreate() override;
 
 protected:
+    // The scene's controller; a click that survives scene changes looks up the current scene's one.
+    AudioController* Controller();
     AudioController* audioController = nullptr;
 };
 
