@@ -910,17 +910,7 @@ int main(int argc, char** argv) {
         {"Star", FilledGlyph(PolyPath(Star({32, 34}, 28, 12)))},
         {"Heart", FilledGlyph(PolyPath(HeartPoly({32, 32}, 24)))},
         {"Comment", CommentGlyph()},
-        {"TeamColor", FilledGlyph(P().M(32, 18)
-                                      .Q(26, 17, 24, 5)
-                                      .L(17, 5)
-                                      .Q(17, 19, 8, 24)
-                                      .L(9, 56)
-                                      .Q(32, 60, 55, 56)
-                                      .L(56, 24)
-                                      .Q(47, 19, 47, 5)
-                                      .L(40, 5)
-                                      .Q(38, 17, 32, 18)
-                                      .Z())},
+        {"TeamColor", FilledGlyph(JerseyPath(2.0 / 3))},
         {"Lock", LockGlyph()},
         {"People", PeopleGlyph()},
         {"SoundOn", SoundGlyph(true)},
