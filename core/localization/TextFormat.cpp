@@ -1,0 +1,312 @@
+#include "core/localization/TextFormat.h"
+
+#include "engine/Log.h"
+#include "engine/Utf8.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace Core::Localization {
+
+namespace {
+
+// The exact decimal digits of a number: no rounding has happened yet.
+struct Decimal {
+    bool negative = false;
+    std::string integer = "0";
+    std::string fraction;
+};
+
+Decimal FromInteger(long long v) {
+    Decimal d;
+    d.negative = v < 0;
+    unsigned long long magnitude = v < 0 ? 0ull - static_cast<unsigned long long>(v) : v;
+    d.integer = std::to_string(magnitude);
+    return d;
+}
+
+Decimal FromReal(double v) {
+    Decimal d;
+    d.negative = std::signbit(v);
+    v = std::fabs(v);
+    int fractionDigits = 0;
+    if (v != 0) {
+        // A double is M * 2^e exactly; its decimal expansion has as many fraction digits as -e after dropping
+        // the trailing zero bits of M, so printing that many digits loses nothing.
+        int exponent = 0;
+        double mantissa = std::frexp(v, &exponent);
+        auto bits = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+        int lowest = exponent - 53 + std::countr_zero(bits);
+        fractionDigits = lowest < 0 ? -lowest : 0;
+    }
+    std::string buffer(std::size_t(fractionDigits) + 320, '\0');
+    auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed, fractionDigits);
+    std::string text(buffer.data(), result.ptr);
+    auto dot = text.find('.');
+    d.integer = text.substr(0, dot);
+    if (dot != std::string::npos) d.fraction = text.substr(dot + 1);
+    return d;
+}
+
+// Half away from zero: the digit after the last kept one decides, and the digits are exact.
+void RoundTo(Decimal& d, std::size_t decimals) {
+    if (d.fraction.size() <= decimals) return;
+    bool up = d.fraction[decimals] >= '5';
+    d.fraction.resize(decimals);
+    if (!up) return;
+    std::string digits = d.integer + d.fraction;
+    std::size_t i = digits.size();
+    while (i > 0) {
+        --i;
+        if (digits[i] == '9') {
+            digits[i] = '0';
+        } else {
+            ++digits[i];
+            break;
+        }
+        if (i == 0) digits.insert(digits.begin(), '1');
+    }
+    d.integer = digits.substr(0, digits.size() - decimals);
+    d.fraction = digits.substr(digits.size() - decimals);
+}
+
+bool IsZero(const Decimal& d) {
+    return d.integer.find_first_not_of('0') == std::string::npos &&
+           d.fraction.find_first_not_of('0') == std::string::npos;
+}
+
+std::string Group(const std::string& digits) {
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+struct NumberShape {
+    std::size_t minInteger = 1;
+    bool grouping = false;
+    std::size_t minFraction = 0;
+    std::size_t maxFraction = 0;
+};
+
+std::string Render(Decimal d, const NumberShape& shape) {
+    RoundTo(d, shape.maxFraction);
+    while (d.fraction.size() > shape.minFraction && d.fraction.back() == '0')
+        d.fraction.pop_back();
+    while (d.fraction.size() < shape.minFraction)
+        d.fraction += '0';
+    std::string integer = d.integer;
+    std::size_t firstDigit = integer.find_first_not_of('0');
+    integer = firstDigit == std::string::npos ? "" : integer.substr(firstDigit);
+    while (integer.size() < shape.minInteger)
+        integer.insert(integer.begin(), '0');
+    if (shape.grouping) integer = Group(integer);
+    std::string text = d.negative && !IsZero(d) ? "-" : "";
+    text += integer;
+    if (!d.fraction.empty()) text += "." + d.fraction;
+    return text;
+}
+
+std::optional<int> Precision(std::string_view digits, int fallback) {
+    if (digits.empty()) return fallback;
+    if (digits.size() > 2) return std::nullopt;
+    int n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// "0.0", "#,##0", "0.##": digits around a decimal point, with literal text before and after.
+std::optional<std::string> RenderCustom(const Decimal& d, std::string_view format) {
+    auto first = format.find_first_of("0#.");
+    auto last = format.find_last_of("0#");
+    if (first == std::string_view::npos || last == std::string_view::npos || last < first) return std::nullopt;
+    std::string_view number = format.substr(first, last - first + 1);
+    auto dot = number.find('.');
+    std::string_view integerPart = number.substr(0, dot);
+    std::string_view fractionPart = dot == std::string_view::npos ? std::string_view() : number.substr(dot + 1);
+    NumberShape shape;
+    shape.minInteger = 0;
+    for (char c : integerPart) {
+        if (c == '0')
+            ++shape.minInteger;
+        else if (c == ',')
+            shape.grouping = true;
+        else if (c != '#')
+            return std::nullopt;
+    }
+    for (char c : fractionPart) {
+        if (c == '0') {
+            if (shape.maxFraction != shape.minFraction) return std::nullopt; // "0.#0"
+            ++shape.minFraction;
+        } else if (c != '#') {
+            return std::nullopt;
+        }
+        ++shape.maxFraction;
+    }
+    return std::string(format.substr(0, first)) + Render(d, shape) + std::string(format.substr(last + 1));
+}
+
+std::string Shortest(float v) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
+std::string Shortest(double v) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
+// The fixed ("F2"), grouped ("N0") and custom ("0.0") forms, shared by whole and real numbers.
+std::string FormatNumber(const Decimal& d, std::string_view format) {
+    char kind = format[0];
+    if (kind == 'F' || kind == 'f' || kind == 'N' || kind == 'n') {
+        auto precision = Precision(format.substr(1), 2);
+        if (!precision) throw FormatError("unknown format '" + std::string(format) + "'");
+        NumberShape shape{1, kind == 'N' || kind == 'n', std::size_t(*precision), std::size_t(*precision)};
+        return Render(d, shape);
+    }
+    if (auto custom = RenderCustom(d, format)) return *custom;
+    throw FormatError("unknown format '" + std::string(format) + "'");
+}
+
+template <class Real> std::string FormatReal(Real v, std::string_view format) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
+    if (format.empty() || format == "G" || format == "g" || format == "R" || format == "r") return Shortest(v);
+    if (format[0] == 'D' || format[0] == 'd')
+        throw FormatError("format '" + std::string(format) + "' needs a whole number");
+    return FormatNumber(FromReal(double(v)), format);
+}
+
+std::string FormatInteger(long long v, std::string_view format) {
+    if (format.empty() || format == "G" || format == "g") return std::to_string(v);
+    Decimal d = FromInteger(v);
+    if (format[0] == 'D' || format[0] == 'd') {
+        auto width = Precision(format.substr(1), 0);
+        if (!width) throw FormatError("unknown format '" + std::string(format) + "'");
+        std::string digits = d.integer;
+        while (digits.size() < std::size_t(*width))
+            digits.insert(digits.begin(), '0');
+        return (v < 0 ? "-" : "") + digits;
+    }
+    return FormatNumber(d, format);
+}
+
+} // namespace
+
+std::string FormatValue(const FormatArg& arg, std::string_view format) {
+    return std::visit(
+        [&](const auto& v) -> std::string {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::string>)
+                return v;
+            else if constexpr (std::is_same_v<T, bool>)
+                return v ? "True" : "False";
+            else if constexpr (std::is_same_v<T, long long>)
+                return FormatInteger(v, format);
+            else
+                return FormatReal(v, format);
+        },
+        arg.Get());
+}
+
+std::string Format(std::string_view pattern, std::span<const FormatArg> args) {
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    std::size_t i = 0;
+    const std::size_t n = pattern.size();
+    auto fail = [&](const std::string& why) { throw FormatError(why + " at position " + std::to_string(i)); };
+    while (i < n) {
+        char c = pattern[i];
+        if (c == '}') {
+            if (i + 1 < n && pattern[i + 1] == '}') {
+                out += '}';
+                i += 2;
+                continue;
+            }
+            fail("a '}' without its '{'");
+        }
+        if (c != '{') {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (i + 1 < n && pattern[i + 1] == '{') {
+            out += '{';
+            i += 2;
+            continue;
+        }
+        std::size_t j = i + 1;
+        std::size_t index = 0;
+        std::size_t indexDigits = 0;
+        while (j < n && pattern[j] >= '0' && pattern[j] <= '9' && indexDigits < 6) {
+            index = index * 10 + std::size_t(pattern[j] - '0');
+            ++j;
+            ++indexDigits;
+        }
+        if (indexDigits == 0) fail("a placeholder without an argument number");
+        while (j < n && pattern[j] == ' ')
+            ++j;
+        int alignment = 0;
+        if (j < n && pattern[j] == ',') {
+            ++j;
+            while (j < n && pattern[j] == ' ')
+                ++j;
+            bool left = j < n && pattern[j] == '-';
+            if (left) ++j;
+            std::size_t digits = 0;
+            while (j < n && pattern[j] >= '0' && pattern[j] <= '9' && digits < 4) {
+                alignment = alignment * 10 + (pattern[j] - '0');
+                ++j;
+                ++digits;
+            }
+            if (digits == 0) fail("a placeholder with an empty alignment");
+            if (left) alignment = -alignment;
+            while (j < n && pattern[j] == ' ')
+                ++j;
+        }
+        std::string_view format;
+        if (j < n && pattern[j] == ':') {
+            std::size_t start = ++j;
+            while (j < n && pattern[j] != '}' && pattern[j] != '{')
+                ++j;
+            format = pattern.substr(start, j - start);
+        }
+        if (j >= n || pattern[j] != '}') fail("an unclosed placeholder");
+        if (index >= args.size())
+            fail("placeholder {" + std::to_string(index) + "} with " + std::to_string(args.size()) + " argument(s)");
+        std::string value = FormatValue(args[index], format);
+        std::size_t width = std::size_t(alignment < 0 ? -alignment : alignment);
+        if (std::size_t length = Engine::Utf8::CodePointCount(value); length < width) {
+            if (alignment > 0)
+                value.insert(0, width - length, ' ');
+            else
+                value.append(width - length, ' ');
+        }
+        out += value;
+        i = j + 1;
+    }
+    return out;
+}
+
+std::string FormatOrKeep(std::string_view pattern, std::span<const FormatArg> args, std::string_view context) {
+    try {
+        return Format(pattern, args);
+    } catch (const FormatError& e) {
+        Engine::Log::Error("Failed to format text '" + std::string(context) + "': " + e.what());
+        return std::string(pattern);
+    }
+}
+
+} // namespace Core::Localization

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/util/EnumValues.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+
+#include <algorithm>
+#include <concepts>
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <ranges>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Core::Util {
+
+// Random choice and shuffling on the engine's one generator, and the small number and image helpers that the
+// screens share.
+class Utils {
+public:
+    // The element at a random index in [0, count). Throws std::out_of_range on an empty sequence.
+    template <std::ranges::forward_range R> static std::ranges::range_reference_t<R> TakeRandom(R&& items) {
+        return *std::ranges::next(std::ranges::begin(items), RandomIndex(std::ranges::distance(items)));
+    }
+    template <class T> static T TakeRandom(std::initializer_list<T> items) {
+        return *std::next(items.begin(), RandomIndex(std::ptrdiff_t(items.size())));
+    }
+
+    // Picks as TakeRandom, removes the picked element's first equal occurrence and returns it.
+    template <class C> static typename C::value_type TakeRandomAndRemove(C& items) {
+        using V = typename C::value_type;
+        if (std::empty(items)) throw std::out_of_range("TakeRandomAndRemove: the collection is empty");
+        auto it = std::next(items.begin(), RandomIndex(std::ptrdiff_t(std::size(items))));
+        if constexpr (std::equality_comparable<V> && std::copy_constructible<V>) {
+            V picked = *it;
+            // The first equal occurrence lies at or before the picked one.
+            items.erase(std::find(items.begin(), it, picked));
+            return picked;
+        } else {
+            V picked = std::move(*it);
+            items.erase(it);
+            return picked;
+        }
+    }
+
+    // A uniformly random permutation: every element gets a random 128-bit key and the elements are ordered by
+    // their keys.
+    template <std::ranges::input_range R> static std::vector<std::ranges::range_value_t<R>> Shuffle(const R& items) {
+        std::vector<std::ranges::range_value_t<R>> elements(std::ranges::begin(items), std::ranges::end(items));
+        std::vector<std::pair<Engine::Guid128, std::size_t>> keys;
+        keys.reserve(elements.size());
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            keys.emplace_back(Engine::Random::Guid(), i);
+        std::sort(keys.begin(), keys.end());
+        std::vector<std::ranges::range_value_t<R>> result;
+        result.reserve(elements.size());
+        for (const auto& key : keys)
+            result.push_back(std::move(elements[key.second]));
+        return result;
+    }
+
+    // A uniformly random declared value of T (see EnumValues).
+    template <class T> static T GetRandomEnumValue() { return Shuffle(EnumValues<T>::Values).front(); }
+
+    // value / round truncated toward zero, times round; a step of 0 gives 0.
+    static int Round(int value, int round);
+    // Digits grouped by commas from the right, whatever the device's language: -1234 gives "-1,234".
+    static std::string ToPrettyNumber(long long value);
+    // "<color={color}>{text}</color>".
+    static std::string ToColor(const std::string& text, const std::string& color);
+    static Engine::SpriteRef LoadSprite(const std::string& relativePath);
+    // The flag of a national team key, or nullptr for any other key.
+    static Engine::SpriteRef GetCountryIcon(const std::string& countryName);
+    // The flag path of a national team key, or empty.
+    static std::string GetCountryIconPath(const std::string& countryName);
+
+private:
+    static std::ptrdiff_t RandomIndex(std::ptrdiff_t count);
+};
+
+} // namespace Core::Util
