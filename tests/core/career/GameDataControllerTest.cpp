@@ -172,7 +172,7 @@ TEST_F(GameDataControllerTest, AnOldRecordIsRepairedWithinTheLoad) {
     Nrbf::Graph graph = GameDataSerializer::ToGraph(*CareerSamples::RichCareer());
     auto& root = graph.classes[graph.objects[graph.root].info];
     for (const char* member : {"Season", "Shop", "SocialNetwork", "AllGeneratedInterviews", "WorldCup"})
-        root.memberNames[root.MemberIndex(member)] = std::string("Gone") + member;
+        root.memberNames[root.MemberIndex(member)] = graph.Own(std::string("Gone") + member);
     Put(Save, Nrbf::Writer::Write(graph));
     auto* store = StartScene();
     EXPECT_EQ(log.Count("Fixing Season data"), 1);
