@@ -68,16 +68,9 @@ std::string GameInfo::GetGameKind(const Localization::LocalizationManager& local
 
 std::string GameInfo::GetTournamentKind(const Localization::LocalizationManager& localizationManager,
                                         const GameData& gameData) const {
-    switch (Type) {
-    case GameType::Street:
-    case GameType::Division3:
-    case GameType::Division2:
-    case GameType::Division1:
-        return SeasonKind(localizationManager, Type);
-    case GameType::WorldCup:
+    if (Type == GameType::WorldCup)
         return localizationManager.GetText("NATIONAL_TEAMS_CUP_LABEL", gameData.WorldCup ? gameData.WorldCup->Year : 0);
-    }
-    throw std::out_of_range("Type");
+    return GetGameKind(localizationManager, gameData);
 }
 
 std::optional<std::string> GameInfo::GetPlayoffWinner(const Simulation::GameStatus& gameStatus,

@@ -1,3 +1,5 @@
+#include "CompetitionFixtures.h"
+
 #include "core/career/GameData.h"
 #include "core/career/GameDataSerializer.h"
 #include "core/localization/LocalizationManager.h"
@@ -14,6 +16,8 @@
 namespace {
 
 using namespace Core;
+using CompetitionFixtures::Game;
+using CompetitionFixtures::Result;
 
 const std::vector<std::string> EightTeams = {"T1", "T2", "T3", "T4", "T5", "T6", "T7", "T8"};
 
@@ -23,21 +27,6 @@ SeasonData Season(const std::vector<std::string>& teams = EightTeams, std::vecto
     for (size_t i = 0; i < teams.size(); ++i)
         season.TeamPoints->emplace_back(teams[i], i < points.size() ? points[i] : 0);
     return season;
-}
-
-GameInfo Game(const std::string& home, const std::string& away, GameType type = GameType::Division3) {
-    GameInfo info;
-    info.HomeTeam = home;
-    info.AwayTeam = away;
-    info.Type = type;
-    return info;
-}
-
-Simulation::GameStatus Result(int home, int away) {
-    Simulation::GameStatus status;
-    status.HomeTeamGoals = home;
-    status.AwayTeamGoals = away;
-    return status;
 }
 
 int32_t PointsOf(const SeasonData& season, const std::string& team) {

@@ -1,3 +1,5 @@
+#include "CompetitionFixtures.h"
+
 #include "core/career/GameData.h"
 #include "core/career/GameDataSerializer.h"
 #include "core/progress/LevelManager.h"
@@ -13,20 +15,10 @@
 namespace {
 
 using namespace Core;
+using CompetitionFixtures::Result;
 
 GameInfo Game(const std::string& home, const std::string& away) {
-    GameInfo info;
-    info.HomeTeam = home;
-    info.AwayTeam = away;
-    info.Type = GameType::WorldCup;
-    return info;
-}
-
-Simulation::GameStatus Result(int home, int away) {
-    Simulation::GameStatus status;
-    status.HomeTeamGoals = home;
-    status.AwayTeamGoals = away;
-    return status;
+    return CompetitionFixtures::Game(home, away, GameType::WorldCup);
 }
 
 bool IsStrong(const std::string& team) {
@@ -214,6 +206,19 @@ TEST_F(WorldCupDataTest, TheNextCupGameOfAnUndrawnCupDrawsItFirst) {
     EXPECT_EQ(game->Type, GameType::WorldCup);
     EXPECT_EQ(data.WorldCup->Year, 2034);
     EXPECT_TRUE(IsStrong(*game->HomeTeam) && IsStrong(*game->AwayTeam));
+}
+
+TEST_F(WorldCupDataTest, ARepairedTopLevelCareerGetsADrawnCup) {
+    for (int32_t level : {4, 5}) {
+        GameData data;
+        data.Player->Level = level;
+        data.Season->Year = 2036;
+        data.WorldCup.reset();
+        data.Fix(nullptr);
+        ASSERT_TRUE(data.WorldCup);
+        EXPECT_EQ(data.WorldCup->IsDrawn(), level == 5) << level;
+        EXPECT_EQ(data.WorldCup->Year, level == 5 ? 2036 : 0) << level;
+    }
 }
 
 TEST_F(WorldCupDataTest, ASaveKeepsTheGroupsAndTheKnockOutGames) {
