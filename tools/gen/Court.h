@@ -107,7 +107,8 @@ inline void Emblem(Svg& s, const CourtStyle& st) {
 // Without planks the floor is a flat painted surface, as on an outdoor court.
 inline void DrawCourt(Svg& s, const CourtStyle& st, bool planks = true) {
     Rng rng(Hash("court") + static_cast<uint64_t>(st.number));
-    if (planks) Planks(s, st, rng);
+    if (planks)
+        Planks(s, st, rng);
     else
         s.Rect(0, 0, CourtW, CourtH, st.wood);
     // Apron: a coloured band outside the lines, with a thin light edge toward the floor.

@@ -9,6 +9,30 @@ namespace Gen {
 
 // A whistle seen from the side, centred on (cx, cy), about 60 * k wide: a round chamber with the mouthpiece
 // running off its top to the right.
+// The outline of a tank top in a 96 x 96 box, scaled by k.
+inline std::string JerseyPath(double k) {
+    auto p = [k](std::initializer_list<double> v) {
+        std::vector<double> out;
+        for (double x : v)
+            out.push_back(x * k);
+        return out;
+    };
+    auto q =
+        p({48, 27, 39, 25, 36, 8, 25, 8, 25, 29, 12, 36, 14, 84, 48, 90, 82, 84, 84, 36, 71, 29, 71, 8, 60, 8, 57, 25});
+    return P()
+        .M(q[0], q[1])
+        .Q(q[2], q[3], q[4], q[5])
+        .L(q[6], q[7])
+        .Q(q[8], q[9], q[10], q[11])
+        .L(q[12], q[13])
+        .Q(q[14], q[15], q[16], q[17])
+        .L(q[18], q[19])
+        .Q(q[20], q[21], q[22], q[23])
+        .L(q[24], q[25])
+        .Q(q[26], q[27], q[0], q[1])
+        .Z();
+}
+
 inline void WhistleGlyph(Svg& s, double cx, double cy, double k, const std::string& body, const std::string& hole,
                          const std::string& mouth = "") {
     auto X = [&](double x) { return cx + x * k; };

@@ -2,6 +2,7 @@
 // Usage: gen-court [assets folder]   (default: ./assets)
 
 #include "Court.h"
+#include "Shapes.h"
 
 using namespace Gen;
 
@@ -15,17 +16,7 @@ struct ShirtStyle {
 Svg Shirt(const ShirtStyle& st) {
     Svg s(96, 96);
     s.Ellipse(48, 89, 32, 5, "#000000", Opacity(0.28));
-    std::string body = P().M(48, 27)
-                           .Q(39, 25, 36, 8)
-                           .L(25, 8)
-                           .Q(25, 29, 12, 36)
-                           .L(14, 84)
-                           .Q(48, 90, 82, 84)
-                           .L(84, 36)
-                           .Q(71, 29, 71, 8)
-                           .L(60, 8)
-                           .Q(57, 25, 48, 27)
-                           .Z();
+    std::string body = JerseyPath(1);
     s.Path(body, st.colour);
     // Side panels, then a light sheen on the upper left.
     s.Path(P().M(13, 44).L(21, 42).L(21, 86).L(14, 85).Z(), st.side);

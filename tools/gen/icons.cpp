@@ -910,6 +910,7 @@ int main(int argc, char** argv) {
         {"Star", FilledGlyph(PolyPath(Star({32, 34}, 28, 12)))},
         {"Heart", FilledGlyph(PolyPath(HeartPoly({32, 32}, 24)))},
         {"Comment", CommentGlyph()},
+        {"TeamColor", FilledGlyph(JerseyPath(2.0 / 3))},
         {"Lock", LockGlyph()},
         {"People", PeopleGlyph()},
         {"SoundOn", SoundGlyph(true)},
