@@ -216,7 +216,7 @@ GameEndOverviewPanel* BuildGameEndOverview(Engine::Node* screen) {
     panel->ReviewItemTemplate = MakeReviewLine;
 
     panel->Rate = Text(page, "Rate", 44, {160, 830, 900, 80}, Engine::TextAlign::Left, true);
-    panel->ContinueButton = ControlButton(page, "Continue", "CONTINUE_BUTTON", "Orange");
+    panel->ContinueButton = ControlButton(page, "Continue", "GAME_END_CONTINUE_BUTTON", "Orange");
     panel->ContinueButton->SetRect(1160, 820, 380, 100);
     return panel;
 }
