@@ -36,6 +36,7 @@ std::string FoulEventButton::GetIconPath(FoulKind foulKind) {
 void FoulEventButton::SetFoulKind(FoulKind foulKind, FoulAreaZone areaZone) {
     if (int(areaZone) < int(FoulAreaZone::DefensiveZone) || int(areaZone) > int(FoulAreaZone::ShootingZone))
         throw std::out_of_range("areaZone");
+    tapped = false;
     Engine::Image& icon = GetNode()->AddImage();
     icon.sprite = Util::Utils::LoadSprite(GetIconPath(foulKind));
     icon.preserveAspect = true;

@@ -142,8 +142,10 @@ TEST(FoulGeneration, ZoneIsTheHalfThePlayersTeamAttacks) {
     };
     // The home team is placed left and attacks the right half.
     const ZoneCase cases[] = {
-        {f.HomePlayer(0), 16, Sim::FoulAreaZone::OffensiveZone}, {f.HomePlayer(0), 15, Sim::FoulAreaZone::DefensiveZone},
-        {f.AwayPlayer(0), 14, Sim::FoulAreaZone::OffensiveZone}, {f.AwayPlayer(0), 15, Sim::FoulAreaZone::DefensiveZone},
+        {f.HomePlayer(0), 16, Sim::FoulAreaZone::OffensiveZone},
+        {f.HomePlayer(0), 15, Sim::FoulAreaZone::DefensiveZone},
+        {f.AwayPlayer(0), 14, Sim::FoulAreaZone::OffensiveZone},
+        {f.AwayPlayer(0), 15, Sim::FoulAreaZone::DefensiveZone},
     };
     for (const ZoneCase& c : cases) {
         f.Put(c.player, c.x, 3);

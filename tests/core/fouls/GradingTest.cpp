@@ -40,9 +40,15 @@ using Outcomes = std::set<std::string>;
 const std::string TMI = "TOO_MANY_FOULS_IGNORED", IF = "IGNORED_FOUL", II = "IGNORED_INJURY_HINT",
                   ID = "INCORRECT_DISQUALIFYING_FOUL_HINT", IP = "INCORRECT_PERSONAL_FOUL_HINT",
                   IT = "INCORRECT_TECHNICAL_FOUL_HINT", IPo = "INCORRECT_POSSESSION_HINT";
-Outcomes C() { return {"C"}; }
-Outcomes SW(const std::string& h) { return {"SW:" + h}; }
-Outcomes CW(const std::string& h) { return {"CW:" + h}; }
+Outcomes C() {
+    return {"C"};
+}
+Outcomes SW(const std::string& h) {
+    return {"SW:" + h};
+}
+Outcomes CW(const std::string& h) {
+    return {"CW:" + h};
+}
 Outcomes R(Outcomes a, Outcomes b) {
     a.insert(b.begin(), b.end());
     return a;
@@ -62,8 +68,8 @@ Outcomes Collect(const std::function<std::optional<RefereeDecisionKind>()>& grad
 enum class Cls { Travelling, BackCourt, Injury, Technical, Offensive, Personal, Shooting, TechOffensive, Fight };
 
 const char* Name(Cls cls) {
-    const char* names[] = {"Travelling", "BackCourt", "Injury", "Technical", "Offensive", "Personal",
-                           "Shooting", "TechOffensive", "Fight"};
+    const char* names[] = {"Travelling", "BackCourt", "Injury",        "Technical", "Offensive",
+                           "Personal",   "Shooting",  "TechOffensive", "Fight"};
     return names[int(cls)];
 }
 
@@ -170,7 +176,7 @@ const PlayerDecision Nothing{}, P{true, false, false}, T{false, true, false}, D{
 
 struct PlayerCase {
     Cls cls;
-    bool forwardList; // the second list of a two-player foul
+    bool forwardList;                 // the second list of a two-player foul
     std::array<Outcomes, 6> expected; // nothing, P, T, D, D+P, D+T
 };
 
@@ -237,7 +243,8 @@ TEST(FoulGrading, ResumeByClassAndTeam) {
             auto resume = GameResumeKind(kind);
             auto grade = [&](S::Team* team) {
                 return [&, team]() -> std::optional<RefereeDecisionKind> {
-                    if (auto* only = dynamic_cast<S::ResumeOnlyFoulEvent*>(event.get())) return only->Process(resume, team);
+                    if (auto* only = dynamic_cast<S::ResumeOnlyFoulEvent*>(event.get()))
+                        return only->Process(resume, team);
                     if (auto* single = dynamic_cast<S::PlayerFoulEvent*>(event.get()))
                         return single->ProcessResumeKind(resume, team);
                     return dynamic_cast<S::PlayerToPlayerFoulEvent*>(event.get())->ProcessResumeKind(resume, team);
