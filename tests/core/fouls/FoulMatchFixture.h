@@ -18,52 +18,20 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "tests/core/simulation/MatchFixture.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-namespace Sim = Core::Simulation;
-
-// A team that stands in a fixed formation of its own half and never acts, so only the situations a test
-// raises happen. It remembers the line-ups it was asked for.
-class StandingStrategy : public Sim::TeamStrategy {
-public:
-    StandingStrategy(Sim::Team* team, Sim::Court* court) : TeamStrategy(team), court(court) { Formation(); }
-
-    std::vector<std::string> Calls;
-
-    void GenerateStartLineUp(bool) override { Formation(); }
-    void GenerateScoreResumeLineUp() override { Calls.push_back("ScoreResume"); }
-    void GenerateOffensivePossession() override {
-        Calls.push_back("OffensivePossession");
-        Formation();
-    }
-    void GenerateFreeThrowPossession() override {
-        Calls.push_back("FreeThrowPossession");
-        Formation();
-    }
-    void MakePlayStep() override {}
-    Sim::StepKind GetStepKind() const override { return Sim::StepKind::Other; }
-
-    void Formation() {
-        static const int spots[5][2] = {{5, 4}, {5, 8}, {5, 12}, {10, 5}, {10, 14}};
-        for (int i = 0; i < 5; ++i)
-            court->GetCell(court->GetIceRinkRow(spots[i][0], *myTeam), spots[i][1])->SetPlayer(myTeam->Players[i]);
-    }
-
-private:
-    Sim::Court* court;
-};
-
 // The match with the referee's screen on the headless runtime: the real driver, generator, panel and calls,
-// with standing teams.
+// with teams that stand in their formation unless a test gives them a step.
 struct FoulMatchFixture {
     Engine::HeadlessRuntime rt;
     Sim::MatchSetup m;
     Sim::FoulSceneNodes referee;
-    StandingStrategy* home = nullptr;
-    StandingStrategy* away = nullptr;
+    ScriptedStrategy* home = nullptr;
+    ScriptedStrategy* away = nullptr;
 
     explicit FoulMatchFixture(std::uint64_t seed = 5) {
         Engine::Random::Seed(seed);
@@ -76,7 +44,7 @@ struct FoulMatchFixture {
         options.Game = game;
         options.CellSize = 40;
         options.Strategies = [this](Sim::SimulationController&, Sim::Team* team) {
-            auto strategy = std::make_unique<StandingStrategy>(team, m.Court);
+            auto strategy = std::make_unique<ScriptedStrategy>(team, m.Court);
             (team->IsHomeTeam ? home : away) = strategy.get();
             return strategy;
         };
