@@ -297,8 +297,8 @@ TEST_F(GameDataControllerTest, OneStoreForTheWholeRun) {
     auto* first = StartScene();
     first->Data->Player->Name = "Changed in memory";
     auto* second = LoadScene();
+    EXPECT_TRUE(second->IsDestroyed()) << "the second store removes itself (and is gone after this frame)";
     runtime->Step(1);
-    EXPECT_TRUE(second->IsDestroyed());
     EXPECT_FALSE(first->IsDestroyed());
     EXPECT_EQ(NameIn(*first), "Changed in memory") << "loaded once, not again by the second scene";
     EXPECT_EQ(log.Count("Loaded data from: "), 1);
