@@ -5,6 +5,7 @@
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/Style.h"
 #include "core/ui/menu/MainMenuController.h"
+#include "core/ui/menu/SettingsMenuController.h"
 #include "core/ui/menu/VersionTextLabel.h"
 #include "engine/Node.h"
 
@@ -56,7 +57,10 @@ void Build(Engine::Scene& scene) {
         ->AddListener([controller] { controller->StartNewGame(); });
     Style::TextButton(menu, "SettingsButton", "SETTINGS_BUTTON", {0, 280, 640, 120}, Style::ButtonKind::Secondary)
         ->GetButton()
-        ->AddListener([loader] { loader->LoadSettings(); });
+        ->AddListener([loader] {
+            UI::SettingsMenuController::ReturnScene = SceneLoader::MainMenu;
+            loader->LoadSettings();
+        });
     Style::TextButton(menu, "CreditsButton", "CREDITS_BUTTON", {0, 420, 640, 120}, Style::ButtonKind::Secondary)
         ->GetButton()
         ->AddListener([loader] { loader->LoadCredits(); });

@@ -42,7 +42,7 @@ void Build(Engine::Scene& scene) {
     SceneLoader* loader = services.Loader;
 
     Style::Title(root, "Title", "SETTINGS_TITLE", {0, 48, 1920, 110}, Style::TitleSize, Engine::TextAlign::Center);
-    AddBackButton(root)->GetButton()->AddListener([loader] { loader->LoadMainMenu(); });
+    AddBackButton(root)->GetButton()->AddListener([loader] { loader->Load(UI::SettingsMenuController::ReturnScene); });
 
     auto* controller = root->AddChild("SettingsMenuController")->AddComponent<UI::SettingsMenuController>();
     Node* rows = root->AddChild("Rows");

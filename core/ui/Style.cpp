@@ -179,6 +179,27 @@ Engine::Node* Badge(Engine::Node* parent, float size) {
     return node;
 }
 
+ScrollParts ScrollList(Engine::Node* parent, const std::string& name, Engine::Rect rect, float spacing,
+                       Engine::Vec2 gridCell) {
+    ScrollParts parts;
+    parts.View = parent->AddChild(name);
+    parts.View->SetRect(rect.x, rect.y, rect.w, rect.h);
+    parts.View->clipChildren = true;
+    auto& view = parts.View->AddScrollView();
+    parts.Content = parts.View->AddChild("Content");
+    // The view spans the content across its width; the layout sets the height.
+    parts.Content->size = {0, 0};
+    view.content = parts.Content;
+    auto& layout = parts.Content->AddLayoutGroup();
+    layout.spacing = spacing;
+    layout.fitContent = true;
+    if (gridCell.x > 0) {
+        layout.kind = Engine::LayoutGroup::Kind::Grid;
+        layout.cellSize = gridCell;
+    }
+    return parts;
+}
+
 Engine::Node* ModalLayer(Engine::Node* parent, const std::string& name) {
     Engine::Node* node = parent->AddChild(name);
     node->Stretch();
@@ -200,7 +221,10 @@ OverlayParts Overlay(Engine::Node* parent, const std::string& name, const std::s
         parts.Panel->GetImage()->color = Navy;
         parts.Panel->GetImage()->cornerRadius = 36;
     }
-    parts.Title = Title(parts.Panel, "Title", titleKey, {64, 36, size.x - 320, 100}, 56);
+    // Without a key the title is left to the panel's code.
+    parts.Title = titleKey.empty() ? Label(parts.Panel, "Title", "", {64, 36, size.x - 320, 100}, 56, White)
+                                   : Title(parts.Panel, "Title", titleKey, {64, 36, size.x - 320, 100}, 56);
+    parts.Title->GetText()->bold = true;
     parts.Close = IconButton(parts.Panel, "Close", "Sprites/UI/Glyphs/Close", {size.x - 152, 32, 108, 108});
     parts.Body = parts.Panel->AddChild("Body");
     parts.Body->SetRect(64, 160, size.x - 128, size.y - 200);
@@ -218,7 +242,10 @@ DialogParts Dialog(Engine::Node* parent, const std::string& name, const std::str
         parts.Panel->GetImage()->cornerRadius = 36;
     }
     parts.Title =
-        Title(parts.Panel, "Title", titleKey, {64, 48, size.x - 128, 90}, HeadingSize, Engine::TextAlign::Center);
+        titleKey.empty()
+            ? Label(parts.Panel, "Title", "", {64, 48, size.x - 128, 90}, HeadingSize, White, Engine::TextAlign::Center)
+            : Title(parts.Panel, "Title", titleKey, {64, 48, size.x - 128, 90}, HeadingSize, Engine::TextAlign::Center);
+    parts.Title->GetText()->bold = true;
     bool buttons = !okKey.empty() || !cancelKey.empty();
     parts.Body = parts.Panel->AddChild("Body");
     parts.Body->SetRect(64, 150, size.x - 128, size.y - 150 - (buttons ? 190 : 60));

@@ -74,6 +74,15 @@ Engine::Node* IconButton(Engine::Node* parent, const std::string& name, const st
 // The red "new" badge at the top right corner of its parent, hidden until a screen shows it.
 Engine::Node* Badge(Engine::Node* parent, float size = 56);
 
+// A clipped list that scrolls vertically (wheel or drag): "<name>" with its "Content", whose active children are
+// placed in a column (or, with a cell size, in a grid).
+struct ScrollParts {
+    Engine::Node* View = nullptr;
+    Engine::Node* Content = nullptr;
+};
+ScrollParts ScrollList(Engine::Node* parent, const std::string& name, Engine::Rect rect, float spacing,
+                       Engine::Vec2 gridCell = {0, 0});
+
 // A full-screen layer that dims what lies below and swallows every tap meant for it; hidden.
 Engine::Node* ModalLayer(Engine::Node* parent, const std::string& name);
 

@@ -30,6 +30,8 @@ public:
     std::string EnglishLanguageIcon = "Sprites/UI/Language/English";
     std::string RussianLanguageIcon = "Sprites/UI/Language/Russian";
     Engine::Node* LanguageIcon = nullptr;
+    // Where the back control leads: the menu that opened the settings.
+    static inline std::string ReturnScene = "MainMenu";
 
     SettingsMenuController();
     void OnCreate() override;
