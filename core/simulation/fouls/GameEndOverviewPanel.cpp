@@ -102,7 +102,7 @@ void GameEndOverviewPanel::InstantiateGameDecisions() {
     if (!gameStatus || !localizationManager || !ReviewItemTemplate || !DecisionsGroup) return;
     for (const FoulDecisionOverview& decision : gameStatus->FoulDecisions) {
         RefereeDecisionReviewItem* line = ReviewItemTemplate(DecisionsGroup);
-        line->SetFoul(decision.Minute, decision.Period, decision.IsIgnored, decision.DecisionKind,
+        line->SetFoul(decision.Minute, decision.Period, decision.IsIgnored, decision.DecisionKind, decision.FoulKind,
                       *localizationManager);
         lines.push_back(line);
     }
