@@ -1,8 +1,12 @@
 #include "core/simulation/SimulationController.h"
 
+#include "core/audio/AudioController.h"
+#include "core/audio/VibrationController.h"
+#include "core/career/GameDataController.h"
 #include "core/competitions/PlayerNameController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/logs/LogsManager.h"
+#include "core/scenes/SceneLoader.h"
 #include "core/simulation/BackCourtButtonController.h"
 #include "core/simulation/FoulEventBase.h"
 #include "core/simulation/FoulEventProvider.h"
@@ -27,7 +31,6 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/Runtime.h"
 
 #include <cstdio>
 #include <optional>
@@ -104,6 +107,10 @@ void SimulationController::OnCreate() {
     injuryProvider = Find<InjuryProvider>(true);
     backCourtButtonController = Find<BackCourtButtonController>(true);
     localizationManager = Find<Localization::LocalizationManager>(true);
+    gameDataController = Find<GameDataController>(true);
+    audioController = Find<Audio::AudioController>(true);
+    vibrationController = Find<Audio::VibrationController>(true);
+    sceneLoader = Find<SceneLoader>(true);
 }
 
 void SimulationController::OnSceneStart() {
@@ -147,7 +154,7 @@ std::unique_ptr<TeamStrategy> SimulationController::CreateTeamStrategy(Team* tea
     if (TeamStrategyFactory) return TeamStrategyFactory(*this, team);
     // The team AI of the full game takes this place; until then a simple one plays.
     return std::make_unique<SimpleTeamStrategy>(team, court, ball, eventProcessor, gameStatus, gameTime,
-                                                teamsController, this);
+                                                teamsController, this, audioController);
 }
 
 void SimulationController::MakePlayStep() {
@@ -272,7 +279,7 @@ void SimulationController::UpdateGameData() {
     } else {
         // Career: WorldCupData::SimulateRound(*gameStatus, game) advances the cup by one round.
     }
-    // Career: GameDataController::Save().
+    if (gameDataController) gameDataController->Save();
 }
 
 void SimulationController::CloseWinnersOverlay() {
@@ -302,7 +309,7 @@ void SimulationController::ShowGameEndOverview() {
                  (decision.IsIgnored ? GetText("IGNORED_DECISION_TITLE") + " / " : std::string()) + GetText(grade) +
                  "\n";
     }
-    SetLabel(GameEndDecisions, lines);
+    SetLabel(GameEndDecisions, lines.empty() ? GetText("MATCH_NO_DECISIONS") : lines);
     SetLabel(GameEndRate, RateText(gameStatus->RefereeRate));
     SetShown(GameEndOverviewPanel, true);
 }
@@ -316,8 +323,7 @@ void SimulationController::ContinueFromReview() {
     // LevelUp or a new season and world cup) or a due level-up (the level-up overlay, whose two choices
     // lead to GenerateNextGame) are applied here.
     GenerateNextGame();
-    // Scene navigation: SceneLoader::LoadInterview().
-    if (Engine::Runtime::HasScene("Interview")) Engine::Runtime::Get().LoadScene("Interview");
+    if (sceneLoader) sceneLoader->LoadInterview();
 }
 
 void SimulationController::GenerateNextGame() {
@@ -326,7 +332,8 @@ void SimulationController::GenerateNextGame() {
     // Career, in this order, with the record of the match just played (TeamsController::GetGameInfo):
     // LevelManager::GenerateNextGame becomes the next-game record; NewspaperDataController::
     // GenerateNewsAfterGame; EmailDataController::ProcessEmailsAfterGame and GenerateEmailsAfterGame;
-    // InterviewDataController::GenerateInterview; SocialNetworkData::TryGenerateNewPost; GameDataController::Save.
+    // InterviewDataController::GenerateInterview; SocialNetworkData::TryGenerateNewPost.
+    if (gameDataController) gameDataController->Save();
 }
 
 void SimulationController::OnScore(Team* scoredTeam, ShotKind shotKind, GameEvent* sourceEvent) {
@@ -448,8 +455,10 @@ void SimulationController::UpdateStaticElements() {
     SetLabels(ViewersLabels,
               GetText("VIEWERS_TEXT_LABEL", {Util::Utils::ToPrettyNumber(teamsController->GetGameInfo()->Viewers)}));
     // Career: GameKindLabels show GameInfo::GetGameKind of the match being played.
-    (void)HomeTeamColorIcons;
-    (void)AwayTeamColorIcons;
+    for (Engine::Node* icon : HomeTeamColorIcons)
+        SimulationUtil::UpdateTeamColor(home->Color, icon);
+    for (Engine::Node* icon : AwayTeamColorIcons)
+        SimulationUtil::UpdateTeamColor(away->Color, icon);
 }
 
 void SimulationController::UpdateDynamicElements() {
@@ -588,7 +597,7 @@ std::string SimulationController::RateText(float rate) const {
 }
 
 void SimulationController::Vibrate() {
-    // Haptics: VibrationController::Vibrate() respects the career's vibration setting.
+    if (vibrationController) vibrationController->Vibrate();
 }
 
 std::string SimulationController::GetText(const std::string& key,

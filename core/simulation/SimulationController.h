@@ -19,7 +19,13 @@ class Node;
 }
 
 namespace Core {
+class GameDataController;
 class PlayerNameController;
+class SceneLoader;
+namespace Audio {
+class AudioController;
+class VibrationController;
+} // namespace Audio
 struct GameInfo;
 namespace Localization {
 class LocalizationManager;
@@ -175,6 +181,10 @@ private:
     InjuryProvider* injuryProvider = nullptr;
     BackCourtButtonController* backCourtButtonController = nullptr;
     Localization::LocalizationManager* localizationManager = nullptr;
+    GameDataController* gameDataController = nullptr;
+    Audio::AudioController* audioController = nullptr;
+    Audio::VibrationController* vibrationController = nullptr;
+    SceneLoader* sceneLoader = nullptr;
 
     Core::GameType gameType = Core::GameType::Street;
     float currentRate = 5;
