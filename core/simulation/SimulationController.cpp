@@ -20,6 +20,9 @@
 #include "core/simulation/SubstitutionController.h"
 #include "core/simulation/court/Court.h"
 #include "core/simulation/court/SimulationUtil.h"
+#include "core/simulation/fouls/FoulEventButton.h"
+#include "core/simulation/fouls/FoulOverlayPanel.h"
+#include "core/simulation/fouls/GameEndOverviewPanel.h"
 #include "core/simulation/teams/Ball.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
@@ -63,23 +66,8 @@ std::string TwoDigits(int value) {
     return buffer;
 }
 
-const char* WarningColour(FoulKind kind) {
-    switch (kind) {
-    case FoulKind::Travelling:
-        return "Green";
-    case FoulKind::PersonalOffensive:
-    case FoulKind::PersonalDefensive:
-    case FoulKind::PersonalShootingFoul:
-        return "Yellow";
-    case FoulKind::TechnicalDefensive:
-    case FoulKind::TechnicalOffensive:
-        return "Orange";
-    case FoulKind::Fight:
-        return "Red";
-    default:
-        throw std::out_of_range("foulKind");
-    }
-}
+// The whistle icon on the court, in canvas units.
+constexpr float FoulIconSize = 72;
 
 } // namespace
 
@@ -106,6 +94,7 @@ void SimulationController::OnCreate() {
     playerNameController = Find<PlayerNameController>(true);
     injuryProvider = Find<InjuryProvider>(true);
     backCourtButtonController = Find<BackCourtButtonController>(true);
+    if (!FoulOverlay) FoulOverlay = Find<FoulOverlayPanel>(true);
     localizationManager = Find<Localization::LocalizationManager>(true);
     gameDataController = Find<GameDataController>(true);
     audioController = Find<Audio::AudioController>(true);
@@ -292,6 +281,7 @@ void SimulationController::CloseWinnersOverlay() {
 void SimulationController::ShowGameEndOverview() {
     if (gameEndOverviewShown) return;
     gameEndOverviewShown = true;
+    if (auto* review = Find<Simulation::GameEndOverviewPanel>(true)) return review->Show();
     Team* home = teamsController->HomeTeam;
     Team* away = teamsController->AwayTeam;
     SetLabel(GameEndScoreTitle, home->GetTeamName() + " - " + away->GetTeamName() + "\n" +
@@ -478,15 +468,34 @@ void SimulationController::OnFoul(std::shared_ptr<FoulEventBase> foulEvent) {
 }
 
 void SimulationController::StartFoulCheck() {
-    // Decision flow: the tap on the whistle shows the foul decision panel.
+    if (FoulOverlay && FoulOverlay->GetCurrentEvent() && !FoulOverlay->IsDecided()) FoulOverlay->Show();
+}
+
+Engine::Node* SimulationController::SpawnFoulEventButton(CourtCell* cell, FoulKind foulKind,
+                                                         FoulAreaZone foulAreaZone) {
+    if (!cell || !cell->View || !cell->View->GetParent()) return nullptr;
+    // The scene's own whistle node is reused when it has one; otherwise each situation gets a fresh icon.
+    Engine::Node* icon = FoulWhistle;
+    if (!icon) {
+        icon = cell->View->GetParent()->AddChild("FoulWhistle");
+        icon->size = {FoulIconSize, FoulIconSize};
+    }
+    auto* button = icon->GetComponent<FoulEventButton>();
+    if (!button) button = icon->AddComponent<FoulEventButton>();
+    button->SetFoulKind(foulKind, foulAreaZone);
+    icon->SetActive(true);
+    icon->SetWorldPosition(cell->View->GetWorldPosition());
+    return icon;
 }
 
 void SimulationController::ProcessInjury(Player* player, bool ignored) {
     std::shared_ptr<FoulEventBase> event = foulEventProvider ? foulEventProvider->GenerateInjuryEvent(player) : nullptr;
     if (!event) return;
     gameStatus->HoldPlay();
-    // Decision flow: the panel gets the event and is shown unless `ignored`.
-    (void)ignored;
+    if (FoulOverlay) {
+        FoulOverlay->SetFoulEvent(event);
+        if (!ignored) FoulOverlay->Show();
+    }
     Start(DoProcessFoulEvent(std::move(event)));
 }
 
@@ -495,48 +504,55 @@ void SimulationController::ProcessBackCourt(Player* player, bool ignored) {
         foulEventProvider ? foulEventProvider->GenerateBackCourtEvent(player) : nullptr;
     if (!event) return;
     gameStatus->HoldPlay();
-    // Decision flow: the panel gets the event and is shown unless `ignored`.
-    (void)ignored;
+    if (FoulOverlay) {
+        FoulOverlay->SetFoulEvent(event);
+        if (!ignored) FoulOverlay->Show();
+    }
     Start(DoProcessFoulEvent(std::move(event)));
 }
 
 Engine::Task SimulationController::StartProcessingFoulEvent(std::shared_ptr<FoulEventBase> foulEvent) {
     currentFoul = foulEvent;
-    if (FoulWhistle) {
-        if (CourtCell* cell = foulEvent->GetFoulWhistleCell(); cell && cell->View) {
-            FoulWhistle->AddImage().sprite =
-                Engine::Resources::LoadSprite(std::string("Sprites/Warnings/") + WarningColour(foulEvent->Kind));
-            FoulWhistle->SetActive(true);
-            FoulWhistle->SetWorldPosition(cell->View->GetWorldPosition());
-        }
-    }
+    if (FoulOverlay) FoulOverlay->SetFoulEvent(foulEvent);
+    Engine::Node* icon = SpawnFoulEventButton(foulEvent->GetFoulWhistleCell(), foulEvent->Kind, foulEvent->Area);
     co_await Engine::WaitSeconds{FoulWaitTime};
-    SetShown(FoulWhistle, false);
+    if (icon == FoulWhistle)
+        SetShown(FoulWhistle, false);
+    else if (icon)
+        icon->Destroy();
     co_await Engine::Run(DoProcessFoulEvent(foulEvent));
 }
 
 Engine::Task SimulationController::DoProcessFoulEvent(std::shared_ptr<FoulEventBase> foulEvent) {
-    // Decision flow: while the decision panel is shown, wait for it in steps of DecisionPollSeconds. Until the
-    // panel is part of the match, a scripted referee may decide; otherwise the situation is not called.
-    std::optional<FoulDecisionOverview> scripted = ScriptedReferee ? ScriptedReferee(*foulEvent) : std::nullopt;
-    FoulDecisionOverview decision = scripted.value_or(FoulDecisionOverview{});
-    if (!scripted) {
-        decision.DecisionKind = foulEvent->Ignore();
-        decision.IsIgnored = true;
+    std::optional<FoulDecisionOverview> decision;
+    if (FoulOverlay) {
+        while (FoulOverlay->IsActive())
+            co_await Engine::WaitSeconds{DecisionPollSeconds};
+        // A decision taken while the whistle still waited stands; only an untouched situation is ignored.
+        if (!FoulOverlay->IsDecided()) FoulOverlay->Ignore();
+        decision = FoulOverlay->GetPlayerDecisionOverview();
+    } else {
+        // Without the panel (tests, tools) a scripted referee may decide; otherwise the situation is ignored.
+        decision = ScriptedReferee ? ScriptedReferee(*foulEvent) : std::nullopt;
+        if (!decision) {
+            decision = FoulDecisionOverview{};
+            decision->DecisionKind = foulEvent->Ignore();
+            decision->IsIgnored = true;
+        }
+        decision->FoulKind = foulEvent->Kind;
+        decision->FoulArea = foulEvent->Area;
+        decision->Minute = gameTime->Minutes;
+        decision->Period = gameTime->PeriodNumber;
     }
-    decision.FoulKind = foulEvent->Kind;
-    decision.FoulArea = foulEvent->Area;
-    decision.Minute = gameTime->Minutes;
-    decision.Period = gameTime->PeriodNumber;
-    gameStatus->FoulDecisions.push_back(decision);
+    if (decision) gameStatus->FoulDecisions.push_back(*decision);
 
-    if (decision.IsIgnored) {
+    if (!decision || decision->IsIgnored) {
         co_await Engine::WaitSeconds{IgnoredFoulSeconds};
     } else {
-        UpdatePlayersDecisions(decision);
+        UpdatePlayersDecisions(*decision);
         eventProcessor->CancelAllEventsExcept(foulEvent.get());
         co_await Engine::Run(eventProcessor->Wait());
-        ApplyFoulDecision(decision, *foulEvent);
+        ApplyFoulDecision(*decision, *foulEvent);
         co_await Engine::WaitSeconds{AppliedFoulSeconds};
     }
     UpdateCurrentRate();

@@ -38,7 +38,9 @@ namespace Core::Simulation {
 class BackCourtButtonController;
 class Ball;
 class Court;
+class CourtCell;
 class FoulEventBase;
+class FoulOverlayPanel;
 class FoulEventProvider;
 class GameEvent;
 class GameEventProcessor;
@@ -83,6 +85,8 @@ public:
     Engine::Node* GameEndDecisions = nullptr;
     Engine::Node* GameEndRate = nullptr;
     Engine::Node* FoulWhistle = nullptr;
+    // The referee's decision panel; found in the scene when not set.
+    FoulOverlayPanel* FoulOverlay = nullptr;
     std::vector<Engine::Node*> HomeTeamLabels;
     std::vector<Engine::Node*> AwayTeamLabels;
     std::vector<Engine::Node*> ViewersLabels;
@@ -122,6 +126,8 @@ public:
     void OnFreeThrowMiss(Team* teamWithPossession, GameEvent* sourceEvent);
     void OnFoul(std::shared_ptr<FoulEventBase> foulEvent);
     void StartFoulCheck();
+    // The whistle icon of a situation at its cell, under the cell's parent; none without a cell on screen.
+    Engine::Node* SpawnFoulEventButton(CourtCell* cell, FoulKind foulKind, FoulAreaZone foulAreaZone);
     void ProcessInjury(Player* player, bool ignored);
     void ProcessBackCourt(Player* player, bool ignored);
     void GenerateNextGame();
