@@ -6,6 +6,10 @@
 #include "core/competitions/PlayerNameController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/logs/LogsManager.h"
+#include "core/progress/CareerStep.h"
+#include "core/progress/LevelManager.h"
+#include "core/progress/ProgressLevelManager.h"
+#include "core/progress/StatisticsDataController.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/simulation/BackCourtButtonController.h"
 #include "core/simulation/FoulEventBase.h"
@@ -100,6 +104,9 @@ void SimulationController::OnCreate() {
     audioController = Find<Audio::AudioController>(true);
     vibrationController = Find<Audio::VibrationController>(true);
     sceneLoader = Find<SceneLoader>(true);
+    levelManager = Find<LevelManager>(true);
+    progressLevelManager = Find<ProgressLevelManager>(true);
+    statisticsDataController = Find<StatisticsDataController>(true);
 }
 
 void SimulationController::OnSceneStart() {
@@ -109,6 +116,7 @@ void SimulationController::OnSceneStart() {
     SetShown(HalfTimeOverlayPanel, false);
     SetShown(WinnersOverlayPanel, false);
     SetShown(GameEndOverviewPanel, false);
+    SetShown(LevelUpOverlayPanel, false);
     SetShown(FoulWhistle, false);
 }
 
@@ -238,19 +246,22 @@ Engine::Task SimulationController::StartProcessingGameFinish() {
     UpdateCurrentRate();
     gameStatus->RefereeRate = currentRate;
     try {
-        // Career: ProgressLevelManager::UpdateProgressAfterGame() sets RefereeRate and PointsDelta here.
-        // Career: StatisticsDataController::UpdateStatisticsData(*gameStatus) follows.
+        if (Career()) {
+            if (progressLevelManager) progressLevelManager->UpdateProgressAfterGame();
+            if (statisticsDataController) statisticsDataController->UpdateStatisticsData(*gameStatus);
+        }
         UpdateGameData();
     } catch (const std::exception& error) {
         Engine::Log::Error(std::string("Update GameData: ") + error.what());
         Logs::LogsManager::LogException(error, "Update GameData");
     }
-    // Career: the winner comes from GameUtil::TryGetTournamentWinner with the career record once the
-    // store is part of the match.
     std::optional<std::string> winner;
+    const GameData* career = Career();
+    if (career) winner = GameUtil::TryGetTournamentWinner(*teamsController->GetGameInfo(), *gameStatus, *career);
     if (winner && WinnersOverlayPanel) {
-        // Career: the cup name is GameInfo::GetTournamentKind.
-        SetLabel(WinnersLabel, GetText(*winner));
+        std::string tournament =
+            localizationManager ? teamsController->GetGameInfo()->GetTournamentKind(*localizationManager, *career) : "";
+        SetLabel(WinnersLabel, GetText(*winner) + "\n" + tournament);
         winnersPending = true;
         SetShown(WinnersOverlayPanel, true);
     } else {
@@ -259,16 +270,17 @@ Engine::Task SimulationController::StartProcessingGameFinish() {
 }
 
 void SimulationController::UpdateGameData() {
-    // Career: GameData::ProcessGameEnd(*gameStatus, levelManager) applies points, status, judging style,
-    // achievements and shop earnings.
-    if (gameType != Core::GameType::WorldCup) {
-        // Career: a season game advances the league by roundsToSimulate match days,
-        // SeasonData::SimulateSeasonGame(*gameStatus, game, roundsToSimulate), with roundsToSimulate drawn
-        // from [1, 4) once the regular championship is completed and from [1, 8) before.
-    } else {
-        // Career: WorldCupData::SimulateRound(*gameStatus, game) advances the cup by one round.
-    }
-    if (gameDataController) gameDataController->Save();
+    GameData* data = Career();
+    if (!data) return;
+    // Points, status, judging style, achievements and shop earnings; then the season or the cup; then the save.
+    data->ProcessGameEnd(*gameStatus, levelManager);
+    CareerStep::RecordResult(*data, *gameStatus, *teamsController->GetGameInfo());
+    gameDataController->Save();
+}
+
+GameData* SimulationController::Career() const {
+    if (!gameDataController || !gameDataController->Data || gameDataController->Data->IsDefault()) return nullptr;
+    return gameDataController->Data.get();
 }
 
 void SimulationController::CloseWinnersOverlay() {
@@ -309,9 +321,33 @@ void SimulationController::ContinueFromReview() {
     if (reviewContinued) return;
     reviewContinued = true;
     SetShown(GameEndOverviewPanel, false);
-    // Career: a level drop (GameData::IsLevelDown, LevelDown), a completed season (CompleteSeason, then
-    // LevelUp or a new season and world cup) or a due level-up (the level-up overlay, whose two choices
-    // lead to GenerateNextGame) are applied here.
+    // A level drop, a completed season (its achievement, then a level-up or a new season and cup), or the
+    // level-up offer, whose answers go on from here.
+    if (GameData* data = Career(); data && CareerStep::Apply(*data, levelManager) == CareerStepResult::LevelUpOffer) {
+        levelUpOffered = true;
+        SetShown(LevelUpOverlayPanel, true);
+        return;
+    }
+    FinishAfterReview();
+}
+
+void SimulationController::TakeLevelUp() {
+    if (!levelUpOffered || levelUpAnswered) return;
+    levelUpAnswered = true;
+    SetShown(LevelUpOverlayPanel, false);
+    if (GameData* data = Career()) CareerStep::TakeLevelUp(*data, levelManager);
+    FinishAfterReview();
+}
+
+void SimulationController::ContinueCurrentSeason() {
+    if (!levelUpOffered || levelUpAnswered) return;
+    levelUpAnswered = true;
+    SetShown(LevelUpOverlayPanel, false);
+    if (GameData* data = Career()) CareerStep::ContinueCurrentSeason(*data);
+    FinishAfterReview();
+}
+
+void SimulationController::FinishAfterReview() {
     GenerateNextGame();
     if (sceneLoader) sceneLoader->LoadInterview();
 }
@@ -319,11 +355,15 @@ void SimulationController::ContinueFromReview() {
 void SimulationController::GenerateNextGame() {
     if (nextGameGenerated) return;
     nextGameGenerated = true;
-    // Career, in this order, with the record of the match just played (TeamsController::GetGameInfo):
-    // LevelManager::GenerateNextGame becomes the next-game record; NewspaperDataController::
-    // GenerateNewsAfterGame; EmailDataController::ProcessEmailsAfterGame and GenerateEmailsAfterGame;
-    // InterviewDataController::GenerateInterview; SocialNetworkData::TryGenerateNewPost.
-    if (gameDataController) gameDataController->Save();
+    GameData* data = Career();
+    if (!data) return;
+    // The match's own record stays with the teams; the career gets a new one.
+    const std::shared_ptr<GameInfo> lastGame = teamsController->GetGameInfo();
+    data->Player->NextGameInfo = LevelManager::GenerateNextGame(*data, lastGame.get());
+    // Career life, in this order once it exists: NewspaperDataController::GenerateNewsAfterGame,
+    // EmailDataController::ProcessEmailsAfterGame and GenerateEmailsAfterGame,
+    // InterviewDataController::GenerateInterview, SocialNetworkData::TryGenerateNewPost.
+    gameDataController->Save();
 }
 
 void SimulationController::OnScore(Team* scoredTeam, ShotKind shotKind, GameEvent* sourceEvent) {
@@ -444,7 +484,8 @@ void SimulationController::UpdateStaticElements() {
     SetLabels(AwayTeamLabels, away->GetTeamName());
     SetLabels(ViewersLabels,
               GetText("VIEWERS_TEXT_LABEL", {Util::Utils::ToPrettyNumber(teamsController->GetGameInfo()->Viewers)}));
-    // Career: GameKindLabels show GameInfo::GetGameKind of the match being played.
+    if (const GameData* data = Career(); data && localizationManager)
+        SetLabels(GameKindLabels, teamsController->GetGameInfo()->GetGameKind(*localizationManager, *data));
     for (Engine::Node* icon : HomeTeamColorIcons)
         SimulationUtil::UpdateTeamColor(home->Color, icon);
     for (Engine::Node* icon : AwayTeamColorIcons)

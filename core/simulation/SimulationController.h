@@ -20,8 +20,12 @@ class Node;
 
 namespace Core {
 class GameDataController;
+class LevelManager;
 class PlayerNameController;
+class ProgressLevelManager;
 class SceneLoader;
+class StatisticsDataController;
+struct GameData;
 namespace Audio {
 class AudioController;
 class VibrationController;
@@ -81,6 +85,9 @@ public:
     Engine::Node* WinnersOverlayPanel = nullptr;
     Engine::Node* WinnersLabel = nullptr;
     Engine::Node* GameEndOverviewPanel = nullptr;
+    // Offered after the review when a level-up is due within a running season; its two answers are
+    // TakeLevelUp and ContinueCurrentSeason.
+    Engine::Node* LevelUpOverlayPanel = nullptr;
     Engine::Node* GameEndScoreTitle = nullptr;
     Engine::Node* GameEndDecisions = nullptr;
     Engine::Node* GameEndRate = nullptr;
@@ -121,6 +128,10 @@ public:
     void CloseHalfTimeOverlay();
     void CloseWinnersOverlay();
     void ContinueFromReview();
+    // The two answers to the level-up offer; only the first answer of a match counts.
+    void TakeLevelUp();
+    void ContinueCurrentSeason();
+    bool IsLevelUpOffered() const { return levelUpOffered; }
 
     void OnScore(Team* scoredTeam, ShotKind shotKind, GameEvent* sourceEvent);
     void OnFreeThrowMiss(Team* teamWithPossession, GameEvent* sourceEvent);
@@ -170,6 +181,9 @@ private:
     void HideGameStatusOverlay();
     void ShowGameEndOverview();
     void UpdateGameData();
+    // The loaded career, or null when the match runs without one (tests, tools, the scene on its own).
+    GameData* Career() const;
+    void FinishAfterReview();
     void ApplyFoulDecision(const FoulDecisionOverview& decision, FoulEventBase& foulEvent);
     void Vibrate();
     std::string RateText(float rate) const;
@@ -191,6 +205,9 @@ private:
     Audio::AudioController* audioController = nullptr;
     Audio::VibrationController* vibrationController = nullptr;
     SceneLoader* sceneLoader = nullptr;
+    LevelManager* levelManager = nullptr;
+    ProgressLevelManager* progressLevelManager = nullptr;
+    StatisticsDataController* statisticsDataController = nullptr;
 
     Core::GameType gameType = Core::GameType::Street;
     float currentRate = 5;
@@ -204,6 +221,8 @@ private:
     bool gameEndOverviewShown = false;
     bool reviewContinued = false;
     bool nextGameGenerated = false;
+    bool levelUpOffered = false;
+    bool levelUpAnswered = false;
 };
 
 } // namespace Core::Simulation

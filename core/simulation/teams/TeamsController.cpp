@@ -23,26 +23,25 @@ Team* TeamsController::GetTeamWithBall() const {
     return HomeTeam && HomeTeam->HasPossession() ? HomeTeam : AwayTeam;
 }
 
-namespace {
-const PlayerData* Referee(const GameDataController* store) {
-    return store && store->Data ? store->Data->Player.get() : nullptr;
-}
-} // namespace
-
 std::shared_ptr<GameInfo> TeamsController::GetGameInfo() {
     if (gameInfo) return gameInfo;
-    // A career without a next game (none created yet) plays the scene's game.
-    const PlayerData* referee = Referee(Find<GameDataController>(true));
-    if (referee && referee->NextGameInfo && referee->NextGameInfo->HomeTeam && referee->NextGameInfo->AwayTeam)
-        gameInfo = referee->NextGameInfo;
-    else
-        gameInfo = FallbackGameInfo ? FallbackGameInfo : std::make_shared<GameInfo>();
+    if (const GameData* career = Career(); career && career->Player->NextGameInfo) {
+        gameInfo = career->Player->NextGameInfo;
+        return gameInfo;
+    }
+    gameInfo = FallbackGameInfo ? FallbackGameInfo : std::make_shared<GameInfo>();
     return gameInfo;
 }
 
 Region TeamsController::GetRegion() const {
-    const PlayerData* referee = Referee(Find<GameDataController>(true));
-    return referee ? referee->Region : FallbackRegion;
+    const GameData* career = Career();
+    return career ? career->Player->Region : FallbackRegion;
+}
+
+const GameData* TeamsController::Career() const {
+    const auto* store = Find<GameDataController>(true);
+    if (!store || !store->Data || store->Data->IsDefault()) return nullptr;
+    return store->Data.get();
 }
 
 } // namespace Core::Simulation

@@ -95,7 +95,7 @@ TEST_F(PlayerNamesTest, TheFirstControllerLivesOnAndLaterOnesRemoveThemselves) {
     EXPECT_EQ(rt.FindAllComponents<PlayerNameController>(true).size(), 1u);
 }
 
-TEST(PlayerNameLists, LinesAreTrimmedAndEmptyLinesKept) {
+TEST(PlayerNameLists, LinesAreTrimmedAndBlankLinesSkipped) {
     std::string saved = Engine::Resources::AssetsDir();
     auto dir = std::filesystem::temp_directory_path() / "courtcall-names-test";
     std::filesystem::create_directories(dir / "Texts");
@@ -106,7 +106,7 @@ TEST(PlayerNameLists, LinesAreTrimmedAndEmptyLinesKept) {
     auto missing = PlayerNameController::DoLoadPlayerNames("Texts/Atlantis");
     Engine::Resources::SetAssetsDir(saved);
     std::filesystem::remove_all(dir);
-    EXPECT_EQ(lines, (std::vector<std::string>{"Ana Ruiz", "", "Bo Lind"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Ana Ruiz", "Bo Lind"}));
     EXPECT_TRUE(missing.empty());
     EXPECT_TRUE(log.ContainsError("Texts/Atlantis"));
 }
