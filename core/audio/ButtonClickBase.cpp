@@ -1,6 +1,7 @@
 #include "core/audio/ButtonClickBase.h"
 
 #include "core/audio/AudioController.h"
+#include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 
@@ -44,6 +45,10 @@ void SaveGameButton::OnClick() {
 
 void WhistleButton::OnClick() {
     if (auto* audio = Controller()) audio->DoPlay(audio->Whistle);
+}
+
+void OurGameButton::OnClick() {
+    Engine::Device::OpenAddress(GooglePlayLink);
 }
 
 } // namespace Core::Audio

@@ -2,6 +2,8 @@
 
 #include "engine/Component.h"
 
+#include <string>
+
 namespace Core::Audio {
 
 class AudioController;
@@ -49,6 +51,14 @@ public:
 // The referee's whistle control: the whistle instead of the click.
 class WhistleButton : public ButtonClick {
 public:
+    void OnClick() override;
+};
+
+// A sibling game's store page, opened in the browser (only http and https addresses open).
+class OurGameButton : public ButtonClickBase {
+public:
+    std::string AppStoreLink;
+    std::string GooglePlayLink;
     void OnClick() override;
 };
 

@@ -25,6 +25,11 @@ protected:
             Engine::Node* button = scene.Root()->AddChild("Button");
             button->AddButton();
             button->AddComponent<Core::Audio::ButtonClick>();
+            Engine::Node* store = scene.Root()->AddChild("Store page");
+            store->AddButton();
+            auto* page = store->AddComponent<Core::Audio::OurGameButton>();
+            page->GooglePlayLink = "https://example.org/other-game";
+            page->AppStoreLink = "https://example.org/unused";
             Engine::Node* save = scene.Root()->AddChild("Save");
             save->AddButton();
             save->AddComponent<Core::Audio::SaveGameButton>();
@@ -121,6 +126,8 @@ TEST_F(AudioTest, ClickComponentsPlayTheirOwnSound) {
     Settings().Sound = false;
     runtime.FindNode("Button")->GetButton()->Click();
     EXPECT_EQ(Plays("Click"), 1);
+    runtime.FindNode("Store page")->GetButton()->Click();
+    EXPECT_EQ(runtime.Headless().openedAddresses, (std::vector<std::string>{"https://example.org/other-game"}));
 }
 
 TEST_F(AudioTest, EachSceneHasItsOwnAudioAndVibrationLivesOn) {
