@@ -1,6 +1,7 @@
 #include "core/simulation/MatchSetup.h"
 
 #include "core/competitions/PlayerNameController.h"
+#include "core/progress/ProgressLevelManager.h"
 #include "core/simulation/BackCourtButtonController.h"
 #include "core/simulation/FoulEventProvider.h"
 #include "core/simulation/GameEventProcessor.h"
@@ -141,6 +142,7 @@ MatchSetup MatchSetup::Build(Engine::Node* root, const Options& options) {
     m.Fouls = referee->AddComponent<FoulEventProvider>();
     m.Injuries = referee->AddComponent<InjuryProvider>();
     m.BackCourt = referee->AddComponent<BackCourtButtonController>();
+    referee->AddComponent<ProgressLevelManager>();
 
     m.Driver = root->AddChild("Driver")->AddComponent<SimulationController>();
     m.Driver->TeamStrategyFactory = options.Strategies;
