@@ -1,5 +1,7 @@
 #include "core/simulation/SimulationController.h"
 
+#include "core/audio/AudioController.h"
+#include "core/audio/VibrationController.h"
 #include "core/career/GameDataController.h"
 #include "core/competitions/PlayerNameController.h"
 #include "core/localization/LocalizationManager.h"
@@ -8,6 +10,7 @@
 #include "core/progress/LevelManager.h"
 #include "core/progress/ProgressLevelManager.h"
 #include "core/progress/StatisticsDataController.h"
+#include "core/scenes/SceneLoader.h"
 #include "core/simulation/BackCourtButtonController.h"
 #include "core/simulation/FoulEventBase.h"
 #include "core/simulation/FoulEventProvider.h"
@@ -35,7 +38,6 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/Runtime.h"
 
 #include <cstdio>
 #include <optional>
@@ -99,6 +101,9 @@ void SimulationController::OnCreate() {
     if (!FoulOverlay) FoulOverlay = Find<FoulOverlayPanel>(true);
     localizationManager = Find<Localization::LocalizationManager>(true);
     gameDataController = Find<GameDataController>(true);
+    audioController = Find<Audio::AudioController>(true);
+    vibrationController = Find<Audio::VibrationController>(true);
+    sceneLoader = Find<SceneLoader>(true);
     levelManager = Find<LevelManager>(true);
     progressLevelManager = Find<ProgressLevelManager>(true);
     statisticsDataController = Find<StatisticsDataController>(true);
@@ -146,7 +151,7 @@ std::unique_ptr<TeamStrategy> SimulationController::CreateTeamStrategy(Team* tea
     if (TeamStrategyFactory) return TeamStrategyFactory(*this, team);
     // The team AI of the full game takes this place; until then a simple one plays.
     return std::make_unique<SimpleTeamStrategy>(team, court, ball, eventProcessor, gameStatus, gameTime,
-                                                teamsController, this);
+                                                teamsController, this, audioController);
 }
 
 void SimulationController::MakePlayStep() {
@@ -306,7 +311,7 @@ void SimulationController::ShowGameEndOverview() {
                  (decision.IsIgnored ? GetText("IGNORED_DECISION_TITLE") + " / " : std::string()) + GetText(grade) +
                  "\n";
     }
-    SetLabel(GameEndDecisions, lines);
+    SetLabel(GameEndDecisions, lines.empty() ? GetText("MATCH_NO_DECISIONS") : lines);
     SetLabel(GameEndRate, RateText(gameStatus->RefereeRate));
     SetShown(GameEndOverviewPanel, true);
 }
@@ -344,8 +349,7 @@ void SimulationController::ContinueCurrentSeason() {
 
 void SimulationController::FinishAfterReview() {
     GenerateNextGame();
-    // Scene navigation: SceneLoader::LoadInterview().
-    if (Engine::Runtime::HasScene("Interview")) Engine::Runtime::Get().LoadScene("Interview");
+    if (sceneLoader) sceneLoader->LoadInterview();
 }
 
 void SimulationController::GenerateNextGame() {
@@ -482,8 +486,10 @@ void SimulationController::UpdateStaticElements() {
               GetText("VIEWERS_TEXT_LABEL", {Util::Utils::ToPrettyNumber(teamsController->GetGameInfo()->Viewers)}));
     if (const GameData* data = Career(); data && localizationManager)
         SetLabels(GameKindLabels, teamsController->GetGameInfo()->GetGameKind(*localizationManager, *data));
-    (void)HomeTeamColorIcons;
-    (void)AwayTeamColorIcons;
+    for (Engine::Node* icon : HomeTeamColorIcons)
+        SimulationUtil::UpdateTeamColor(home->Color, icon);
+    for (Engine::Node* icon : AwayTeamColorIcons)
+        SimulationUtil::UpdateTeamColor(away->Color, icon);
 }
 
 void SimulationController::UpdateDynamicElements() {
@@ -648,7 +654,7 @@ std::string SimulationController::RateText(float rate) const {
 }
 
 void SimulationController::Vibrate() {
-    // Haptics: VibrationController::Vibrate() respects the career's vibration setting.
+    if (vibrationController) vibrationController->Vibrate();
 }
 
 std::string SimulationController::GetText(const std::string& key,
