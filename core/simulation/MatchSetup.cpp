@@ -125,7 +125,7 @@ MatchSetup MatchSetup::Build(Engine::Node* root, const Options& options) {
     m.Teams->AwayTeam = m.Away;
 
     Engine::Node* ballNode = courtNode->AddChild("Ball");
-    ballNode->Anchor({0.5f, 0.5f}, {0, 0}, {cell * 0.6f, cell * 0.6f});
+    ballNode->Anchor({0.5f, 0.5f}, {0, 0}, {cell * 0.7f, cell * 0.7f});
     ballNode->AddComponent<ObjectMover>();
     m.Ball = ballNode->AddComponent<Simulation::Ball>();
     m.Ball->Sprite = ballNode->AddChild("Sprite");

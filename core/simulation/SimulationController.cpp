@@ -1,6 +1,11 @@
 #include "core/simulation/SimulationController.h"
 
+#include "core/audio/AudioController.h"
+#include "core/audio/VibrationController.h"
+#include "core/career/EmailDataController.h"
 #include "core/career/GameDataController.h"
+#include "core/career/InterviewDataController.h"
+#include "core/career/NewspaperDataController.h"
 #include "core/competitions/PlayerNameController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/logs/LogsManager.h"
@@ -8,6 +13,7 @@
 #include "core/progress/LevelManager.h"
 #include "core/progress/ProgressLevelManager.h"
 #include "core/progress/StatisticsDataController.h"
+#include "core/scenes/SceneLoader.h"
 #include "core/simulation/BackCourtButtonController.h"
 #include "core/simulation/FoulEventBase.h"
 #include "core/simulation/FoulEventProvider.h"
@@ -35,7 +41,6 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/Runtime.h"
 
 #include <cstdio>
 #include <optional>
@@ -99,6 +104,9 @@ void SimulationController::OnCreate() {
     if (!FoulOverlay) FoulOverlay = Find<FoulOverlayPanel>(true);
     localizationManager = Find<Localization::LocalizationManager>(true);
     gameDataController = Find<GameDataController>(true);
+    audioController = Find<Audio::AudioController>(true);
+    vibrationController = Find<Audio::VibrationController>(true);
+    sceneLoader = Find<SceneLoader>(true);
     levelManager = Find<LevelManager>(true);
     progressLevelManager = Find<ProgressLevelManager>(true);
     statisticsDataController = Find<StatisticsDataController>(true);
@@ -146,7 +154,7 @@ std::unique_ptr<TeamStrategy> SimulationController::CreateTeamStrategy(Team* tea
     if (TeamStrategyFactory) return TeamStrategyFactory(*this, team);
     // The team AI of the full game takes this place; until then a simple one plays.
     return std::make_unique<SimpleTeamStrategy>(team, court, ball, eventProcessor, gameStatus, gameTime,
-                                                teamsController, this);
+                                                teamsController, this, audioController);
 }
 
 void SimulationController::MakePlayStep() {
@@ -269,6 +277,9 @@ void SimulationController::UpdateGameData() {
     if (!data) return;
     // Points, status, judging style, achievements and shop earnings; then the season or the cup; then the save.
     data->ProcessGameEnd(*gameStatus, levelManager);
+    // What the articles and the interview need from before the career step: the level, the team knocked out.
+    if (auto* newspaper = Find<NewspaperDataController>(true))
+        newspaper->RememberMatchResult(*gameStatus, *teamsController->GetGameInfo());
     CareerStep::RecordResult(*data, *gameStatus, *teamsController->GetGameInfo());
     gameDataController->Save();
 }
@@ -306,7 +317,7 @@ void SimulationController::ShowGameEndOverview() {
                  (decision.IsIgnored ? GetText("IGNORED_DECISION_TITLE") + " / " : std::string()) + GetText(grade) +
                  "\n";
     }
-    SetLabel(GameEndDecisions, lines);
+    SetLabel(GameEndDecisions, lines.empty() ? GetText("MATCH_NO_DECISIONS") : lines);
     SetLabel(GameEndRate, RateText(gameStatus->RefereeRate));
     SetShown(GameEndOverviewPanel, true);
 }
@@ -344,8 +355,7 @@ void SimulationController::ContinueCurrentSeason() {
 
 void SimulationController::FinishAfterReview() {
     GenerateNextGame();
-    // Scene navigation: SceneLoader::LoadInterview().
-    if (Engine::Runtime::HasScene("Interview")) Engine::Runtime::Get().LoadScene("Interview");
+    if (sceneLoader) sceneLoader->LoadInterview();
 }
 
 void SimulationController::GenerateNextGame() {
@@ -356,9 +366,17 @@ void SimulationController::GenerateNextGame() {
     // The match's own record stays with the teams; the career gets a new one.
     const std::shared_ptr<GameInfo> lastGame = teamsController->GetGameInfo();
     data->Player->NextGameInfo = LevelManager::GenerateNextGame(*data, lastGame.get());
-    // Career life, in this order once it exists: NewspaperDataController::GenerateNewsAfterGame,
-    // EmailDataController::ProcessEmailsAfterGame and GenerateEmailsAfterGame,
-    // InterviewDataController::GenerateInterview, SocialNetworkData::TryGenerateNewPost.
+    // Career life: the article, the inbox settled and refilled, the interview, the post.
+    if (auto* newspaper = Find<NewspaperDataController>(true))
+        newspaper->GenerateNewsAfterGame(*teamsController->HomeTeam, *teamsController->AwayTeam, *lastGame,
+                                         *gameStatus);
+    if (auto* emails = Find<EmailDataController>(true)) {
+        emails->ProcessEmailsAfterGame(*gameStatus, *lastGame, levelManager);
+        emails->GenerateEmailsAfterGame();
+    }
+    if (auto* interviews = Find<InterviewDataController>(true)) interviews->GenerateInterview(*gameStatus);
+    if (data->SocialNetwork && playerNameController)
+        data->SocialNetwork->TryGenerateNewPost(*data, *playerNameController);
     gameDataController->Save();
 }
 
@@ -482,8 +500,10 @@ void SimulationController::UpdateStaticElements() {
               GetText("VIEWERS_TEXT_LABEL", {Util::Utils::ToPrettyNumber(teamsController->GetGameInfo()->Viewers)}));
     if (const GameData* data = Career(); data && localizationManager)
         SetLabels(GameKindLabels, teamsController->GetGameInfo()->GetGameKind(*localizationManager, *data));
-    (void)HomeTeamColorIcons;
-    (void)AwayTeamColorIcons;
+    for (Engine::Node* icon : HomeTeamColorIcons)
+        SimulationUtil::UpdateTeamColor(home->Color, icon);
+    for (Engine::Node* icon : AwayTeamColorIcons)
+        SimulationUtil::UpdateTeamColor(away->Color, icon);
 }
 
 void SimulationController::UpdateDynamicElements() {
@@ -648,7 +668,7 @@ std::string SimulationController::RateText(float rate) const {
 }
 
 void SimulationController::Vibrate() {
-    // Haptics: VibrationController::Vibrate() respects the career's vibration setting.
+    if (vibrationController) vibrationController->Vibrate();
 }
 
 std::string SimulationController::GetText(const std::string& key,

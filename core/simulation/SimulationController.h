@@ -23,8 +23,13 @@ class GameDataController;
 class LevelManager;
 class PlayerNameController;
 class ProgressLevelManager;
+class SceneLoader;
 class StatisticsDataController;
 struct GameData;
+namespace Audio {
+class AudioController;
+class VibrationController;
+} // namespace Audio
 struct GameInfo;
 namespace Localization {
 class LocalizationManager;
@@ -197,6 +202,9 @@ private:
     BackCourtButtonController* backCourtButtonController = nullptr;
     Localization::LocalizationManager* localizationManager = nullptr;
     GameDataController* gameDataController = nullptr;
+    Audio::AudioController* audioController = nullptr;
+    Audio::VibrationController* vibrationController = nullptr;
+    SceneLoader* sceneLoader = nullptr;
     LevelManager* levelManager = nullptr;
     ProgressLevelManager* progressLevelManager = nullptr;
     StatisticsDataController* statisticsDataController = nullptr;

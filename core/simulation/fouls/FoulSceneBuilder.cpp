@@ -74,6 +74,8 @@ Engine::Node* SmallButton(Engine::Node* parent, const std::string& name, const s
     Engine::Node* button = Widgets::Button(parent, name, key, rect, "Sprites/UI/Buttons/Small/" + colour);
     Engine::Text* caption = button->FindChild("Label")->GetText();
     caption->fontSize = fontSize;
+    caption->wrap = false;
+    caption->minFontScale = 0.6f;
     if (colour != "Orange" && colour != "White") caption->color = Widgets::LightText;
     return button;
 }
@@ -102,6 +104,7 @@ PlayerFoulActionList* DecisionRow(Engine::Node* page, const std::string& name, f
     Engine::Node* row = Picture(page, name, "Sprites/UI/Panels/Row", RowColor, {60, y, 1180, 150}, 12);
     auto* list = row->AddComponent<PlayerFoulActionList>();
     Engine::Node* nameLabel = Text(row, "PlayerName", 32, {36, 14, 560, 70}, Engine::TextAlign::Left, true);
+    nameLabel->GetText()->wrap = false;
     nameLabel->AddButton();
     list->PlayerNameLabel = nameLabel;
     list->GivenLabel = Text(row, "Given", 26, {36, 84, 560, 50});
@@ -162,7 +165,9 @@ FoulOverlayPanel* BuildFoulOverlay(Engine::Node* screen) {
 RefereeDecisionReviewItem* MakeReviewLine(Engine::Node* parent) {
     Engine::Node* row = Picture(parent, "Decision", "Sprites/UI/Panels/Row", RowColor, {0, 0, 1400, 110}, 12);
     auto* item = row->AddComponent<RefereeDecisionReviewItem>();
-    item->Icon = Picture(row, "Icon", "", RowColor, {24, 15, 80, 80});
+    // The whistle is dark: it sits on a light disc to stand out from the row.
+    Picture(row, "IconBack", "", Widgets::LightText, {24, 15, 80, 80}, 40);
+    item->Icon = Picture(row, "Icon", "", Widgets::LightText, {32, 23, 64, 64});
     item->Minute = Text(row, "Minute", 30, {130, 8, 330, 50}, Engine::TextAlign::Left, true);
     item->Type = Text(row, "Type", 24, {130, 58, 330, 42});
     item->Review = Text(row, "Review", 30, {480, 8, 900, 50});
@@ -238,11 +243,11 @@ Engine::Node* CallButton(Engine::Node* screen, const std::string& name, const st
 FoulSceneNodes BuildFoulScene(Engine::Node* screen, BackCourtButtonController* backCourt) {
     FoulSceneNodes nodes;
     Engine::Node* injury =
-        CallButton(screen, "InjuryCall", "Sprites/Icons/Injury", "INJURY_CALL_BUTTON", {1730, 600, 140, 140});
+        CallButton(screen, "InjuryCall", "Sprites/Icons/Injury", "INJURY_CALL_BUTTON", {1740, 690, 140, 140});
     nodes.InjuryButton = injury->AddComponent<InjuryButtonController>();
     nodes.InjuryButton->Button = injury;
     nodes.BackCourtButton =
-        CallButton(screen, "BackCourtCall", "Sprites/Icons/BackCourt", "BACK_COURT_CALL_BUTTON", {1730, 800, 140, 140});
+        CallButton(screen, "BackCourtCall", "Sprites/Icons/BackCourt", "BACK_COURT_CALL_BUTTON", {1740, 870, 140, 140});
     if (backCourt) backCourt->Button = nodes.BackCourtButton;
     nodes.FoulOverlay = BuildFoulOverlay(screen);
     nodes.GameEndOverview = BuildGameEndOverview(screen);

@@ -2,6 +2,7 @@
 
 #include "core/career/GameDataController.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/progress/LevelManager.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/SimulationController.h"
 #include "core/simulation/fouls/RefereeDecisionReviewItem.h"
@@ -14,20 +15,20 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 
+#include <algorithm>
+
 namespace Core::Simulation {
 
 namespace {
-constexpr int HighestLevel = 5;
-constexpr int PointsPerLevel = 100;
+// A career's level outside the table is the loader's to repair; the review only must not fail on it.
+LevelInfo LevelTable(int level) {
+    return LevelManager::GetLevelTable(std::clamp(level, LevelManager::MinLevel, LevelManager::MaxLevel));
+}
 
 void SetLabel(Engine::Node* node, const std::string& text) {
     if (node && node->GetText()) node->GetText()->SetText(text);
 }
 } // namespace
-
-int GameEndOverviewPanel::PointsToNextLevel(int level) {
-    return level >= HighestLevel ? -1 : level * PointsPerLevel;
-}
 
 void GameEndOverviewPanel::OnCreate() {
     gameDataController = Find<GameDataController>(true);
@@ -42,7 +43,7 @@ void GameEndOverviewPanel::OnCreate() {
 void GameEndOverviewPanel::OnSceneStart() {
     if (gameDataController && gameDataController->Data && gameDataController->Data->Player) {
         levelPointsBeforeGame = gameDataController->Data->Player->Points;
-        levelBeforeGame = gameDataController->Data->Player->Level;
+        levelBeforeGame = LevelTable(gameDataController->Data->Player->Level);
     }
 }
 
@@ -64,16 +65,16 @@ void GameEndOverviewPanel::Continue() {
 }
 
 void GameEndOverviewPanel::UpdateProgress() {
-    int level = levelBeforeGame;
+    LevelInfo level = levelBeforeGame;
     if (gameDataController && gameDataController->Data && gameDataController->Data->Player)
-        level = gameDataController->Data->Player->Level;
-    if (level >= HighestLevel) {
+        level = LevelTable(gameDataController->Data->Player->Level);
+    if (level.IsHighestLevel()) {
         if (NextLevelPointsPanel) NextLevelPointsPanel->SetActive(false);
         return;
     }
     SetLabel(AchievedPointsLabel, GetAchievedPointsText());
     if (DeltaPointsSlider && gameStatus)
-        DeltaPointsSlider->SetValue(levelPointsBeforeGame, gameStatus->PointsDelta, PointsToNextLevel(levelBeforeGame));
+        DeltaPointsSlider->SetValue(levelPointsBeforeGame, gameStatus->PointsDelta, levelBeforeGame.PointsToNextLevel);
 }
 
 std::string GameEndOverviewPanel::GetAchievedPointsText() const {
@@ -102,7 +103,7 @@ void GameEndOverviewPanel::InstantiateGameDecisions() {
     if (!gameStatus || !localizationManager || !ReviewItemTemplate || !DecisionsGroup) return;
     for (const FoulDecisionOverview& decision : gameStatus->FoulDecisions) {
         RefereeDecisionReviewItem* line = ReviewItemTemplate(DecisionsGroup);
-        line->SetFoul(decision.Minute, decision.Period, decision.IsIgnored, decision.DecisionKind,
+        line->SetFoul(decision.Minute, decision.Period, decision.IsIgnored, decision.DecisionKind, decision.FoulKind,
                       *localizationManager);
         lines.push_back(line);
     }

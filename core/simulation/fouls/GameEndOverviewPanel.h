@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/progress/LevelInfo.h"
 #include "core/ui/OverlayCanvas.h"
 
 #include <functional>
@@ -55,9 +56,6 @@ public:
 
     const std::vector<RefereeDecisionReviewItem*>& Lines() const { return lines; }
 
-    // Points the level needs before the next one; none at the highest level.
-    static int PointsToNextLevel(int level);
-
 private:
     GameDataController* gameDataController = nullptr;
     GameStatus* gameStatus = nullptr;
@@ -66,7 +64,7 @@ private:
     SimulationController* simulationController = nullptr;
     UI::PageController* pageController = nullptr;
     int levelPointsBeforeGame = 0;
-    int levelBeforeGame = 1;
+    LevelInfo levelBeforeGame;
     std::vector<RefereeDecisionReviewItem*> lines;
     bool continued = false;
 };

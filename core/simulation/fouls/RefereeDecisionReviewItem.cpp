@@ -7,6 +7,8 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 
+#include <stdexcept>
+
 namespace Core::Simulation {
 
 namespace {
@@ -15,10 +17,36 @@ void SetLabel(Engine::Node* node, const std::string& text) {
 }
 } // namespace
 
+const char* RefereeDecisionReviewItem::GetFoulKindKey(FoulKind foulKind) {
+    switch (foulKind) {
+    case FoulKind::Travelling:
+        return "FOUL_KIND_TRAVELLING";
+    case FoulKind::Injury:
+        return "FOUL_KIND_INJURY";
+    case FoulKind::PersonalOffensive:
+        return "FOUL_KIND_PERSONAL_OFFENSIVE";
+    case FoulKind::PersonalDefensive:
+        return "FOUL_KIND_PERSONAL_DEFENSIVE";
+    case FoulKind::PersonalShootingFoul:
+        return "FOUL_KIND_PERSONAL_SHOOTING";
+    case FoulKind::TechnicalDefensive:
+        return "FOUL_KIND_TECHNICAL_DEFENSIVE";
+    case FoulKind::TechnicalOffensive:
+        return "FOUL_KIND_TECHNICAL_OFFENSIVE";
+    case FoulKind::Fight:
+        return "FOUL_KIND_FIGHT";
+    case FoulKind::BackCourt:
+        return "FOUL_KIND_BACK_COURT";
+    }
+    throw std::out_of_range("foulKind");
+}
+
 void RefereeDecisionReviewItem::SetFoul(int minute, int quarter, bool ignored, const RefereeDecisionKind& decision,
+                                        FoulKind foulKind,
                                         const Localization::LocalizationManager& localizationManager) {
     SetLabel(Minute, GetMinuteText(minute, quarter, localizationManager));
-    SetLabel(Type, localizationManager.GetText("FOUL_TYPE_TITLE"));
+    SetLabel(Type,
+             localizationManager.GetText("FOUL_TYPE_TITLE", {localizationManager.GetText(GetFoulKindKey(foulKind))}));
     SetLabel(Review,
              localizationManager.GetText("DECISION_KIND_TITLE", {GetFoulText(ignored, decision, localizationManager)}));
     SetHint(decision.HintKey, localizationManager);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/simulation/FoulKind.h"
 #include "core/simulation/RefereeDecisionKind.h"
 #include "engine/Component.h"
 
@@ -31,8 +32,11 @@ public:
     Engine::Node* Hint = nullptr;
     Engine::Node* Icon = nullptr;
 
-    void SetFoul(int minute, int quarter, bool ignored, const RefereeDecisionKind& decision,
+    // The line also names the kind of situation, so the player sees which call a grade belongs to.
+    void SetFoul(int minute, int quarter, bool ignored, const RefereeDecisionKind& decision, FoulKind foulKind,
                  const Localization::LocalizationManager& localizationManager);
+    // "FOUL_KIND_TRAVELLING" and so on; a value outside the enumeration fails naming "foulKind".
+    static const char* GetFoulKindKey(FoulKind foulKind);
     static std::string GetFoulText(bool isIgnored, const RefereeDecisionKind& decision,
                                    const Localization::LocalizationManager& localizationManager);
     static std::string DoGetDecisionText(const RefereeDecisionKind& decision,
