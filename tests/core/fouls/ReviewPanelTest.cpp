@@ -28,13 +28,13 @@ TEST(ReviewPanel, OneLinePerRecordWithItsGradeHintAndPeriod) {
     ASSERT_TRUE(review.IsActive());
     ASSERT_EQ(review.Lines().size(), 3u);
     const Sim::RefereeDecisionReviewItem& correct = *review.Lines()[0];
-    EXPECT_EQ(TextOf(correct.Minute), "3 min/Quarter 1");
+    EXPECT_EQ(TextOf(correct.Minute), "Minute 3/Q1");
     EXPECT_EQ(TextOf(correct.Type), "Fight");
     EXPECT_EQ(TextOf(correct.Review), "Decision: <color=#008000>Correct</color>");
     EXPECT_FALSE(correct.Hint->IsActiveSelf());
     const Sim::RefereeDecisionReviewItem& ignored = *review.Lines()[1];
-    EXPECT_EQ(TextOf(ignored.Minute), "2 min/Overtime 1");
-    EXPECT_EQ(TextOf(ignored.Review), "Decision: <color=#696969>Not called</color> / <color=#FFD700>Wrong</color>");
+    EXPECT_EQ(TextOf(ignored.Minute), "Minute 2/OT1");
+    EXPECT_EQ(TextOf(ignored.Review), "Decision: <color=#696969>Ignored</color> / <color=#FFD700>Wrong</color>");
     EXPECT_EQ(TextOf(ignored.Hint), "Hint: This was a foul: it should have been called.");
     EXPECT_NE(TextOf(review.Lines()[2]->Review).find("#B22222"), std::string::npos);
     EXPECT_NE(TextOf(review.Rate).find("4.9"), std::string::npos);
