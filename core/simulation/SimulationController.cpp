@@ -154,7 +154,9 @@ std::unique_ptr<TeamStrategy> SimulationController::CreateTeamStrategy(Team* tea
     if (TeamStrategyFactory) return TeamStrategyFactory(*this, team);
     // The team AI of the full game takes this place; until then a simple one plays.
     return std::make_unique<SimpleTeamStrategy>(team, court, ball, eventProcessor, gameStatus, gameTime,
-                                                teamsController, this, audioController);
+                                                teamsController, this, audioController,
+                                                BuiltInStrategyRaisesFouls ? foulEventProvider : nullptr,
+                                                BuiltInStrategyRaisesFouls ? injuryProvider : nullptr);
 }
 
 void SimulationController::MakePlayStep() {
@@ -331,8 +333,14 @@ void SimulationController::ContinueFromReview() {
     // level-up offer, whose answers go on from here.
     if (GameData* data = Career(); data && CareerStep::Apply(*data, levelManager) == CareerStepResult::LevelUpOffer) {
         levelUpOffered = true;
-        SetShown(LevelUpOverlayPanel, true);
-        return;
+        if (LevelUpOverlayPanel) {
+            SetShown(LevelUpOverlayPanel, true);
+            return;
+        }
+        // A screen without the offer must not strand the career: the season goes on, and the level-up comes
+        // with its end.
+        Engine::Log::Error("The match screen has no level-up offer: the current season goes on");
+        return ContinueCurrentSeason();
     }
     FinishAfterReview();
 }

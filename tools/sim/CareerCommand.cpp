@@ -15,6 +15,7 @@
 #include "core/simulation/teams/TeamsController.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/headless/HeadlessPlatform.h"
 
@@ -203,9 +204,10 @@ private:
     MatchLine PlayMatch(int number) {
         Simulation::SimulationController* driver = LoadMatchDay();
         if (!driver) throw std::runtime_error("the match scene has no match driver");
-        // The policy decides in place of the decision panel.
+        // The policy decides in place of the decision panel, and the answer to a level-up offer is the option's.
         driver->ScriptedReferee = policy;
         driver->FoulOverlay = nullptr;
+        if (!driver->LevelUpOverlayPanel) driver->LevelUpOverlayPanel = rt.GetScene()->Root()->AddChild("LevelUpOffer");
         rt.Step();
         driver->StartGame();
         int frames = 0;

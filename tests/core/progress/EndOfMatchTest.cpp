@@ -125,6 +125,18 @@ TEST_F(EndOfMatchTest, ContinuingTheSeasonKeepsTheLevel) {
     EXPECT_EQ(Data().Player->NextGameInfo->Type, GameType::Street);
 }
 
+TEST_F(EndOfMatchTest, WithoutTheOfferOnScreenTheSeasonGoesOn) {
+    Engine::LogCapture log;
+    Data().Player->Points = 100;
+    PlayToReview();
+    match.Driver->LevelUpOverlayPanel = nullptr;
+    const auto played = Data().Player->NextGameInfo;
+    match.Driver->ContinueFromReview();
+    EXPECT_TRUE(log.ContainsError("no level-up offer"));
+    EXPECT_EQ(Data().Player->Level, 1);
+    EXPECT_NE(Data().Player->NextGameInfo, played) << "the career is not stranded";
+}
+
 TEST_F(EndOfMatchTest, AFailedCareerUpdateStillShowsTheReview) {
     Engine::LogCapture log;
     Data().Player->Level = 9; // no such level: the points of the match cannot be computed
