@@ -1,0 +1,24 @@
+#include "core/simulation/FoulEventBase.h"
+
+#include "core/simulation/MatchAudio.h"
+#include "core/simulation/SimulationController.h"
+
+namespace Core::Simulation {
+
+FoulEventBase::FoulEventBase(std::string text, FoulKind kind, FoulAreaZone area, GameStatus* gameStatus, Court* court,
+                             GameTime* gameTime, SimulationController* simulationController,
+                             GameEventProcessor* gameEventProcessor, Audio::AudioController* audioController,
+                             TeamsController* teamsController)
+    : GameEvent(gameStatus), Text(std::move(text)), Kind(kind), Area(area), court(court), gameTime(gameTime),
+      simulationController(simulationController), eventProcessor(gameEventProcessor), audioController(audioController),
+      teamsController(teamsController) {}
+
+Engine::Task FoulEventBase::DoRun() {
+    if (!IsCancelled()) {
+        MatchAudio::PlayFoul(audioController);
+        if (simulationController) simulationController->OnFoul(Self<FoulEventBase>());
+    }
+    return {};
+}
+
+} // namespace Core::Simulation

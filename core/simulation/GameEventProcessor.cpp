@@ -1,0 +1,65 @@
+#include "core/simulation/GameEventProcessor.h"
+
+#include "core/simulation/GameStatus.h"
+#include "engine/Log.h"
+
+#include <algorithm>
+
+namespace Core::Simulation {
+
+void GameEventProcessor::OnCreate() {
+    gameStatus = Find<GameStatus>(true);
+}
+
+void GameEventProcessor::OnFrame() {
+    if (!processingEvents.empty()) RemoveCompletedEvents();
+}
+
+void GameEventProcessor::ProcessEvent(std::shared_ptr<GameEvent> gameEvent) {
+    if (!gameEvent) return;
+    if (stop) {
+        Engine::Log::Info("GameEvent: " + gameEvent->GetClassName() +
+                          " can't be processed, because processor is stopped");
+        gameEvent->OnDroppedBeforeRun();
+        return;
+    }
+    // The body begins inside this call, so a move claims its cell and a foul reaches the driver at once.
+    Engine::TaskHandle handle = Start(gameEvent->Run(gameEvent));
+    processingEvents.push_back({std::move(gameEvent), handle});
+}
+
+Engine::Task GameEventProcessor::Wait() {
+    stop = true;
+    while (!processingEvents.empty())
+        co_await Engine::EndOfFrame{};
+    stop = false;
+}
+
+void GameEventProcessor::CancelAllEvents() {
+    CancelAllEventsExcept(nullptr);
+}
+
+void GameEventProcessor::CancelAllEventsExcept(const GameEvent* except) {
+    auto copy = processingEvents; // a cancelled body may finish and offer nothing, but stay safe
+    for (auto& entry : copy)
+        if (entry.event.get() != except) CancelEvent(*entry.event, entry.handle);
+}
+
+void GameEventProcessor::CancelEvent(GameEvent& gameEvent, Engine::TaskHandle handle) {
+    // A completed event's movement may already belong to a newer event; leave it alone.
+    if (gameEvent.IsCompleted() || gameEvent.IsCancelled()) {
+        if (!gameEvent.IsCompleted()) Stop(handle);
+        return;
+    }
+    bool ran = gameEvent.HasBodyStarted();
+    gameEvent.Cancel();
+    Stop(handle);
+    if (!ran) gameEvent.OnDroppedBeforeRun();
+}
+
+void GameEventProcessor::RemoveCompletedEvents() {
+    std::erase_if(processingEvents,
+                  [](const Entry& entry) { return entry.event->IsCompleted() || entry.event->IsCancelled(); });
+}
+
+} // namespace Core::Simulation

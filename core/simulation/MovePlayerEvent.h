@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/simulation/GameEvent.h"
+
+namespace Core::Audio {
+class AudioController;
+}
+
+namespace Core::Simulation {
+
+class Ball;
+class CourtCell;
+class Player;
+
+// A player moves one cell (a dribble when he holds the ball). Every move lasts 0.3 s.
+class MovePlayerEvent : public GameEvent {
+public:
+    static constexpr float MinPlayerMoveTime = 0.3f;
+    static constexpr float MaxPlayerMoveTime = 0.3f;
+
+    MovePlayerEvent(Simulation::Player* player, CourtCell* targetCell, Simulation::Ball* ball, GameStatus* gameStatus,
+                    Audio::AudioController* audioController);
+
+    Simulation::Player* const Player;
+    CourtCell* const TargetCell;
+    const bool HasPossession;
+
+    float GetMoveTime() const { return MinPlayerMoveTime; }
+    void Cancel() override;
+    Engine::Task DoRun() override;
+    std::string Describe() const override;
+
+private:
+    Engine::Task Body(std::shared_ptr<MovePlayerEvent> self);
+
+    Simulation::Ball* ball;
+    Audio::AudioController* audioController;
+};
+
+} // namespace Core::Simulation

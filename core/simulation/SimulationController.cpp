@@ -1,0 +1,601 @@
+#include "core/simulation/SimulationController.h"
+
+#include "core/competitions/PlayerNameController.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/logs/LogsManager.h"
+#include "core/simulation/BackCourtButtonController.h"
+#include "core/simulation/FoulEventBase.h"
+#include "core/simulation/FoulEventProvider.h"
+#include "core/simulation/GameEventProcessor.h"
+#include "core/simulation/GameStatus.h"
+#include "core/simulation/GameTime.h"
+#include "core/simulation/GameUtil.h"
+#include "core/simulation/InjuryProvider.h"
+#include "core/simulation/RateCalculationManager.h"
+#include "core/simulation/SimpleTeamStrategy.h"
+#include "core/simulation/SubstitutionController.h"
+#include "core/simulation/court/Court.h"
+#include "core/simulation/court/SimulationUtil.h"
+#include "core/simulation/teams/Ball.h"
+#include "core/simulation/teams/Player.h"
+#include "core/simulation/teams/Team.h"
+#include "core/simulation/teams/TeamsController.h"
+#include "core/util/UIUtil.h"
+#include "core/util/Utils.h"
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+
+namespace Core::Simulation {
+
+namespace {
+
+void SetLabel(Engine::Node* node, const std::string& text) {
+    if (node) node->AddText().SetText(text);
+}
+
+void SetLabels(const std::vector<Engine::Node*>& nodes, const std::string& text) {
+    for (Engine::Node* node : nodes)
+        SetLabel(node, text);
+}
+
+void SetShown(Engine::Node* node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+bool IsShown(const Engine::Node* node) {
+    return node && node->IsActiveSelf();
+}
+
+std::string TwoDigits(int value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d", value);
+    return buffer;
+}
+
+const char* WarningColour(FoulKind kind) {
+    switch (kind) {
+    case FoulKind::Travelling:
+        return "Green";
+    case FoulKind::PersonalOffensive:
+    case FoulKind::PersonalDefensive:
+    case FoulKind::PersonalShootingFoul:
+        return "Yellow";
+    case FoulKind::TechnicalDefensive:
+    case FoulKind::TechnicalOffensive:
+        return "Orange";
+    case FoulKind::Fight:
+        return "Red";
+    default:
+        throw std::out_of_range("foulKind");
+    }
+}
+
+} // namespace
+
+SimulationController::SimulationController() = default;
+
+SimulationController::~SimulationController() {
+    Engine::Device::SetKeepAwake(false);
+}
+
+void SimulationController::OnCreate() {
+    gameTime = Find<GameTime>(true);
+    if (gameTime) {
+        gameTime->OnTimeChanged.Subscribe([this] { ProcessTimeChange(); });
+        gameTime->OnHalftime.Subscribe([this] { ProcessHalfTime(); });
+        gameTime->OnFinish.Subscribe([this] { ProcessFinish(); });
+    }
+    court = Find<Court>(true);
+    ball = Find<Ball>(true);
+    gameStatus = Find<GameStatus>(true);
+    eventProcessor = Find<GameEventProcessor>(true);
+    teamsController = Find<TeamsController>(true);
+    foulEventProvider = Find<FoulEventProvider>(true);
+    substitutionController = Find<SubstitutionController>(true);
+    playerNameController = Find<PlayerNameController>(true);
+    injuryProvider = Find<InjuryProvider>(true);
+    backCourtButtonController = Find<BackCourtButtonController>(true);
+    localizationManager = Find<Localization::LocalizationManager>(true);
+}
+
+void SimulationController::OnSceneStart() {
+    Engine::Device::SetKeepAwake(true);
+    if (teamsController) gameType = teamsController->GetGameInfo()->Type;
+    SetShown(GoalAnimation, false);
+    SetShown(HalfTimeOverlayPanel, false);
+    SetShown(WinnersOverlayPanel, false);
+    SetShown(GameEndOverviewPanel, false);
+    SetShown(FoulWhistle, false);
+}
+
+void SimulationController::OnFrame() {
+    if (!gameStatus || !teamsController || !teamsController->HomeTeam || !teamsController->AwayTeam) return;
+    if (!initialLoad) InitialLoad();
+    if (!gameStatus->GameStarted) {
+        UpdateStaticElements();
+        UpdateDynamicElements();
+        if (!IsShown(GameStatusOverlay)) ShowGameStatusOverlay();
+        return;
+    }
+    if (PauseButton) PauseButton->SetActive(CanPause());
+    if (!gameStatus->GamePaused() && !gameStatus->GameFinished && eventProcessor && eventProcessor->IsCompleted())
+        MakePlayStep();
+}
+
+void SimulationController::InitialLoad() {
+    // On the first frame, once every team and player has finished its own start-up.
+    Team* first = teamsController->GetRandomTeam();
+    Team* second = teamsController->GetOpponentTeam(first);
+    teamPeriodStartPossessions = {first, first, second, second};
+    first->SetPossession(true);
+    Team* home = teamsController->HomeTeam;
+    Team* away = teamsController->AwayTeam;
+    home->Strategy = CreateTeamStrategy(home);
+    away->Strategy = CreateTeamStrategy(away);
+    initialLoad = true;
+}
+
+std::unique_ptr<TeamStrategy> SimulationController::CreateTeamStrategy(Team* team) {
+    if (TeamStrategyFactory) return TeamStrategyFactory(*this, team);
+    // The team AI of the full game takes this place; until then a simple one plays.
+    return std::make_unique<SimpleTeamStrategy>(team, court, ball, eventProcessor, gameStatus, gameTime,
+                                                teamsController, this);
+}
+
+void SimulationController::MakePlayStep() {
+    Team* home = teamsController->HomeTeam;
+    Team* away = teamsController->AwayTeam;
+    bool homeFirst = home->HasPossession();
+    for (Team* team : {homeFirst ? home : away, homeFirst ? away : home})
+        if (team->Strategy) team->Strategy->MakePlayStep();
+}
+
+void SimulationController::StartGame() {
+    if (!gameStatus || gameStatus->GameStarted) return;
+    gameStatus->GameStarted = true;
+    HideGameStatusOverlay();
+}
+
+void SimulationController::PauseGame() {
+    if (!CanPause()) return;
+    gameStatus->SetUserPaused(true);
+    ShowGameStatusOverlay();
+}
+
+void SimulationController::ResumeGame() {
+    if (!gameStatus) return;
+    gameStatus->SetUserPaused(false);
+    HideGameStatusOverlay();
+}
+
+bool SimulationController::CanPause() const {
+    return gameStatus && gameStatus->IsRunning();
+}
+
+void SimulationController::ShowGameStatusOverlay() {
+    if (!GameStatusOverlay) return;
+    SetShown(StartGameButton, !gameStatus->GameStarted);
+    SetShown(ContinueGameButton, gameStatus->GameStarted && !gameStatus->GameFinished);
+    SetShown(GameStatusOverlay, true);
+}
+
+void SimulationController::HideGameStatusOverlay() {
+    SetShown(GameStatusOverlay, false);
+}
+
+void SimulationController::ProcessTimeChange() {
+    UpdateDynamicElements();
+}
+
+void SimulationController::ProcessHalfTime() {
+    gameStatus->HoldPlay();
+    halfTimePending = true;
+    Start(StartProcessingHalfTime());
+}
+
+void SimulationController::ProcessFinish() {
+    gameStatus->GameFinished = true;
+    Start(StartProcessingGameFinish());
+}
+
+Engine::Task SimulationController::StartProcessingHalfTime() {
+    eventProcessor->CancelAllEvents();
+    co_await Engine::Run(eventProcessor->Wait());
+    SimulationUtil::FreeAllCells(*court);
+    if (substitutionController) substitutionController->DoSubstitution();
+    Team* home = teamsController->HomeTeam;
+    Team* away = teamsController->AwayTeam;
+    if (gameTime->PeriodNumber <= GameTime::RegularPeriods) {
+        teamPeriodStartPossessions[gameTime->PeriodNumber - 1]->SetPossession(true);
+        for (Team* team : {home, away})
+            if (team->Strategy) team->Strategy->GenerateStartLineUp(false);
+    } else {
+        teamsController->GetRandomTeam()->SetPossession(true);
+        home->Strategy = CreateTeamStrategy(home);
+        away->Strategy = CreateTeamStrategy(away);
+    }
+    UpdateCurrentRate();
+    UpdateDynamicElements();
+    SetLabel(HalfTimeLabel, GetText(gameTime->IsOvertime() ? "EXTRA_TIME_TITLE" : "HALFTIME_TITLE"));
+    SetShown(HalfTimeOverlayPanel, true);
+}
+
+void SimulationController::CloseHalfTimeOverlay() {
+    SetShown(HalfTimeOverlayPanel, false);
+    if (!halfTimePending) return;
+    halfTimePending = false;
+    gameStatus->ReleasePlay();
+}
+
+Engine::Task SimulationController::StartProcessingGameFinish() {
+    eventProcessor->CancelAllEvents();
+    co_await Engine::Run(eventProcessor->Wait());
+    // The rating is known before the career update, so a failure there still shows the right one.
+    UpdateCurrentRate();
+    gameStatus->RefereeRate = currentRate;
+    try {
+        // Career: ProgressLevelManager::UpdateProgressAfterGame() sets RefereeRate and PointsDelta here.
+        // Career: StatisticsDataController::UpdateStatisticsData(*gameStatus) follows.
+        UpdateGameData();
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("Update GameData: ") + error.what());
+        Logs::LogsManager::LogException(error, "Update GameData");
+    }
+    // Career: the winner comes from GameUtil::TryGetTournamentWinner with the career record once the
+    // store is part of the match.
+    std::optional<std::string> winner;
+    if (winner && WinnersOverlayPanel) {
+        // Career: the cup name is GameInfo::GetTournamentKind.
+        SetLabel(WinnersLabel, GetText(*winner));
+        winnersPending = true;
+        SetShown(WinnersOverlayPanel, true);
+    } else {
+        ShowGameEndOverview();
+    }
+}
+
+void SimulationController::UpdateGameData() {
+    // Career: GameData::ProcessGameEnd(*gameStatus, levelManager) applies points, status, judging style,
+    // achievements and shop earnings.
+    if (gameType != Core::GameType::WorldCup) {
+        // Career: a season game advances the league by roundsToSimulate match days,
+        // SeasonData::SimulateSeasonGame(*gameStatus, game, roundsToSimulate), with roundsToSimulate drawn
+        // from [1, 4) once the regular championship is completed and from [1, 8) before.
+    } else {
+        // Career: WorldCupData::SimulateRound(*gameStatus, game) advances the cup by one round.
+    }
+    // Career: GameDataController::Save().
+}
+
+void SimulationController::CloseWinnersOverlay() {
+    SetShown(WinnersOverlayPanel, false);
+    if (!winnersPending) return;
+    winnersPending = false;
+    ShowGameEndOverview();
+}
+
+void SimulationController::ShowGameEndOverview() {
+    if (gameEndOverviewShown) return;
+    gameEndOverviewShown = true;
+    Team* home = teamsController->HomeTeam;
+    Team* away = teamsController->AwayTeam;
+    SetLabel(GameEndScoreTitle, home->GetTeamName() + " - " + away->GetTeamName() + "\n" +
+                                    std::to_string(gameStatus->HomeTeamGoals) + "-" +
+                                    std::to_string(gameStatus->AwayTeamGoals));
+    std::string lines;
+    for (const FoulDecisionOverview& decision : gameStatus->FoulDecisions) {
+        const char* grade = decision.DecisionKind.IsCorrect         ? "CORRECT_DECISION_TITLE"
+                            : decision.DecisionKind.IsSlightlyWrong ? "WRONG_DECISION_TITLE"
+                                                                    : "COMPLETELY_WRONG_DECISION_TITLE";
+        std::string period = decision.Period <= GameTime::RegularPeriods
+                                 ? GetText("QUARTER_LABEL", {decision.Period})
+                                 : GetText("OVERTIME_LABEL", {decision.Period - 4});
+        lines += GetText("MINUTE_TITLE", {decision.Minute}) + "/" + period + "  " +
+                 (decision.IsIgnored ? GetText("IGNORED_DECISION_TITLE") + " / " : std::string()) + GetText(grade) +
+                 "\n";
+    }
+    SetLabel(GameEndDecisions, lines);
+    SetLabel(GameEndRate, RateText(gameStatus->RefereeRate));
+    SetShown(GameEndOverviewPanel, true);
+}
+
+void SimulationController::ContinueFromReview() {
+    // One continuation per match, however often the control is tapped.
+    if (reviewContinued) return;
+    reviewContinued = true;
+    SetShown(GameEndOverviewPanel, false);
+    // Career: a level drop (GameData::IsLevelDown, LevelDown), a completed season (CompleteSeason, then
+    // LevelUp or a new season and world cup) or a due level-up (the level-up overlay, whose two choices
+    // lead to GenerateNextGame) are applied here.
+    GenerateNextGame();
+    // Scene navigation: SceneLoader::LoadInterview().
+    if (Engine::Runtime::HasScene("Interview")) Engine::Runtime::Get().LoadScene("Interview");
+}
+
+void SimulationController::GenerateNextGame() {
+    if (nextGameGenerated) return;
+    nextGameGenerated = true;
+    // Career, in this order, with the record of the match just played (TeamsController::GetGameInfo):
+    // LevelManager::GenerateNextGame becomes the next-game record; NewspaperDataController::
+    // GenerateNewsAfterGame; EmailDataController::ProcessEmailsAfterGame and GenerateEmailsAfterGame;
+    // InterviewDataController::GenerateInterview; SocialNetworkData::TryGenerateNewPost; GameDataController::Save.
+}
+
+void SimulationController::OnScore(Team* scoredTeam, ShotKind shotKind, GameEvent* sourceEvent) {
+    gameStatus->HoldPlay();
+    Vibrate();
+    Start(StartProcessingGoalEvent(scoredTeam, shotKind, sourceEvent));
+}
+
+void SimulationController::OnFreeThrowMiss(Team* teamWithPossession, GameEvent* sourceEvent) {
+    gameStatus->HoldPlay();
+    Start(StartProcessingFreeThrowMissEvent(teamWithPossession, sourceEvent));
+}
+
+Engine::Task SimulationController::StartProcessingGoalEvent(Team* scoredTeam, ShotKind shotKind,
+                                                            GameEvent* sourceEvent) {
+    eventProcessor->CancelAllEventsExcept(sourceEvent);
+    co_await Engine::Run(eventProcessor->Wait());
+    SetLabel(ScoreLabel, GetScoreTitle(shotKind));
+    SetShown(GoalAnimation, true);
+    if (GoalAnimation) GoalAnimation->AddAnimator().SetTrigger("Goal");
+    co_await Engine::WaitSeconds{GoalBannerSeconds};
+    SetShown(GoalAnimation, false);
+    UpdateScore(scoredTeam, shotKind);
+    UpdateCurrentRate();
+    UpdateDynamicElements();
+    if (substitutionController) substitutionController->DoSubstitution();
+
+    bool freeThrow = shotKind == ShotKind::FreeThrow;
+    if (freeThrow) --freeThrowShotsLeft;
+    Team* home = teamsController->HomeTeam;
+    Team* away = teamsController->AwayTeam;
+    if (freeThrow && freeThrowShotsLeft > 0) {
+        scoredTeam->SetPossession(true);
+        for (Team* team : {home, away})
+            if (team->Strategy) team->Strategy->GenerateFreeThrowPossession();
+        co_await Engine::WaitSeconds{RestartAfterFreeThrowSeconds};
+    } else if (freeThrow && takePossessionAfterFreeThrows) {
+        takePossessionAfterFreeThrows = false;
+        scoredTeam->SetPossession(true);
+        for (Team* team : {home, away})
+            if (team->Strategy) team->Strategy->GenerateOffensivePossession();
+        co_await Engine::WaitSeconds{RestartAfterFreeThrowSeconds};
+    } else {
+        teamsController->GetOpponentTeam(scoredTeam)->SetPossession(true);
+        for (Team* team : {home, away})
+            if (team->Strategy) team->Strategy->GenerateScoreResumeLineUp();
+        co_await Engine::WaitSeconds{RestartAfterBasketSeconds};
+    }
+    gameStatus->ReleasePlay();
+}
+
+Engine::Task SimulationController::StartProcessingFreeThrowMissEvent(Team* teamWithPossession, GameEvent* sourceEvent) {
+    eventProcessor->CancelAllEventsExcept(sourceEvent);
+    co_await Engine::Run(eventProcessor->Wait());
+    UpdateDynamicElements();
+    --freeThrowShotsLeft;
+    Team* home = teamsController->HomeTeam;
+    Team* away = teamsController->AwayTeam;
+    if (freeThrowShotsLeft > 0) {
+        teamWithPossession->SetPossession(true);
+        for (Team* team : {home, away})
+            if (team->Strategy) team->Strategy->GenerateFreeThrowPossession();
+        co_await Engine::WaitSeconds{RestartAfterFreeThrowSeconds};
+    } else if (takePossessionAfterFreeThrows) {
+        takePossessionAfterFreeThrows = false;
+        teamWithPossession->SetPossession(true);
+        for (Team* team : {home, away})
+            if (team->Strategy) team->Strategy->GenerateOffensivePossession();
+        co_await Engine::WaitSeconds{RestartAfterFreeThrowSeconds};
+    }
+    gameStatus->ReleasePlay();
+}
+
+void SimulationController::UpdateScore(Team* scoredTeam, ShotKind shotKind) {
+    switch (shotKind) {
+    case ShotKind::TwoPoints:
+        return UpdateScore(scoredTeam, 2);
+    case ShotKind::ThreePoints:
+        return UpdateScore(scoredTeam, 3);
+    case ShotKind::FreeThrow:
+        return UpdateScore(scoredTeam, 1);
+    }
+    throw std::out_of_range("shotKind");
+}
+
+void SimulationController::UpdateScore(Team* scoredTeam, int points) {
+    if (scoredTeam->IsHomeTeam)
+        gameStatus->HomeTeamGoals += points;
+    else
+        gameStatus->AwayTeamGoals += points;
+}
+
+std::string SimulationController::GetScoreTitle(ShotKind shotKind) const {
+    switch (shotKind) {
+    case ShotKind::TwoPoints:
+        return GetText("2_POINTS_SHOT");
+    case ShotKind::ThreePoints:
+        return GetText("3_POINTS_SHOT");
+    case ShotKind::FreeThrow:
+        return GetText("1_POINT_SHOT");
+    }
+    throw std::out_of_range("shotKind");
+}
+
+void SimulationController::UpdateCurrentRate() {
+    currentRate = RateCalculationManager(*gameStatus).CalculateRate();
+}
+
+void SimulationController::SetFreeThrows(int shotsLeft, bool takePossessionAfter) {
+    freeThrowShotsLeft = shotsLeft;
+    takePossessionAfterFreeThrows = takePossessionAfter;
+}
+
+void SimulationController::UpdateStaticElements() {
+    Team* home = teamsController->HomeTeam;
+    Team* away = teamsController->AwayTeam;
+    SetLabels(HomeTeamLabels, home->GetTeamName());
+    SetLabels(AwayTeamLabels, away->GetTeamName());
+    SetLabels(ViewersLabels,
+              GetText("VIEWERS_TEXT_LABEL", {Util::Utils::ToPrettyNumber(teamsController->GetGameInfo()->Viewers)}));
+    // Career: GameKindLabels show GameInfo::GetGameKind of the match being played.
+    (void)HomeTeamColorIcons;
+    (void)AwayTeamColorIcons;
+}
+
+void SimulationController::UpdateDynamicElements() {
+    if (!gameTime || !gameStatus) return;
+    SetLabels(TimeLabels, TwoDigits(gameTime->Minutes) + ":" + TwoDigits(gameTime->Seconds));
+    SetLabels(ScoreLabels,
+              std::to_string(gameStatus->HomeTeamGoals) + " - " + std::to_string(gameStatus->AwayTeamGoals));
+    SetLabels(QuarterLabels, gameTime->IsOvertime() ? GetText("OVERTIME_LABEL", {gameTime->PeriodNumber - 4})
+                                                    : GetText("QUARTER_LABEL", {gameTime->PeriodNumber}));
+    SetLabel(RateTextLabel, RateText(currentRate));
+}
+
+void SimulationController::OnFoul(std::shared_ptr<FoulEventBase> foulEvent) {
+    gameStatus->HoldPlay();
+    Vibrate();
+    Start(StartProcessingFoulEvent(std::move(foulEvent)));
+}
+
+void SimulationController::StartFoulCheck() {
+    // Decision flow: the tap on the whistle shows the foul decision panel.
+}
+
+void SimulationController::ProcessInjury(Player* player, bool ignored) {
+    std::shared_ptr<FoulEventBase> event = foulEventProvider ? foulEventProvider->GenerateInjuryEvent(player) : nullptr;
+    if (!event) return;
+    gameStatus->HoldPlay();
+    // Decision flow: the panel gets the event and is shown unless `ignored`.
+    (void)ignored;
+    Start(DoProcessFoulEvent(std::move(event)));
+}
+
+void SimulationController::ProcessBackCourt(Player* player, bool ignored) {
+    std::shared_ptr<FoulEventBase> event =
+        foulEventProvider ? foulEventProvider->GenerateBackCourtEvent(player) : nullptr;
+    if (!event) return;
+    gameStatus->HoldPlay();
+    // Decision flow: the panel gets the event and is shown unless `ignored`.
+    (void)ignored;
+    Start(DoProcessFoulEvent(std::move(event)));
+}
+
+Engine::Task SimulationController::StartProcessingFoulEvent(std::shared_ptr<FoulEventBase> foulEvent) {
+    currentFoul = foulEvent;
+    if (FoulWhistle) {
+        if (CourtCell* cell = foulEvent->GetFoulWhistleCell(); cell && cell->View) {
+            FoulWhistle->AddImage().sprite =
+                Engine::Resources::LoadSprite(std::string("Sprites/Warnings/") + WarningColour(foulEvent->Kind));
+            FoulWhistle->SetActive(true);
+            FoulWhistle->SetWorldPosition(cell->View->GetWorldPosition());
+        }
+    }
+    co_await Engine::WaitSeconds{FoulWaitTime};
+    SetShown(FoulWhistle, false);
+    co_await Engine::Run(DoProcessFoulEvent(foulEvent));
+}
+
+Engine::Task SimulationController::DoProcessFoulEvent(std::shared_ptr<FoulEventBase> foulEvent) {
+    // Decision flow: while the decision panel is shown, wait for it in steps of DecisionPollSeconds. Until the
+    // panel is part of the match, a scripted referee may decide; otherwise the situation is not called.
+    std::optional<FoulDecisionOverview> scripted = ScriptedReferee ? ScriptedReferee(*foulEvent) : std::nullopt;
+    FoulDecisionOverview decision = scripted.value_or(FoulDecisionOverview{});
+    if (!scripted) {
+        decision.DecisionKind = foulEvent->Ignore();
+        decision.IsIgnored = true;
+    }
+    decision.FoulKind = foulEvent->Kind;
+    decision.FoulArea = foulEvent->Area;
+    decision.Minute = gameTime->Minutes;
+    decision.Period = gameTime->PeriodNumber;
+    gameStatus->FoulDecisions.push_back(decision);
+
+    if (decision.IsIgnored) {
+        co_await Engine::WaitSeconds{IgnoredFoulSeconds};
+    } else {
+        UpdatePlayersDecisions(decision);
+        eventProcessor->CancelAllEventsExcept(foulEvent.get());
+        co_await Engine::Run(eventProcessor->Wait());
+        ApplyFoulDecision(decision, *foulEvent);
+        co_await Engine::WaitSeconds{AppliedFoulSeconds};
+    }
+    UpdateCurrentRate();
+    currentFoul.reset();
+    gameStatus->ReleasePlay();
+}
+
+void SimulationController::UpdatePlayersDecisions(const FoulDecisionOverview& decision) {
+    for (const auto& [player, playerDecision] : decision.PlayerDecisions)
+        if (playerDecision.IsDisqualifyingFoul) player->IsDisqualified = true;
+}
+
+void SimulationController::ApplyFoulDecision(const FoulDecisionOverview& decision, FoulEventBase& foulEvent) {
+    SimulationUtil::FreeAllCells(*court);
+    if (substitutionController) substitutionController->DoSubstitution();
+    Team* home = teamsController->HomeTeam;
+    Team* away = teamsController->AwayTeam;
+    Team* team = decision.TeamWithPossession;
+    GameResumeKind resume = decision.ResumeKind;
+    if (resume != GameResumeKind::TipOff && !team) {
+        Engine::Log::Error("Foul decision without a team to resume with");
+        resume = GameResumeKind::TipOff;
+    }
+    switch (resume) {
+    case GameResumeKind::Possession:
+        team->SetPossession(true);
+        for (Team* t : {home, away})
+            if (t->Strategy) t->Strategy->GenerateOffensivePossession();
+        break;
+    case GameResumeKind::FreeThrows:
+    case GameResumeKind::FreeThrowsAndPossession: {
+        team->SetPossession(true);
+        CourtCell* whistle = foulEvent.GetFoulWhistleCell();
+        bool threePoints = whistle && GameUtil::GetShotKind(*whistle) == ShotKind::ThreePoints;
+        bool anyFit = false;
+        for (Player* player : team->Players)
+            anyFit = anyFit || !player->IsInjured();
+        SetFreeThrows(threePoints && anyFit ? 3 : 2, resume == GameResumeKind::FreeThrowsAndPossession);
+        for (Team* t : {home, away})
+            if (t->Strategy) t->Strategy->GenerateFreeThrowPossession();
+        break;
+    }
+    case GameResumeKind::TipOff:
+        // Nobody is lined up: every player stays where he stood, registered on his cell again.
+        for (Team* t : {home, away})
+            for (Player* player : t->Players)
+                if (player->Cell) player->Cell->SetPlayer(player);
+        break;
+    }
+}
+
+std::string SimulationController::RateText(float rate) const {
+    if (localizationManager && localizationManager->HasText("RATE_TITLE"))
+        return UIUtil::GetRateText(rate, *localizationManager);
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", rate);
+    return text;
+}
+
+void SimulationController::Vibrate() {
+    // Haptics: VibrationController::Vibrate() respects the career's vibration setting.
+}
+
+std::string SimulationController::GetText(const std::string& key,
+                                          std::initializer_list<Localization::FormatArg> args) const {
+    // Without the text service (tests, tools) a label shows its key.
+    if (!localizationManager || !localizationManager->HasText(key)) return key;
+    return args.size() ? localizationManager->GetText(key, args) : localizationManager->GetText(key);
+}
+
+} // namespace Core::Simulation

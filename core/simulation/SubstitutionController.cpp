@@ -1,0 +1,66 @@
+#include "core/simulation/SubstitutionController.h"
+
+#include "core/competitions/PlayerNameController.h"
+#include "core/simulation/SubstitutionPanel.h"
+#include "core/simulation/teams/Player.h"
+#include "core/simulation/teams/Team.h"
+#include "core/simulation/teams/TeamsController.h"
+#include "engine/Log.h"
+
+namespace Core::Simulation {
+
+void SubstitutionController::OnCreate() {
+    playerNameController = Find<PlayerNameController>(true);
+    teamsController = Find<TeamsController>(true);
+}
+
+void SubstitutionController::DoSubstitution() {
+    SubstituteHomeTeam();
+    SubstituteAwayTeam();
+}
+
+bool SubstitutionController::SubstituteHomeTeam() {
+    return teamsController && DoSubstitution(teamsController->HomeTeam, HomeTeamPanel);
+}
+
+bool SubstitutionController::SubstituteAwayTeam() {
+    return teamsController && DoSubstitution(teamsController->AwayTeam, AwayTeamPanel);
+}
+
+bool SubstitutionController::DoSubstitution(Team* team, SubstitutionPanel* panel) {
+    if (!team || (panel && panel->IsActive())) return false;
+    std::optional<std::string> inPlayer = GenerateInPlayer(team);
+    if (!inPlayer || inPlayer->empty()) return false;
+    Player* outPlayer = nullptr;
+    for (Player* player : team->Players)
+        if (player->IsDisqualified) {
+            outPlayer = player;
+            break;
+        }
+    if (!outPlayer)
+        for (Player* player : team->Players)
+            if (player->IsInjured()) {
+                outPlayer = player;
+                break;
+            }
+    if (!outPlayer) return false;
+    if (panel)
+        panel->Substitute(outPlayer, *inPlayer);
+    else
+        SubstitutionPanel::ChangePlayerInfo(outPlayer, *inPlayer);
+    return true;
+}
+
+std::optional<std::string> SubstitutionController::GenerateInPlayer(Team* team) {
+    std::vector<std::string> names;
+    if (playerNameController && teamsController)
+        names = playerNameController->GetUniquePlayerNames(team->Info, *teamsController->GetGameInfo(),
+                                                           teamsController->GetRegion(), 1);
+    if (names.empty()) {
+        Engine::Log::Error("Failed to get unique player name");
+        return std::nullopt;
+    }
+    return names.front();
+}
+
+} // namespace Core::Simulation

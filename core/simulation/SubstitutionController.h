@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Component.h"
+
+#include <optional>
+#include <string>
+
+namespace Core {
+class PlayerNameController;
+}
+
+namespace Core::Simulation {
+
+class SubstitutionPanel;
+class Team;
+class TeamsController;
+
+// Renews sent-off and injured players at a stoppage: at most one per team, a sent-off player before an
+// injured one. There is no bench: the same player object takes a new name.
+class SubstitutionController : public Engine::Component {
+public:
+    SubstitutionPanel* HomeTeamPanel = nullptr;
+    SubstitutionPanel* AwayTeamPanel = nullptr;
+
+    void OnCreate() override;
+
+    void DoSubstitution();
+    bool SubstituteHomeTeam();
+    bool SubstituteAwayTeam();
+    bool DoSubstitution(Team* team, SubstitutionPanel* panel);
+    // A new unique name for the team, reserved in the match's registry even if nobody takes it.
+    std::optional<std::string> GenerateInPlayer(Team* team);
+
+private:
+    PlayerNameController* playerNameController = nullptr;
+    TeamsController* teamsController = nullptr;
+};
+
+} // namespace Core::Simulation

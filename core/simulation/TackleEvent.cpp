@@ -1,0 +1,33 @@
+#include "core/simulation/TackleEvent.h"
+
+#include "core/simulation/MatchAudio.h"
+#include "core/simulation/court/Court.h"
+#include "core/simulation/court/SimulationUtil.h"
+#include "core/simulation/teams/Ball.h"
+#include "core/simulation/teams/Player.h"
+
+namespace Core::Simulation {
+
+TackleEvent::TackleEvent(Player* playerWithPossession, Player* tacklePlayer, Simulation::Court* court, Ball* ball,
+                         GameStatus* gameStatus, Audio::AudioController* audioController)
+    : GameEvent(gameStatus), playerWithPossession(playerWithPossession), tacklePlayer(tacklePlayer), court(court),
+      ball(ball), audioController(audioController) {}
+
+Engine::Task TackleEvent::DoRun() {
+    MatchAudio::PlayTackle(audioController);
+    playerWithPossession->SetHasPossession(false);
+    if (ball && court) SimulationUtil::UnConnectBallFromPlayer(*playerWithPossession, *court, *ball);
+    tacklePlayer->SetHasPossession(true);
+    return {};
+}
+
+void TackleEvent::OnDroppedBeforeRun() {
+    SimulationUtil::GiveBackPossession(*playerWithPossession);
+}
+
+std::string TackleEvent::Describe() const {
+    return GetClassName() + " #" + std::to_string(tacklePlayer->GetNumber()) + " takes from #" +
+           std::to_string(playerWithPossession->GetNumber());
+}
+
+} // namespace Core::Simulation

@@ -1,0 +1,52 @@
+#include "core/simulation/teams/Ball.h"
+
+#include "core/simulation/GameStatus.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+
+namespace Core::Simulation {
+
+const std::array<const char*, 3> Ball::BallPictures = {"Sprites/Basketball/Balls/1", "Sprites/Basketball/Balls/2",
+                                                       "Sprites/Basketball/Balls/3"};
+
+void Ball::OnCreate() {
+    gameStatus = Find<GameStatus>(true);
+    if (!mover && GetNode()) mover = GetNode()->GetComponent<ObjectMover>();
+}
+
+void Ball::OnSceneStart() {
+    Picture = BallPictures[Engine::Random::Range(0, int(BallPictures.size()))];
+    if (Sprite) {
+        Sprite->AddImage().sprite = Engine::Resources::LoadSprite(Picture);
+        Sprite->AddAnimator().BindSpinSpeed("SpinSpeed");
+    }
+}
+
+void Ball::OnFrame() {
+    if (gameStatus && gameStatus->GameFinished && (movingLeft || movingRight)) StopAnimation();
+}
+
+void Ball::SetLeftMoveAnimation() {
+    SetSpin(true, false);
+}
+
+void Ball::SetRightMoveAnimation() {
+    SetSpin(false, true);
+}
+
+void Ball::StopAnimation() {
+    SetSpin(false, false);
+}
+
+void Ball::SetSpin(bool left, bool right) {
+    movingLeft = left;
+    movingRight = right;
+    if (!Sprite) return;
+    Engine::Animator& animator = Sprite->AddAnimator();
+    animator.SetBool("MovingLeft", left);
+    animator.SetBool("MovingRight", right);
+    animator.SetFloat("SpinSpeed", left ? -SpinSpeed : right ? SpinSpeed : 0);
+}
+
+} // namespace Core::Simulation

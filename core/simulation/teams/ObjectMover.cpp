@@ -1,0 +1,45 @@
+#include "core/simulation/teams/ObjectMover.h"
+
+#include "core/simulation/GameStatus.h"
+#include "engine/Node.h"
+#include "engine/Time.h"
+
+#include <algorithm>
+
+namespace Core::Simulation {
+
+namespace {
+// A duration reached within a microsecond counts as reached, so frame counts do not hang on rounding.
+constexpr double ArrivalTolerance = 1e-6;
+} // namespace
+
+void ObjectMover::OnCreate() {
+    gameStatus = Find<GameStatus>(true);
+}
+
+void ObjectMover::OnFrame() {
+    Step(Engine::Time::DeltaTime());
+}
+
+void ObjectMover::MoveOverSeconds(Engine::Node* object, Engine::Vec2 target, float duration) {
+    targetObject = object;
+    startPosition = object ? object->GetWorldPosition() : Engine::Vec2{};
+    targetPosition = target;
+    seconds = duration;
+    elapsedTime = 0;
+    moving = true;
+}
+
+void ObjectMover::Step(double deltaSeconds) {
+    if (!moving || (gameStatus && (gameStatus->GamePaused() || gameStatus->GameFinished))) return;
+    if (elapsedTime + ArrivalTolerance < seconds) {
+        float t = float(std::clamp(elapsedTime / seconds, 0.0, 1.0));
+        if (targetObject) targetObject->SetWorldPosition(startPosition + (targetPosition - startPosition) * t);
+        elapsedTime += deltaSeconds;
+        return;
+    }
+    if (targetObject) targetObject->SetWorldPosition(targetPosition);
+    moving = false;
+}
+
+} // namespace Core::Simulation

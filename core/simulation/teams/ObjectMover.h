@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace Engine {
+class Node;
+}
+
+namespace Core::Simulation {
+
+class GameStatus;
+
+// Glides an object from its position to a target over a number of seconds of running play. A pause freezes
+// the object where it is; the remaining time runs when play resumes.
+class ObjectMover : public Engine::Component {
+public:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    // Starts a movement of `object` (in world coordinates); a new call replaces a movement under way.
+    void MoveOverSeconds(Engine::Node* object, Engine::Vec2 target, float duration);
+    // Ends the movement where the object stands.
+    void Stop() { moving = false; }
+    bool IsMoving() const { return moving; }
+    Engine::Vec2 TargetPosition() const { return targetPosition; }
+
+    // One frame of the movement; the per-frame hook calls it with the frame's duration.
+    void Step(double deltaSeconds);
+
+private:
+    GameStatus* gameStatus = nullptr;
+    Engine::Node* targetObject = nullptr;
+    Engine::Vec2 startPosition;
+    Engine::Vec2 targetPosition;
+    double seconds = 0;
+    double elapsedTime = 0;
+    bool moving = false;
+};
+
+// Implemented by the player and the ball.
+class IHasMover {
+public:
+    virtual ~IHasMover() = default;
+    virtual ObjectMover* Mover() const = 0;
+    virtual Engine::Node* MovedObject() const = 0;
+};
+
+} // namespace Core::Simulation
