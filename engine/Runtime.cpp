@@ -364,6 +364,8 @@ void Runtime::DispatchInput() {
     bool blocked = pendingScene.has_value();
     bool laidOut = false;
     for (const auto& e : events) {
+        // A tap earlier in this frame may have asked for a scene change: the taps after it are the old scene's.
+        blocked = blocked || pendingScene.has_value();
         switch (e.kind) {
         case InputEvent::Kind::Quit:
             Quit(0);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace Nrbf {
 
@@ -73,17 +73,17 @@ enum class BinaryArrayType : uint8_t {
 struct MemberType {
     BinaryType type = BinaryType::Primitive;
     PrimitiveType primitive = PrimitiveType::None; // Primitive and PrimitiveArray
-    std::string className;                         // SystemClass and Class
+    std::string_view className;                    // SystemClass and Class; a view, as every text of a graph
     int32_t libraryId = 0;                         // Class
 
     static MemberType Primitive(PrimitiveType primitive) { return {BinaryType::Primitive, primitive, {}, 0}; }
     static MemberType String() { return {BinaryType::String, PrimitiveType::None, {}, 0}; }
     static MemberType Object() { return {BinaryType::Object, PrimitiveType::None, {}, 0}; }
-    static MemberType SystemClass(std::string name) {
-        return {BinaryType::SystemClass, PrimitiveType::None, std::move(name), 0};
+    static MemberType SystemClass(std::string_view name) {
+        return {BinaryType::SystemClass, PrimitiveType::None, name, 0};
     }
-    static MemberType Class(std::string name, int32_t libraryId) {
-        return {BinaryType::Class, PrimitiveType::None, std::move(name), libraryId};
+    static MemberType Class(std::string_view name, int32_t libraryId) {
+        return {BinaryType::Class, PrimitiveType::None, name, libraryId};
     }
     static MemberType PrimitiveArray(PrimitiveType primitive) { return {BinaryType::PrimitiveArray, primitive, {}, 0}; }
     static MemberType StringArray() { return {BinaryType::StringArray, PrimitiveType::None, {}, 0}; }

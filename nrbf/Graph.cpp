@@ -35,10 +35,10 @@ int32_t Graph::AddClass(ClassInfo info) {
     return static_cast<int32_t>(classes.size() - 1);
 }
 
-int32_t Graph::AddString(std::string text) {
+int32_t Graph::AddString(std::string_view text) {
     Object object;
     object.kind = ObjectKind::String;
-    object.text = std::move(text);
+    object.text = text;
     objects.push_back(std::move(object));
     return static_cast<int32_t>(objects.size() - 1);
 }

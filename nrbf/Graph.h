@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,9 +59,9 @@ struct Value {
 
 // Metadata of a class record, shared by every object that reuses it.
 struct ClassInfo {
-    std::string name;
+    std::string_view name;
     int32_t libraryId = -1; // -1 for the system library
-    std::vector<std::string> memberNames;
+    std::vector<std::string_view> memberNames;
     std::vector<MemberType> memberTypes; // one per member
 
     bool IsSystem() const { return libraryId < 0; }
@@ -87,7 +89,7 @@ struct Object {
     uint32_t count = 0;
     bool inlineValue = false; // a value type, written in place in its member slot
     size_t offset = 0;        // where the reader found its record
-    std::string text;         // String
+    std::string_view text;    // String
 };
 
 struct Library {
@@ -96,19 +98,33 @@ struct Library {
 };
 
 // An object graph as the stream holds it, independent of any program's types. The reader produces one; the
-// writer writes one.
+// writer writes one. Its texts (names and strings) are views: into the reader's copy of the stream, into texts the
+// graph owns (Own), or into storage that the builder of the graph keeps alive while it is used. So a graph is
+// moved, never copied.
 struct Graph {
+    Graph() = default;
+    Graph(Graph&&) = default;
+    Graph& operator=(Graph&&) = default;
+    Graph(const Graph&) = delete;
+    Graph& operator=(const Graph&) = delete;
+
     std::vector<Library> libraries;
     std::vector<ClassInfo> classes;
     std::vector<ArrayInfo> arrays;
     std::vector<Object> objects;
     std::vector<Value> values;
-    int32_t root = -1;       // index into objects
-    size_t streamLength = 0; // bytes up to and including the end record (reader only)
+    int32_t root = -1;              // index into objects
+    size_t streamLength = 0;        // bytes up to and including the end record (reader only)
+    std::unique_ptr<char[]> source; // the reader's copy of the stream
+    std::deque<std::string> ownedTexts;
+
+    // Keeps text as long as the graph lives.
+    std::string_view Own(std::string text) { return ownedTexts.emplace_back(std::move(text)); }
 
     int32_t AddLibrary(int32_t id, std::string name);
     int32_t AddClass(ClassInfo info);
-    int32_t AddString(std::string text);
+    // A string object; text must outlive the graph (see Own).
+    int32_t AddString(std::string_view text);
     // A class object whose members are all null, to be filled through Members().
     int32_t AddClassObject(int32_t classIndex, bool inlineValue = false);
     // A one-dimensional array whose elements are all null, to be filled through Elements().

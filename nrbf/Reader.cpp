@@ -5,6 +5,7 @@
 #include "nrbf/Utf8.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 namespace Nrbf {
@@ -60,9 +61,65 @@ std::string Hex(unsigned value) {
     return std::string("0x") + digits[(value >> 4) & 15] + digits[value & 15];
 }
 
+// Object and metadata ids: dense small numbers in practice (positive for records, negative for value types), kept
+// in flat tables; far-off ids from other writers go to a map.
+class IdTable {
+public:
+    explicit IdTable(size_t dense) : dense(dense) {}
+
+    // The value stored for id, or -1.
+    int32_t Find(int32_t id) const {
+        if (IsDense(id)) {
+            const auto& side = id >= 0 ? positive : negative;
+            size_t at = Slot(id);
+            return at < side.size() ? side[at] : -1;
+        }
+        auto it = far.find(id);
+        return it == far.end() ? -1 : it->second;
+    }
+    // Stores value for id unless one is stored already (or always, with replace); true when stored.
+    bool Put(int32_t id, int32_t value, bool replace) {
+        if (IsDense(id)) {
+            auto& side = id >= 0 ? positive : negative;
+            size_t at = Slot(id);
+            if (at >= side.size()) side.resize(at + 1, -1);
+            if (side[at] >= 0 && !replace) return false;
+            side[at] = value;
+            return true;
+        }
+        auto [it, fresh] = far.try_emplace(id, value);
+        if (!fresh && replace) it->second = value;
+        return fresh || replace;
+    }
+
+private:
+    size_t dense;
+    std::vector<int32_t> positive, negative;
+    std::unordered_map<int32_t, int32_t> far;
+
+    bool IsDense(int32_t id) const {
+        return static_cast<size_t>(id >= 0 ? static_cast<int64_t>(id) : -static_cast<int64_t>(id)) < dense;
+    }
+    static size_t Slot(int32_t id) {
+        return static_cast<size_t>(id >= 0 ? static_cast<int64_t>(id) : -static_cast<int64_t>(id) - 1);
+    }
+};
+
 class Parser {
 public:
-    explicit Parser(std::string_view in) : in(in), elementBudget(16 * static_cast<uint64_t>(in.size()) + 65536) {}
+    explicit Parser(std::string_view bytes)
+        : elementBudget(16 * static_cast<uint64_t>(bytes.size()) + 65536), objectIds(bytes.size() / 4 + 64),
+          metadataIds(bytes.size() / 4 + 64) {
+        // The graph's texts are views into its own copy of the stream.
+        graph.source = std::make_unique<char[]>(bytes.size() + 1);
+        std::memcpy(graph.source.get(), bytes.data(), bytes.size());
+        in = std::string_view(graph.source.get(), bytes.size());
+        // Rough sizes of a typical save, so that the tables rarely grow while reading.
+        graph.objects.reserve(in.size() / 48 + 16);
+        graph.values.reserve(in.size() / 16 + 16);
+        graph.classes.reserve(in.size() / 200 + 8);
+        pending.reserve(in.size() / 64 + 16);
+    }
 
     Graph Run();
 
@@ -78,9 +135,8 @@ private:
     size_t pos = 0;
     uint64_t elementBudget;
     Graph graph;
-    std::vector<std::vector<Expect>> classExpect; // per class, per member
-    std::unordered_map<int32_t, int32_t> objectIds;
-    std::unordered_map<int32_t, int32_t> metadataIds;
+    IdTable objectIds;
+    IdTable metadataIds;
     std::unordered_map<int32_t, int32_t> libraryIds;
     std::vector<Pending> pending;
 
@@ -109,7 +165,7 @@ private:
         return n;
     }
 
-    std::string Lps();
+    std::string_view Lps();
     Value ReadPrimitive(PrimitiveType type);
     PrimitiveType ReadPrimitiveType();
     MemberType ReadAdditional(BinaryType type);
@@ -128,7 +184,7 @@ private:
     void Check(Expect expect, int32_t object, size_t at) const;
 };
 
-std::string Parser::Lps() {
+std::string_view Parser::Lps() {
     size_t at = pos;
     uint32_t length = 0;
     for (int i = 0;; ++i) {
@@ -141,7 +197,7 @@ std::string Parser::Lps() {
     Need(length);
     std::string_view raw = in.substr(pos, length);
     pos += length;
-    return Utf8::IsValid(raw) ? std::string(raw) : Utf8::Repair(raw);
+    return Utf8::IsValid(raw) ? raw : graph.Own(Utf8::Repair(raw));
 }
 
 PrimitiveType Parser::ReadPrimitiveType() {
@@ -217,16 +273,15 @@ MemberType Parser::ReadAdditional(BinaryType type) {
 void Parser::ReadLibrary() {
     size_t at = pos;
     int32_t id = I32();
-    std::string name = Lps();
+    std::string name(Lps());
     if (!libraryIds.emplace(id, static_cast<int32_t>(graph.libraries.size())).second)
         Fail("duplicate library id " + std::to_string(id), at);
     graph.AddLibrary(id, std::move(name));
 }
 
 void Parser::Register(int32_t id, int32_t object, size_t at) {
-    auto [it, inserted] = objectIds.emplace(id, object);
     // Value types may repeat (negative) ids; the first keeps the id.
-    if (!inserted && id > 0) Fail("duplicate object id " + std::to_string(id), at);
+    if (!objectIds.Put(id, object, false) && id > 0) Fail("duplicate object id " + std::to_string(id), at);
 }
 
 void Parser::Check(Expect expect, int32_t object, size_t at) const {
@@ -275,9 +330,8 @@ int32_t Parser::ReadClass(RecordType code, int depth) {
     if (code == RecordType::ClassWithId) {
         size_t metaAt = pos;
         int32_t metadataId = I32();
-        auto it = metadataIds.find(metadataId);
-        if (it == metadataIds.end()) Fail("metadata id " + std::to_string(metadataId) + " not defined", metaAt);
-        classIndex = it->second;
+        classIndex = metadataIds.Find(metadataId);
+        if (classIndex < 0) Fail("metadata id " + std::to_string(metadataId) + " not defined", metaAt);
     } else {
         ClassInfo info;
         info.name = Lps();
@@ -300,13 +354,8 @@ int32_t Parser::ReadClass(RecordType code, int depth) {
             info.libraryId = I32();
             CheckLibrary(info.libraryId, libraryAt);
         }
-        std::vector<Expect> expects;
-        expects.reserve(count);
-        for (const auto& m : info.memberTypes)
-            expects.push_back(ExpectFor(m));
         classIndex = graph.AddClass(std::move(info));
-        classExpect.push_back(std::move(expects));
-        metadataIds[id] = classIndex;
+        metadataIds.Put(id, classIndex, true);
     }
     // Every member takes at least one byte, so this bounds what the object allocates.
     size_t members = graph.classes[classIndex].memberNames.size();
@@ -323,7 +372,7 @@ int32_t Parser::ReadClass(RecordType code, int depth) {
             graph.values[first + i] = ReadPrimitive(p);
             continue;
         }
-        Expect expect = classExpect[classIndex][i];
+        Expect expect = ExpectFor(type);
         size_t slotAt = pos;
         uint8_t next = NextRecordCode();
         ReadSlot(next, slotAt, first + static_cast<uint32_t>(i), expect, depth);
@@ -521,14 +570,13 @@ Graph Parser::Run() {
     }
     graph.streamLength = pos;
     for (const auto& p : pending) {
-        auto it = objectIds.find(p.id);
-        if (it == objectIds.end()) Fail("reference to undefined object id " + std::to_string(p.id), p.offset);
-        Check(p.expect, it->second, p.offset);
-        graph.values[p.value].object = it->second;
+        int32_t target = objectIds.Find(p.id);
+        if (target < 0) Fail("reference to undefined object id " + std::to_string(p.id), p.offset);
+        Check(p.expect, target, p.offset);
+        graph.values[p.value].object = target;
     }
-    auto root = objectIds.find(rootId);
-    if (root == objectIds.end()) Fail("root object id " + std::to_string(rootId) + " not defined", 1);
-    graph.root = root->second;
+    graph.root = objectIds.Find(rootId);
+    if (graph.root < 0) Fail("root object id " + std::to_string(rootId) + " not defined", 1);
     return std::move(graph);
 }
 

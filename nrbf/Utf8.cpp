@@ -1,5 +1,7 @@
 #include "nrbf/Utf8.h"
 
+#include <cstring>
+
 namespace Nrbf::Utf8 {
 
 // Length of the valid UTF-8 sequence at text[i] (0 when invalid); cp receives its code point.
@@ -25,6 +27,16 @@ int Sequence(std::string_view text, size_t i, uint32_t& cp) {
 bool IsValid(std::string_view text) {
     uint32_t cp;
     for (size_t i = 0; i < text.size();) {
+        // Most text is ASCII: skip it eight bytes at a time.
+        uint64_t chunk;
+        if (i + 8 <= text.size() && (std::memcpy(&chunk, text.data() + i, 8), (chunk & 0x8080808080808080ull) == 0)) {
+            i += 8;
+            continue;
+        }
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         int length = Sequence(text, i, cp);
         if (length == 0) return false;
         i += length;

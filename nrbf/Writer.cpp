@@ -177,8 +177,9 @@ void Emitter::Class(int32_t object, int32_t id) {
     const Object& o = graph.objects[object];
     const ClassInfo& info = graph.ClassOf(o);
     if (info.memberTypes.size() != info.memberNames.size())
-        Fail(info.name + ": member names and types differ in number");
-    if (o.count != info.memberNames.size()) Fail(info.name + ": the object's values do not match its members");
+        Fail(std::string(info.name) + ": member names and types differ in number");
+    if (o.count != info.memberNames.size())
+        Fail(std::string(info.name) + ": the object's values do not match its members");
     int32_t& metadata = metadataIds[o.info];
     if (metadata) {
         Code(RecordType::ClassWithId);

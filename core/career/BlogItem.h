@@ -16,6 +16,14 @@ struct BlogItem : ShopItemBase {
     BlogItem() = default;
     BlogItem(std::string name, int32_t cost, int32_t minSubscribers, int32_t maxSubscribers)
         : ShopItemBase(std::move(name)), Cost(cost), MinSubscribers(minSubscribers), MaxSubscribers(maxSubscribers) {}
+
+    // A whole percent of the subscribers, drawn in [MinSubscribers, MaxSubscribers].
+    int32_t GetProfitPercent() const { return DrawWhole(MinSubscribers, MaxSubscribers); }
+
+    int32_t GetCost() const override { return Cost; }
+    bool IsPurchased() const override { return IsBought; }
+    void AddPurchase() override { IsBought = true; }
+    std::optional<std::string> GetProfitText(const Localization::LocalizationManager& localization) const override;
 };
 
 } // namespace Core

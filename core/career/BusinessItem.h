@@ -16,6 +16,14 @@ struct BusinessItem : ShopItemBase {
     BusinessItem() = default;
     BusinessItem(std::string name, int32_t cost, int32_t minEarn, int32_t maxEarn)
         : ShopItemBase(std::move(name)), Cost(cost), MinEarn(minEarn), MaxEarn(maxEarn) {}
+
+    // A whole percent of all money, drawn in [MinEarn, MaxEarn].
+    int32_t GetProfitPercent() const { return DrawWhole(MinEarn, MaxEarn); }
+
+    int32_t GetCost() const override { return Cost; }
+    bool IsPurchased() const override { return IsBought; }
+    void AddPurchase() override { IsBought = true; }
+    std::optional<std::string> GetProfitText(const Localization::LocalizationManager& localization) const override;
 };
 
 } // namespace Core

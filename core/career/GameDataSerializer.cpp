@@ -7,7 +7,10 @@
 #include "nrbf/Writer.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <numeric>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace Core {
@@ -58,7 +61,15 @@ private:
         throw Nrbf::Error(message, at.IsObject() ? graph.objects[at.object].offset : 0);
     }
 
-    const std::string& CanonicalName(const Nrbf::Object& object) {
+    // Whether the object's class is named expected, however its generic arguments name their libraries.
+    bool IsNamed(const Nrbf::Object& object, std::string_view expected) {
+        std::string_view raw = graph.ClassOf(object).name;
+        if (raw == expected) return true;
+        std::string& name = canonical[object.info];
+        if (name.empty()) name = Nrbf::TypeName::Canonical(raw);
+        return name == expected;
+    }
+    const std::string& NameOf(const Nrbf::Object& object) {
         std::string& name = canonical[object.info];
         if (name.empty()) name = Nrbf::TypeName::Canonical(graph.ClassOf(object).name);
         return name;
@@ -114,7 +125,7 @@ private:
         if (!v || v->IsNull()) return;
         if (!v->IsObject() || self.graph.objects[v->object].kind != ObjectKind::String)
             self.Fail(std::string(field) + " is not a string", *v);
-        out = self.graph.objects[v->object].text;
+        out = std::string(self.graph.objects[v->object].text);
     }
 
     template <SavedEnum E> static void Read(const Value* v, E& out, std::string_view field, GraphReader& self) {
@@ -136,14 +147,16 @@ private:
         out.reset();
         if (!v || v->IsNull()) return;
         const auto& object = self.ClassObject(*v, field);
-        const std::string& name = self.CanonicalName(object);
         if constexpr (Polymorphic<R>) {
-            bool known = Layouts::ForTypeNamed(typename Layout<R>::Subtypes{}, name,
-                                               [&]<class T>() { out = self.Record<T>(v->object); });
-            if (!known) Fail(std::string(field) + ": unknown type " + name, object);
+            std::string_view raw = self.graph.ClassOf(object).name;
+            auto read = [&]<class T>() { out = self.Record<T>(v->object); };
+            if (!Layouts::ForTypeNamed(typename Layout<R>::Subtypes{}, raw, read) &&
+                !Layouts::ForTypeNamed(typename Layout<R>::Subtypes{}, self.NameOf(object), read))
+                Fail(std::string(field) + ": unknown type " + self.NameOf(object), object);
         } else {
-            if (name != Layout<R>::Name)
-                Fail(std::string(field) + ": " + name + " where " + std::string(Layout<R>::Name) + " is expected",
+            if (!self.IsNamed(object, Layout<R>::Name))
+                Fail(std::string(field) + ": " + self.NameOf(object) + " where " + std::string(Layout<R>::Name) +
+                         " is expected",
                      object);
             out = self.Record<R>(v->object);
         }
@@ -155,7 +168,7 @@ private:
         out.reset();
         if (!v || v->IsNull()) return;
         const auto& list = self.ClassObject(*v, field);
-        if (!self.CanonicalName(list).starts_with(Nrbf::TypeName::List))
+        if (!self.graph.ClassOf(list).name.starts_with(Nrbf::TypeName::List))
             Fail(std::string(field) + " is not a list", list);
         int32_t size = 0;
         Read(self.graph.Member(list, "_size"), size, field, self);
@@ -177,7 +190,7 @@ private:
         out.reset();
         if (!v || v->IsNull()) return;
         const auto& dictionary = self.ClassObject(*v, field);
-        if (!self.CanonicalName(dictionary).starts_with(Nrbf::TypeName::Dictionary))
+        if (!self.graph.ClassOf(dictionary).name.starts_with(Nrbf::TypeName::Dictionary))
             Fail(std::string(field) + " is not a dictionary", dictionary);
         out.emplace();
         const Value* pairs = self.graph.Member(dictionary, "KeyValuePairs");
@@ -242,12 +255,12 @@ struct GraphReader::Fields {
         GraphReader::Read(Member({name}), field, name, reader);
     }
     template <class T> void Array(std::string_view name, T& field) { reader.ReadArray(Member({name}), field, name); }
-    void Private(std::string_view owner, std::string_view name, bool& field) {
+    void Private(std::string_view streamName, std::string_view name, bool& field) {
         // The .NET serializer prefixes a private field of a base class with the base's name; accept the other
         // spellings too (a clash of short names, or a build where the field is public).
-        std::string shortName = std::string(owner) + "+" + std::string(name);
-        std::string fullName = "Core." + shortName;
-        GraphReader::Read(Member({shortName, fullName, name}), field, name, reader);
+        if (!building) return GraphReader::Read(Member({}), field, name, reader);
+        std::string fullName = "Core." + std::string(streamName);
+        GraphReader::Read(Member({streamName, fullName, name}), field, name, reader);
     }
     void Derived() {}
 };
@@ -298,6 +311,12 @@ template <class T> const std::string& ListTypeName() {
     return name;
 }
 
+// "Core.X[]" for a record or enumeration type T.
+template <class T> const std::string& ArrayTypeName() {
+    static const std::string name = std::string(ArgumentName(Tag<T>{})) + "[]";
+    return name;
+}
+
 const std::string& StringIntArguments(std::string_view definition) {
     static std::unordered_map<std::string_view, std::string> names;
     auto it = names.find(definition);
@@ -315,6 +334,10 @@ const std::string& DictionaryName() {
 }
 const std::string& PairName() {
     static const std::string name = StringIntArguments(Nrbf::TypeName::KeyValuePair);
+    return name;
+}
+const std::string& PairArrayName() {
+    static const std::string name = PairName() + "[]";
     return name;
 }
 const std::string& ComparerName() {
@@ -336,11 +359,11 @@ template <class T> MemberType TypeOf(Tag<T>) {
     else if constexpr (std::is_same_v<T, std::optional<std::string>>)
         return MemberType::String();
     else if constexpr (SavedEnum<T>)
-        return MemberType::Class(std::string(EnumLayout<T>::Name), Library);
+        return MemberType::Class(EnumLayout<T>::Name, Library);
     else if constexpr (std::is_same_v<T, std::optional<Table>>)
         return MemberType::SystemClass(DictionaryName());
     else if constexpr (requires { typename T::element_type; }) // shared_ptr<R>
-        return MemberType::Class(std::string(Layout<typename T::element_type>::Name), Library);
+        return MemberType::Class(Layout<typename T::element_type>::Name, Library);
     else // a list
         return MemberType::SystemClass(ListTypeName<typename T::value_type::value_type>());
 }
@@ -351,7 +374,7 @@ template <class T> MemberType ElementTypeOf(Tag<T>) {
                   std::is_same_v<T, std::optional<std::string>>)
         return TypeOf(Tag<T>{});
     else
-        return MemberType::Class(std::string(ArgumentName(Tag<T>{})), Library);
+        return MemberType::Class(ArgumentName(Tag<T>{}), Library);
 }
 
 // The declared type of a list's _items.
@@ -363,15 +386,81 @@ template <class T> MemberType ItemsTypeOf(Tag<T>) {
     else if constexpr (std::is_same_v<T, std::optional<std::string>>)
         return MemberType::StringArray();
     else
-        return MemberType::Class(std::string(ArgumentName(Tag<T>{})) + "[]", Library);
+        return MemberType::Class(ArrayTypeName<T>(), Library);
 }
+
+// A small open-addressing table from keys to graph indices, for the memos of one write: far fewer allocations than
+// a node-based map.
+template <class Key, class Hash> class IndexTable {
+public:
+    // The index stored for key; make() gives it when the key is new (and must not touch this table).
+    template <class Make> int32_t FindOrAdd(const Key& key, Make&& make) {
+        if (2 * (used + 1) > slots.size()) Grow();
+        size_t mask = slots.size() - 1;
+        for (size_t i = Hash{}(key)&mask;; i = (i + 1) & mask) {
+            if (slots[i].value < 0) {
+                slots[i] = {key, make()};
+                ++used;
+                return slots[i].value;
+            }
+            if (slots[i].key == key) return slots[i].value;
+        }
+    }
+    bool Contains(const Key& key) const {
+        size_t mask = slots.size() - 1;
+        for (size_t i = Hash{}(key)&mask;; i = (i + 1) & mask) {
+            if (slots[i].value < 0) return false;
+            if (slots[i].key == key) return true;
+        }
+    }
+
+private:
+    struct Slot {
+        Key key{};
+        int32_t value = -1;
+    };
+    std::vector<Slot> slots = std::vector<Slot>(512);
+    size_t used = 0;
+
+    void Grow() {
+        std::vector<Slot> old = std::move(slots);
+        slots.assign(old.size() * 2, {});
+        size_t mask = slots.size() - 1;
+        for (const auto& slot : old) {
+            if (slot.value < 0) continue;
+            size_t i = Hash{}(slot.key) & mask;
+            while (slots[i].value >= 0)
+                i = (i + 1) & mask;
+            slots[i] = slot;
+        }
+    }
+};
+
+struct PointerHash {
+    size_t operator()(const void* p) const {
+        return (reinterpret_cast<uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull >> 16;
+    }
+};
+
+// Each saved type gets a slot in the class table of a write; the numbers are handed out once per process.
+size_t NewTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+// A record type's members in the order the .NET serializer writes them, built once.
+struct TypeMetadata {
+    Nrbf::ClassInfo info;
+    std::vector<int> position; // per visited field: its member index in the written order
+};
 
 class GraphWriter {
 public:
-    GraphWriter() {
+    // A borrowing writer's graph views the record's strings, so the record must outlive it.
+    explicit GraphWriter(bool borrow) : borrow(borrow) {
         graph.AddLibrary(Library, std::string(Layouts::LibraryName));
-        graph.objects.reserve(1024);
-        graph.values.reserve(4096);
+        graph.objects.reserve(512);
+        graph.values.reserve(2048);
     }
 
     Nrbf::Graph Finish(const GameData& data) {
@@ -380,24 +469,21 @@ public:
     }
 
 private:
-    struct ClassEntry {
-        int32_t index = -1;
-        std::vector<int> position; // per visited field: its member index in the written order
-    };
     struct Metadata;
     struct Values;
 
+    bool borrow;
     Nrbf::Graph graph;
-    std::unordered_map<std::string, int32_t> strings;
-    std::unordered_map<const void*, int32_t> records;
-    std::unordered_map<const void*, ClassEntry> classes; // by the address of a type's name
+    IndexTable<std::string_view, std::hash<std::string_view>> strings; // the records' own strings outlive the write
+    IndexTable<const void*, PointerHash> records;
+    std::vector<int32_t> classSlots; // by type slot: the class index in this graph, or -1
     int32_t comparer = -1;
 
-    int32_t SimpleClass(const void* key, std::string name, int32_t library, std::vector<std::string> members,
-                        std::vector<MemberType> types) {
-        auto [it, fresh] = classes.try_emplace(key);
-        if (fresh) it->second.index = graph.AddClass({std::move(name), library, std::move(members), std::move(types)});
-        return it->second.index;
+    // The class of the type in this slot, made by make() the first time it is needed.
+    template <class Make> int32_t ClassIn(size_t slot, Make&& make) {
+        if (slot >= classSlots.size()) classSlots.resize(slot + 16, -1);
+        if (classSlots[slot] < 0) classSlots[slot] = graph.AddClass(make());
+        return classSlots[slot];
     }
 
     Value Write(bool v) { return Value::Bool(v); }
@@ -407,15 +493,18 @@ private:
         return Value::DateTime((static_cast<uint64_t>(v.Ticks) & TicksMask) |
                                (static_cast<uint64_t>(static_cast<int32_t>(v.Kind) & 3) << 62));
     }
-    Value Write(const std::optional<std::string>& v) {
-        if (!v) return Value::Null();
-        auto [it, fresh] = strings.try_emplace(*v, -1);
-        if (fresh) it->second = graph.AddString(*v);
-        return Value::Reference(it->second);
+    Value Write(const std::optional<std::string>& v) { return v ? Text(*v) : Value::Null(); }
+    // A string of the record (not a temporary: a borrowing graph keeps a view of it), written once per value.
+    Value Text(const std::string& text) {
+        return Value::Reference(strings.FindOrAdd(
+            text, [&] { return graph.AddString(borrow ? std::string_view(text) : graph.Own(text)); }));
     }
     template <SavedEnum E> Value Write(E v) {
-        int32_t cls = SimpleClass(&EnumLayout<E>::Name, std::string(EnumLayout<E>::Name), Library, {"value__"},
-                                  {MemberType::Primitive(PrimitiveType::Int32)});
+        static const size_t slot = NewTypeSlot();
+        int32_t cls = ClassIn(slot, [] {
+            return Nrbf::ClassInfo{
+                EnumLayout<E>::Name, Library, {"value__"}, {MemberType::Primitive(PrimitiveType::Int32)}};
+        });
         int32_t object = graph.AddClassObject(cls, true);
         graph.values[graph.objects[object].first] = Value::Int32(static_cast<int32_t>(v));
         return Value::Reference(object);
@@ -436,9 +525,14 @@ private:
     template <class T> Value Write(const std::optional<std::vector<T>>& v) {
         if (!v) return Value::Null();
         const std::string& name = ListTypeName<T>();
-        int32_t cls = SimpleClass(&name, name, -1, {"_items", "_size", "_version"},
-                                  {ItemsTypeOf(Tag<T>{}), MemberType::Primitive(PrimitiveType::Int32),
-                                   MemberType::Primitive(PrimitiveType::Int32)});
+        static const size_t slot = NewTypeSlot();
+        int32_t cls = ClassIn(slot, [&] {
+            return Nrbf::ClassInfo{name,
+                                   -1,
+                                   {"_items", "_size", "_version"},
+                                   {ItemsTypeOf(Tag<T>{}), MemberType::Primitive(PrimitiveType::Int32),
+                                    MemberType::Primitive(PrimitiveType::Int32)}};
+        });
         int32_t list = graph.AddClassObject(cls);
         int32_t items = Elements(*v);
         auto count = static_cast<int32_t>(v->size());
@@ -452,28 +546,39 @@ private:
         if (!v) return Value::Null();
         // An empty dictionary carries no pairs and a hash size of 0; otherwise the size agrees with the count.
         bool empty = v->empty();
-        std::vector<std::string> names = {"Version", "Comparer", "HashSize"};
-        std::vector<MemberType> types = {MemberType::Primitive(PrimitiveType::Int32),
-                                         MemberType::SystemClass(ComparerName()),
-                                         MemberType::Primitive(PrimitiveType::Int32)};
-        static const char emptyKey = 0;
-        if (!empty) {
-            names.push_back("KeyValuePairs");
-            types.push_back(MemberType::SystemClass(PairName() + "[]"));
-        }
-        int32_t cls = SimpleClass(empty ? static_cast<const void*>(&emptyKey) : &DictionaryName(), DictionaryName(), -1,
-                                  std::move(names), std::move(types));
-        if (comparer < 0) comparer = graph.AddClassObject(SimpleClass(&ComparerName(), ComparerName(), -1, {}, {}));
+        static const size_t emptySlot = NewTypeSlot(), fullSlot = NewTypeSlot();
+        int32_t cls = ClassIn(empty ? emptySlot : fullSlot, [&] {
+            Nrbf::ClassInfo info{DictionaryName(),
+                                 -1,
+                                 {"Version", "Comparer", "HashSize"},
+                                 {MemberType::Primitive(PrimitiveType::Int32), MemberType::SystemClass(ComparerName()),
+                                  MemberType::Primitive(PrimitiveType::Int32)}};
+            if (!empty) {
+                info.memberNames.push_back("KeyValuePairs");
+                info.memberTypes.push_back(MemberType::SystemClass(PairArrayName()));
+            }
+            return info;
+        });
+        static const size_t comparerSlot = NewTypeSlot();
+        if (comparer < 0)
+            comparer = graph.AddClassObject(ClassIn(comparerSlot, [] {
+                return Nrbf::ClassInfo{ComparerName(), -1, {}, {}};
+            }));
         int32_t dictionary = graph.AddClassObject(cls);
         auto count = static_cast<int32_t>(v->size());
         int32_t pairs = -1;
         if (!empty) {
-            int32_t pairClass = SimpleClass(&PairName(), PairName(), -1, {"key", "value"},
-                                            {MemberType::String(), MemberType::Primitive(PrimitiveType::Int32)});
+            static const size_t pairSlot = NewTypeSlot();
+            int32_t pairClass = ClassIn(pairSlot, [] {
+                return Nrbf::ClassInfo{PairName(),
+                                       -1,
+                                       {"key", "value"},
+                                       {MemberType::String(), MemberType::Primitive(PrimitiveType::Int32)}};
+            });
             pairs = graph.AddArray(MemberType::SystemClass(PairName()), static_cast<uint32_t>(v->size()));
             for (size_t i = 0; i < v->size(); ++i) {
                 int32_t pair = graph.AddClassObject(pairClass, true);
-                Value key = Write(std::optional<std::string>((*v)[i].first));
+                Value key = Text((*v)[i].first);
                 auto pairValues = graph.Values(pair);
                 pairValues[0] = key;
                 pairValues[1] = Value::Int32((*v)[i].second);
@@ -500,7 +605,7 @@ private:
         return v ? Value::Reference(Elements(*v)) : Value::Null();
     }
 
-    template <class R> const ClassEntry& ClassOf(const R& record);
+    template <class R> static TypeMetadata MetadataOf(const R& record);
     template <class R> int32_t Record(const R& record);
 };
 
@@ -508,23 +613,27 @@ private:
 // derived class first, then those of each base in turn, then the private fields of the bases.
 struct GraphWriter::Metadata {
     struct Field {
-        std::string name;
+        std::string_view name;
         MemberType type;
         int level;
         bool isPrivate;
     };
-    std::vector<Field> fields;
+    // No saved record has more fields than this (the shop has 26).
+    std::array<Field, 32> fields;
+    size_t count = 0;
     int level = 0;
 
-    template <class T> void operator()(std::string_view name, const T&) {
-        fields.push_back({std::string(name), TypeOf(Tag<T>{}), level, false});
+    void Add(Field field) {
+        if (count == fields.size()) throw std::length_error("a record with more fields than the writer expects");
+        fields[count++] = field;
     }
+
+    template <class T> void operator()(std::string_view name, const T&) { Add({name, TypeOf(Tag<T>{}), level, false}); }
     template <class R> void Array(std::string_view name, const std::optional<std::vector<std::shared_ptr<R>>>&) {
-        fields.push_back(
-            {std::string(name), MemberType::Class(std::string(Layout<R>::Name) + "[]", Library), level, false});
+        Add({name, MemberType::Class(ArrayTypeName<std::shared_ptr<R>>(), Library), level, false});
     }
-    void Private(std::string_view owner, std::string_view name, const bool&) {
-        fields.push_back({std::string(owner) + "+" + std::string(name), TypeOf(Tag<bool>{}), level, true});
+    void Private(std::string_view streamName, std::string_view, const bool&) {
+        Add({streamName, TypeOf(Tag<bool>{}), level, true});
     }
     void Derived() { ++level; }
 };
@@ -542,37 +651,36 @@ struct GraphWriter::Values {
     void Derived() {}
 };
 
-template <class R> const GraphWriter::ClassEntry& GraphWriter::ClassOf(const R& record) {
-    auto [it, fresh] = classes.try_emplace(&Layout<R>::Name);
-    if (fresh) {
-        Metadata metadata;
-        Layout<R>::Fields(metadata, record);
-        auto& fields = metadata.fields;
-        std::vector<int> order(fields.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            if (fields[a].isPrivate != fields[b].isPrivate) return fields[b].isPrivate;
-            return fields[a].level > fields[b].level;
-        });
-        Nrbf::ClassInfo info{std::string(Layout<R>::Name), Library, {}, {}};
-        it->second.position.resize(fields.size());
-        for (size_t i = 0; i < order.size(); ++i) {
-            info.memberNames.push_back(fields[order[i]].name);
-            info.memberTypes.push_back(fields[order[i]].type);
-            it->second.position[order[i]] = static_cast<int>(i);
-        }
-        it->second.index = graph.AddClass(std::move(info));
+template <class R> TypeMetadata GraphWriter::MetadataOf(const R& record) {
+    Metadata metadata;
+    Layout<R>::Fields(metadata, record);
+    auto& fields = metadata.fields;
+    std::vector<int> order(metadata.count);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (fields[a].isPrivate != fields[b].isPrivate) return fields[b].isPrivate;
+        return fields[a].level > fields[b].level;
+    });
+    TypeMetadata type{{Layout<R>::Name, Library, {}, {}}, std::vector<int>(metadata.count)};
+    for (size_t i = 0; i < order.size(); ++i) {
+        type.info.memberNames.push_back(fields[order[i]].name);
+        type.info.memberTypes.push_back(fields[order[i]].type);
+        type.position[order[i]] = static_cast<int>(i);
     }
-    return it->second;
+    return type;
 }
 
 template <class R> int32_t GraphWriter::Record(const R& record) {
-    auto [it, fresh] = records.try_emplace(&record, -1);
-    if (!fresh) return it->second;
-    const ClassEntry& entry = ClassOf(record);
-    int32_t object = graph.AddClassObject(entry.index);
-    it->second = object;
-    Values values{*this, graph.objects[object].first, entry.position};
+    static const TypeMetadata type = MetadataOf(record);
+    static const size_t slot = NewTypeSlot();
+    // A record met again is the same object of the graph.
+    bool fresh = false;
+    int32_t object = records.FindOrAdd(&record, [&] {
+        fresh = true;
+        return graph.AddClassObject(ClassIn(slot, [] { return type.info; }));
+    });
+    if (!fresh) return object;
+    Values values{*this, graph.objects[object].first, type.position};
     Layout<R>::Fields(values, record);
     return object;
 }
@@ -584,7 +692,7 @@ std::shared_ptr<GameData> GameDataSerializer::FromGraph(const Nrbf::Graph& graph
 }
 
 Nrbf::Graph GameDataSerializer::ToGraph(const GameData& data) {
-    return GraphWriter().Finish(data);
+    return GraphWriter(false).Finish(data);
 }
 
 std::shared_ptr<GameData> GameDataSerializer::Read(std::string_view bytes) {
@@ -592,7 +700,8 @@ std::shared_ptr<GameData> GameDataSerializer::Read(std::string_view bytes) {
 }
 
 std::string GameDataSerializer::Write(const GameData& data) {
-    return Nrbf::Writer::Write(ToGraph(data));
+    // The record lives through the write, so the graph may view its strings.
+    return Nrbf::Writer::Write(GraphWriter(true).Finish(data));
 }
 
 } // namespace Core

@@ -16,6 +16,14 @@ struct InvestItem : ShopItemBase {
     InvestItem() = default;
     InvestItem(std::string name, int32_t cost, int32_t minEarn, int32_t maxEarn)
         : ShopItemBase(std::move(name)), Cost(cost), MinEarn(minEarn), MaxEarn(maxEarn) {}
+
+    // One draw in [MinEarn, MaxEarn], both ends possible, for all the units together.
+    int64_t GetProfit() const { return int64_t(DrawWhole(MinEarn, MaxEarn)) * BoughtItems; }
+
+    int32_t GetCost() const override { return Cost; }
+    bool IsPurchased() const override { return false; }
+    void AddPurchase() override { ++BoughtItems; }
+    std::optional<std::string> GetProfitText(const Localization::LocalizationManager& localization) const override;
 };
 
 } // namespace Core

@@ -5,8 +5,8 @@
 // field is named in one place only.
 //
 // A layout calls, for each field: v("Name", field); v.Array("Name", field) for a fixed-length array (the same C++
-// type as a list); v.Private("Owner", "name", field) for a private field of a base class; v.Derived() where the
-// fields of the next class down the hierarchy begin.
+// type as a list); v.Private("Owner+name", "name", field) for a private field of a base class (the first is its name in
+// the stream); v.Derived() where the fields of the next class down the hierarchy begin.
 
 #include "core/career/BribeEmailData.h"
 #include "core/career/CharityEmailData.h"
@@ -209,7 +209,7 @@ template <> struct Layout<EmailData> {
         v("SelectedAction", r.SelectedAction);
         v("IsViewed", r.IsViewed);
         using Base = std::conditional_t<std::is_const_v<R>, const EmailData, EmailData>;
-        v.Private("EmailData", "isProcessed", static_cast<Base&>(r).isProcessed);
+        v.Private("EmailData+isProcessed", "isProcessed", static_cast<Base&>(r).isProcessed);
     }
 };
 

@@ -1,5 +1,11 @@
 #include "core/career/ShopData.h"
 
+#include "core/career/StatisticsData.h"
+#include "core/util/Percent.h"
+
+#include <algorithm>
+#include <limits>
+
 namespace Core {
 
 std::array<ShopItemBase*, ShopData::ItemCount> ShopData::GetItems() const {
@@ -62,6 +68,56 @@ void ShopData::Fix() {
     restore(Stocks, catalogue.Stocks);
     restore(Blog, catalogue.Blog);
     restore(Lottery, catalogue.Lottery);
+}
+
+ShopItemBase* ShopData::FindItem(std::string_view name) const {
+    for (ShopItemBase* item : GetItems())
+        if (item && item->Name && *item->Name == name) return item;
+    return nullptr;
+}
+
+bool ShopData::CanBuy(const ShopItemBase& item, const StatisticsData& statistics) {
+    return !item.IsPurchased() && item.GetCost() >= 0 && statistics.Money >= item.GetCost();
+}
+
+bool ShopData::TryBuy(ShopItemBase& item, StatisticsData& statistics) {
+    if (!CanBuy(item, statistics)) return false;
+    statistics.Money -= item.GetCost();
+    item.AddPurchase();
+    return true;
+}
+
+namespace {
+
+constexpr int32_t LotteryChance = 5;
+constexpr int32_t LotteryPrize = 100'000'000;
+constexpr int64_t MoneyCap = 1'000'000'000;
+
+void AddMoneyCapped(StatisticsData& statistics, int64_t delta) {
+    statistics.Money = int32_t(std::min(int64_t(statistics.Money) + delta, MoneyCap));
+}
+
+} // namespace
+
+void ShopData::ApplyEarnings(StatisticsData& statistics) {
+    if (Gold && Gold->BoughtItems > 0) AddMoneyCapped(statistics, Gold->GetProfit());
+    if (Business && Business->IsBought)
+        AddMoneyCapped(statistics, int64_t(Business->GetProfitPercent()) * statistics.Money / 100);
+    if (Stocks && Stocks->BoughtItems > 0) AddMoneyCapped(statistics, Stocks->GetProfit());
+    if (Blog && Blog->IsBought) {
+        // No upper bound here beyond what the count can hold.
+        int64_t subscribers = statistics.SocialNetworkSubscribers;
+        subscribers += int64_t(Blog->GetProfitPercent()) * subscribers / 100;
+        statistics.SocialNetworkSubscribers =
+            int32_t(std::min<int64_t>(subscribers, std::numeric_limits<int32_t>::max()));
+    }
+    if (Lottery && Lottery->IsBought && !Lottery->IsProcessed) {
+        Lottery->IsProcessed = true;
+        Lottery->IsWon = Percent::TakeChance(LotteryChance);
+        if (Lottery->IsWon) AddMoneyCapped(statistics, LotteryPrize);
+    }
+    statistics.Money = std::max(statistics.Money, 0);
+    statistics.SocialNetworkSubscribers = std::max(statistics.SocialNetworkSubscribers, 0);
 }
 
 } // namespace Core

@@ -8,8 +8,11 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 namespace Core {
+
+struct StatisticsData;
 
 // The shop: one item per field, built from the catalogue.
 struct ShopData {
@@ -46,6 +49,18 @@ struct ShopData {
     std::array<ShopItemBase*, ItemCount> GetItems() const;
     // Recreates every missing item from the catalogue, for records saved before the item existed.
     void Fix();
+    // The item of that catalogue name, or null.
+    ShopItemBase* FindItem(std::string_view name) const;
+
+    // The money covers the item and it is not bought out.
+    static bool CanBuy(const ShopItemBase& item, const StatisticsData& statistics);
+    // Buys the item if CanBuy holds at that moment, so a repeated or stale tap can neither buy a good twice nor
+    // spend money that is not there. False when nothing was bought.
+    static bool TryBuy(ShopItemBase& item, StatisticsData& statistics);
+
+    // What the owned items earn after a match, in this order: gold, business, stocks, blog, the lottery draw
+    // of a ticket bought since the last match; then negative money or subscribers become 0.
+    void ApplyEarnings(StatisticsData& statistics);
 };
 
 } // namespace Core

@@ -13,6 +13,10 @@ struct ShopItem : ShopItemBase {
 
     ShopItem() = default;
     ShopItem(std::string name, int32_t cost) : ShopItemBase(std::move(name)), Cost(cost) {}
+
+    int32_t GetCost() const override { return Cost; }
+    bool IsPurchased() const override { return IsBought; }
+    void AddPurchase() override { IsBought = true; }
 };
 
 } // namespace Core

@@ -9,7 +9,7 @@
 namespace Core::Localization {
 
 LocalizationManager::LocalizationManager(std::shared_ptr<const TextTables> tablesValue, LanguageKind language)
-    : tables(std::move(tablesValue)), currentLanguage(language) {}
+    : tables(std::move(tablesValue)), currentLanguage(language), givenTables(true) {}
 
 std::unique_ptr<LocalizationManager> LocalizationManager::Standalone(LanguageKind language) {
     return std::make_unique<LocalizationManager>(TextTables::Shipped(), language);
@@ -20,6 +20,7 @@ void LocalizationManager::OnCreate() {
         Destroy();
         return;
     }
+    if (givenTables) return;
     currentLanguage = StoredLanguage();
     try {
         tables = std::make_shared<const TextTables>(TextTables::LoadFolder("Texts"));

@@ -21,7 +21,8 @@ public:
     static constexpr LanguageKind DefaultLanguage = LanguageKind::English;
 
     LocalizationManager() = default;
-    // A manager outside any scene, on given tables (tests and tools).
+    // A manager on given tables in the given language (tests and tools); in a scene it keeps them rather than
+    // reading the folder and the stored language.
     LocalizationManager(std::shared_ptr<const TextTables> tables, LanguageKind language);
     // A manager outside any scene on the game's own tables, read once per process. Throws TextTableError
     // when a shipped table is broken.
@@ -59,6 +60,7 @@ private:
 
     std::shared_ptr<const TextTables> tables = std::make_shared<const TextTables>();
     LanguageKind currentLanguage = DefaultLanguage;
+    bool givenTables = false;
 };
 
 } // namespace Core::Localization

@@ -1,42 +1,125 @@
 #include "core/scenes/Scenes.h"
 
-#include "engine/Runtime.h"
+#include "core/audio/AudioController.h"
+#include "core/audio/VibrationController.h"
+#include "core/career/GameDataController.h"
+#include "core/career/GameDataFixer.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/scenes/DeveloperTools.h"
+#include "core/scenes/LoadingBar.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/ui/Widgets.h"
+#include "engine/Node.h"
+
+#include <cctype>
+#include <utility>
+#include <vector>
 
 namespace Core {
 
 namespace {
 
-// Until a screen exists its scene says so and offers the way back to the main menu.
-void Placeholder(Engine::Scene& scene) {
-    Engine::Node* root = scene.Root();
-    Engine::Node* background = root->AddChild("Background");
-    background->Stretch();
-    background->AddImage().color = Engine::Color::Rgb(0x14213D);
-    Engine::Node* title = root->AddChild("Title");
-    title->Anchor({0.5f, 0.4f}, {0, 0}, {1400, 160});
-    auto& text = title->AddText();
-    text.SetText(scene.GetName());
-    text.fontSize = 96;
-    text.align = Engine::TextAlign::Center;
-    Engine::Node* back = root->AddChild("BackButton");
-    back->Anchor({0.5f, 0.65f}, {0, 0}, {480, 120});
-    back->AddImage().color = Engine::Color::Rgb(0xFCA311);
-    back->GetImage()->cornerRadius = 24;
-    back->AddButton().AddListener([] { Engine::Runtime::Get().LoadScene("MainMenu"); });
-    Engine::Node* label = back->AddChild("Label");
-    label->Stretch();
-    auto& backText = label->AddText();
-    backText.SetText("Main menu");
-    backText.align = Engine::TextAlign::Center;
-    backText.color = Engine::Color::Rgb(0x14213D);
-    backText.fontSize = 44;
+using UI::Widgets::Button;
+using UI::Widgets::LocalizedLabel;
+
+std::vector<std::pair<std::string, Engine::SceneBuilder>>& Registrations() {
+    static std::vector<std::pair<std::string, Engine::SceneBuilder>> registrations;
+    return registrations;
+}
+
+// A full-screen, input-swallowing indicator with a row of blinking dots, shown while a scene loads.
+Engine::Node* AddLoadingIndicator(Engine::Node* root) {
+    Engine::Node* loading = root->AddChild("Loading");
+    loading->Stretch();
+    loading->modal = true;
+    UI::Widgets::Backdrop(loading, "Background", UI::Widgets::Navy);
+    Engine::Node* label = LocalizedLabel(loading, "Label", "LOADING_LABEL", 64, {0, 0, 800, 100});
+    label->Anchor({0.5f, 0.45f}, {0, 0}, {800, 100});
+    label->GetText()->align = Engine::TextAlign::Center;
+    auto* bar = loading->AddComponent<LoadingBar>();
+    constexpr int DotCount = 5;
+    for (int i = 0; i < DotCount; ++i) {
+        Engine::Node* dot = loading->AddChild("Dot" + std::to_string(i + 1));
+        dot->Anchor({0.5f, 0.56f}, {float(i - DotCount / 2) * 60, 0}, {36, 36});
+        auto& image = dot->AddImage();
+        image.color = UI::Widgets::Accent;
+        image.cornerRadius = 18;
+        bar->Dots.push_back(dot);
+    }
+    loading->SetActive(false);
+    return loading;
 }
 
 } // namespace
 
+SceneRegistration::SceneRegistration(std::string name, Engine::SceneBuilder builder) {
+    Registrations().emplace_back(std::move(name), std::move(builder));
+}
+
 void RegisterScenes() {
-    for (const char* name : {"MainMenu", "PlayerCreation", "Game", "MatchDay", "Interview", "Settings", "Credits"})
-        if (!Engine::Runtime::HasScene(name)) Engine::Runtime::RegisterScene(name, Placeholder);
+    for (const auto& [name, builder] : Registrations())
+        Engine::Runtime::RegisterScene(name, builder);
+    for (const char* name : SceneLoader::SceneNames)
+        if (!Engine::Runtime::HasScene(name)) Engine::Runtime::RegisterScene(name, BuildPlaceholderScene);
+}
+
+std::string SceneTitleKey(const std::string& scene) {
+    std::string key = "SCENE_";
+    for (char c : scene)
+        key += char(std::toupper(static_cast<unsigned char>(c)));
+    return key + "_TITLE";
+}
+
+SceneServices AddSceneServices(Engine::Scene& scene) {
+    Engine::Node* root = scene.Root();
+    // The career store first: its load runs before any other scene-start hook reads the record. Each singleton
+    // sits on its own node, because claiming one moves its whole top node under the persistent root.
+    root->AddChild("GameDataController")->AddComponent<GameDataController>();
+    root->AddChild("GameDataFixer")->AddComponent<GameDataFixer>();
+    root->AddChild("LocalizationManager")->AddComponent<Localization::LocalizationManager>();
+    root->AddChild("VibrationController")->AddComponent<Audio::VibrationController>();
+    root->AddChild("DeveloperTools")->AddComponent<DeveloperTools>();
+    SceneServices services;
+    services.Audio = root->AddChild("AudioController")->AddComponent<Audio::AudioController>();
+    services.Loader = root->AddChild("SceneLoader")->AddComponent<SceneLoader>();
+    services.Loader->Loading = AddLoadingIndicator(root);
+    return services;
+}
+
+void BuildPlaceholderScene(Engine::Scene& scene) {
+    Engine::Node* root = scene.Root();
+    UI::Widgets::Backdrop(root, "Background", UI::Widgets::Navy);
+    SceneServices services = AddSceneServices(scene);
+    SceneLoader* loader = services.Loader;
+
+    Engine::Node* title = LocalizedLabel(root, "Title", SceneTitleKey(scene.GetName()), 96, {0, 0, 1400, 140});
+    title->Anchor({0.5f, 0.22f}, {0, 0}, {1400, 140});
+    title->GetText()->align = Engine::TextAlign::Center;
+    title->GetText()->bold = true;
+    Engine::Node* note = LocalizedLabel(root, "Note", "PLACEHOLDER_COMES_LATER", 48, {0, 0, 1400, 80});
+    note->Anchor({0.5f, 0.34f}, {0, 0}, {1400, 80});
+    note->GetText()->align = Engine::TextAlign::Center;
+
+    if (scene.GetName() != SceneLoader::MainMenu) {
+        Engine::Node* back = Button(root, "BackButton", "PLACEHOLDER_MAIN_MENU_BUTTON", {0, 0, 520, 130});
+        back->Anchor({0.5f, 0.62f}, {0, 0}, {520, 130});
+        back->GetButton()->AddListener([loader] { loader->LoadMainMenu(); });
+    } else {
+        // Until the real menu exists, it leads to every other scene.
+        Engine::Node* grid = root->AddChild("Scenes");
+        grid->Anchor({0.5f, 0.64f}, {0, 0}, {1640, 300});
+        int index = 0;
+        for (const char* name : SceneLoader::SceneNames) {
+            if (std::string(name) == SceneLoader::MainMenu) continue;
+            float x = float(index % 3) * 560, y = float(index / 3) * 160;
+            Engine::Node* button = Button(grid, std::string(name) + "Button", SceneTitleKey(name), {x, y, 520, 130});
+            std::string target = name;
+            button->GetButton()->AddListener([loader, target] { loader->Load(target); });
+            ++index;
+        }
+    }
+    // The indicator lies over everything the builder added.
+    loader->Loading->SetSiblingIndex(root->GetChildren().size() - 1);
 }
 
 } // namespace Core

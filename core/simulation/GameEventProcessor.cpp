@@ -23,6 +23,7 @@ void GameEventProcessor::ProcessEvent(std::shared_ptr<GameEvent> gameEvent) {
         gameEvent->OnDroppedBeforeRun();
         return;
     }
+    if (EventObserver) EventObserver(*gameEvent);
     // The body begins inside this call, so a move claims its cell and a foul reaches the driver at once.
     Engine::TaskHandle handle = Start(gameEvent->Run(gameEvent));
     processingEvents.push_back({std::move(gameEvent), handle});
@@ -47,10 +48,7 @@ void GameEventProcessor::CancelAllEventsExcept(const GameEvent* except) {
 
 void GameEventProcessor::CancelEvent(GameEvent& gameEvent, Engine::TaskHandle handle) {
     // A completed event's movement may already belong to a newer event; leave it alone.
-    if (gameEvent.IsCompleted() || gameEvent.IsCancelled()) {
-        if (!gameEvent.IsCompleted()) Stop(handle);
-        return;
-    }
+    if (gameEvent.IsCompleted() || gameEvent.IsCancelled()) return;
     bool ran = gameEvent.HasBodyStarted();
     gameEvent.Cancel();
     Stop(handle);

@@ -3,6 +3,7 @@
 #include "core/simulation/GameEvent.h"
 #include "engine/Component.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
         std::shared_ptr<GameEvent> event;
         Engine::TaskHandle handle;
     };
+
+    // Told of every event that the processor starts (event logs of tests, tools and replays).
+    std::function<void(const GameEvent&)> EventObserver;
 
     void OnCreate() override;
     void OnFrame() override;

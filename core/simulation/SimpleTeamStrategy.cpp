@@ -22,11 +22,11 @@ namespace {
 // Whom each player marks, by index in the opponents' list.
 constexpr std::array<int, 5> MarkedOpponent = {3, 1, 4, 0, 2};
 // Where team-mates of the carrier wait for the ball, for a team attacking to the right.
-constexpr std::array<std::array<int, 2>, 5> SupportSpots = {{{17, 4}, {16, 10}, {17, 15}, {23, 6}, {23, 13}}};
-constexpr double ShortRange = 3;
-constexpr double MidRange = 6.5;
-constexpr double LongRange = 9.5;
-constexpr double ReboundRange = 6;
+constexpr std::array<std::array<int, 2>, 5> SupportSpots = {{{19, 4}, {18, 10}, {19, 15}, {23, 6}, {23, 13}}};
+constexpr double ShortRange = 4;
+constexpr double MidRange = 9;
+constexpr double LongRange = 12;
+constexpr double ReboundRange = 8;
 
 bool Chance(int percent) {
     return Percent::TakeChance(percent);
@@ -153,7 +153,8 @@ void SimpleTeamStrategy::MakePlayStep() {
             if (myTeam->Players[i] != carrier) SupportStep(myTeam->Players[i], int(i));
         if (!carrier) return;
         // A restart begins with a pass, as an inbound or a tip-off does.
-        if ((kind == StepKind::Start || kind == StepKind::Resume) && Pass(carrier, false)) return;
+        if ((kind == StepKind::Start || kind == StepKind::Resume) && (Pass(carrier, true) || Pass(carrier, false)))
+            return;
         CarrierStep(carrier);
         return;
     }
@@ -167,12 +168,11 @@ void SimpleTeamStrategy::CarrierStep(Player* carrier) {
     double distance = carrier->Cell->GetDistance(*AttackedBasket());
     ShotKind zone = GameUtil::GetShotKind(*carrier);
     if (distance <= ShortRange && info.ShotRangeShotAttemptSuccess.TakeChance()) return Shoot(carrier, false);
-    if (distance <= MidRange && zone == ShotKind::TwoPoints && Chance(info.MidRangeShotAttemptSuccess.Value() / 2))
-        return Shoot(carrier, false);
+    if (distance <= MidRange && Chance(info.MidRangeShotAttemptSuccess.Value() + 10)) return Shoot(carrier, false);
     if (distance <= LongRange && zone == ShotKind::ThreePoints &&
-        Chance(info.ThreePointsShotAttemptSuccess.Value() / 3))
+        Chance(info.ThreePointsShotAttemptSuccess.Value() + 15))
         return Shoot(carrier, false);
-    if (Chance(25) && Pass(carrier, true)) return;
+    if (Chance(85) && Pass(carrier, true)) return;
     CourtCell* basket = AttackedBasket();
     if (MoveTowards(carrier, basket->X, basket->Y)) return;
     Pass(carrier, false);
@@ -199,9 +199,16 @@ bool SimpleTeamStrategy::Pass(Player* carrier, bool forwardOnly) {
     double own = carrier->Cell->GetDistance(*basket);
     std::vector<Player*> candidates;
     for (Player* mate : myTeam->Players)
-        if (mate != carrier && mate->Cell && (!forwardOnly || mate->Cell->GetDistance(*basket) + 1 < own))
+        if (mate != carrier && mate->Cell && (!forwardOnly || mate->Cell->GetDistance(*basket) + 2 < own))
             candidates.push_back(mate);
     if (candidates.empty()) return false;
+    // Forward passes look for the man nearest the basket, with a little doubt between the best two.
+    if (forwardOnly) {
+        std::stable_sort(candidates.begin(), candidates.end(), [basket](const Player* a, const Player* b) {
+            return a->Cell->GetDistance(*basket) < b->Cell->GetDistance(*basket);
+        });
+        candidates.resize(std::min<std::size_t>(2, candidates.size()));
+    }
     Player* target = candidates[Engine::Random::Range(0, int(candidates.size()))];
     carrier->SetHasPossession(false);
     eventProcessor->ProcessEvent(std::make_shared<PassEvent>(carrier, target, 0.0f, court, ball, gameStatus, nullptr));
@@ -209,7 +216,7 @@ bool SimpleTeamStrategy::Pass(Player* carrier, bool forwardOnly) {
 }
 
 void SimpleTeamStrategy::SupportStep(Player* player, int index) {
-    if (!player->Cell || !Chance(70)) return;
+    if (!player->Cell || !Chance(90)) return;
     const auto& spot = SupportSpots[std::size_t(index) % SupportSpots.size()];
     int x = Mirror(spot[0]) + Engine::Random::Range(-2, 3);
     int y = std::clamp(spot[1] + Engine::Random::Range(-2, 3), 1, Court::Height - 2);
@@ -266,8 +273,15 @@ Player* SimpleTeamStrategy::PickReboundPlayer() const {
             all.push_back(player);
             if (player->Cell->GetDistance(*basket) <= ReboundRange) near.push_back(player);
         }
-    const std::vector<Player*>& pool = near.empty() ? all : near;
-    return pool[Engine::Random::Range(0, int(pool.size()))];
+    if (near.empty()) {
+        // Nobody under the basket: one of the three nearest runs for the ball.
+        std::stable_sort(all.begin(), all.end(), [basket](const Player* a, const Player* b) {
+            return a->Cell->GetDistance(*basket) < b->Cell->GetDistance(*basket);
+        });
+        all.resize(std::min<std::size_t>(3, all.size()));
+        near = all;
+    }
+    return near[Engine::Random::Range(0, int(near.size()))];
 }
 
 } // namespace Core::Simulation

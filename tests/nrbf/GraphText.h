@@ -21,12 +21,12 @@ inline std::string GraphText(const Nrbf::Graph& graph) {
             std::snprintf(buffer, sizeof buffer, "p%d:%llx", static_cast<int>(v.primitive),
                           static_cast<unsigned long long>(v.bits));
             out += buffer;
-            if (v.object >= 0) out += ":" + graph.objects[v.object].text;
+            if (v.object >= 0) out += ":" + std::string(graph.objects[v.object].text);
             return;
         }
         const Nrbf::Object& o = graph.objects[v.object];
         if (o.kind == Nrbf::ObjectKind::String) {
-            out += "\"" + o.text + "\"";
+            out += "\"" + std::string(o.text) + "\"";
             return;
         }
         auto [it, fresh] = seen.emplace(v.object, static_cast<int>(seen.size()));
@@ -37,10 +37,11 @@ inline std::string GraphText(const Nrbf::Graph& graph) {
         std::string indent(depth * 2, ' ');
         if (o.kind == Nrbf::ObjectKind::Class) {
             const auto& info = graph.ClassOf(o);
-            out += "#" + std::to_string(it->second) + " " + info.name + (o.inlineValue ? " inline" : "") + " {\n";
+            out += "#" + std::to_string(it->second) + " " + std::string(info.name) + (o.inlineValue ? " inline" : "") +
+                   " {\n";
             auto values = graph.Values(o);
             for (size_t i = 0; i < values.size(); ++i) {
-                out += indent + "  " + info.memberNames[i] + "=";
+                out += indent + "  " + std::string(info.memberNames[i]) + "=";
                 self(self, values[i], depth + 1);
                 out += "\n";
             }
@@ -48,7 +49,7 @@ inline std::string GraphText(const Nrbf::Graph& graph) {
         } else {
             const auto& info = graph.ArrayOf(o);
             out += "#" + std::to_string(it->second) + " array " + std::to_string(static_cast<int>(info.element.type)) +
-                   ":" + info.element.className + " [\n";
+                   ":" + std::string(info.element.className) + " [\n";
             for (const auto& element : graph.Values(o)) {
                 out += indent + "  ";
                 self(self, element, depth + 1);

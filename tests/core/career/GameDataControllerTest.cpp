@@ -172,7 +172,7 @@ TEST_F(GameDataControllerTest, AnOldRecordIsRepairedWithinTheLoad) {
     Nrbf::Graph graph = GameDataSerializer::ToGraph(*CareerSamples::RichCareer());
     auto& root = graph.classes[graph.objects[graph.root].info];
     for (const char* member : {"Season", "Shop", "SocialNetwork", "AllGeneratedInterviews", "WorldCup"})
-        root.memberNames[root.MemberIndex(member)] = std::string("Gone") + member;
+        root.memberNames[root.MemberIndex(member)] = graph.Own(std::string("Gone") + member);
     Put(Save, Nrbf::Writer::Write(graph));
     auto* store = StartScene();
     EXPECT_EQ(log.Count("Fixing Season data"), 1);
@@ -297,8 +297,8 @@ TEST_F(GameDataControllerTest, OneStoreForTheWholeRun) {
     auto* first = StartScene();
     first->Data->Player->Name = "Changed in memory";
     auto* second = LoadScene();
+    EXPECT_TRUE(second->IsDestroyed()) << "the second store removes itself (and is gone after this frame)";
     runtime->Step(1);
-    EXPECT_TRUE(second->IsDestroyed());
     EXPECT_FALSE(first->IsDestroyed());
     EXPECT_EQ(NameIn(*first), "Changed in memory") << "loaded once, not again by the second scene";
     EXPECT_EQ(log.Count("Loaded data from: "), 1);

@@ -63,7 +63,7 @@ int ClassNamed(const Nrbf::Graph& g, std::string_view name) {
 
 void RenameMember(Nrbf::Graph& g, std::string_view type, std::string_view from, std::string_view to) {
     auto& info = g.classes[ClassNamed(g, type)];
-    info.memberNames[info.MemberIndex(from)] = std::string(to);
+    info.memberNames[info.MemberIndex(from)] = g.Own(std::string(to));
 }
 
 std::shared_ptr<Core::GameData> Reload(const Nrbf::Graph& g) {
@@ -100,8 +100,10 @@ TEST_F(GameDataSerializerTest, ReadsOtherBuildsSpellings) {
              const std::string library = "RefereeCareer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
              g.libraries[0].name = "OtherGame, Version=1.2.3.4, Culture=neutral, PublicKeyToken=null";
              for (auto& c : g.classes) {
-                 for (size_t at; (at = c.name.find(library)) != std::string::npos;)
-                     c.name.replace(at, library.size(), "OtherGame");
+                 std::string name(c.name);
+                 for (size_t at; (at = name.find(library)) != std::string::npos;)
+                     name.replace(at, library.size(), "OtherGame");
+                 c.name = g.Own(name);
              }
          }},
         {"private flag under its full base name",

@@ -1,0 +1,133 @@
+#include "core/scenes/DeveloperTools.h"
+
+#include "core/localization/LocalizationManager.h"
+#include "core/logs/LogsManager.h"
+#include "core/logs/LogsOverlayPanel.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/scenes/Scenes.h"
+#include "core/ui/Widgets.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Runtime.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace Core {
+
+namespace {
+
+using UI::Widgets::Button;
+using UI::Widgets::LocalizedLabel;
+
+Engine::Node* ModalPanel(Engine::Node* parent, const std::string& name) {
+    Engine::Node* node = parent->AddChild(name);
+    node->Stretch();
+    node->modal = true;
+    UI::Widgets::Backdrop(node, "Background", Engine::Color::Rgb(0x0B1324, 245));
+    return node;
+}
+
+} // namespace
+
+bool DeveloperTools::Enabled() {
+    if (Engine::Runtime::Exists() && Engine::Runtime::Get().GetAutomation()) return true;
+    const char* flag = std::getenv("COURTCALL_DEVELOPER_TOOLS");
+    return flag && std::string(flag) == "1";
+}
+
+void DeveloperTools::OnCreate() {
+    if (!Enabled() || !ClaimSingleton<DeveloperTools>()) {
+        GetNode()->Destroy();
+        return;
+    }
+    Build();
+}
+
+void DeveloperTools::Build() {
+    Engine::Node* root = GetNode();
+    root->Stretch();
+    Engine::Node* toggle = Button(root, "Toggle", "DEVELOPER_TOOLS_BUTTON", {0, 0, 110, 70}, "");
+    toggle->Anchor({1, 0}, {-70, 50}, {110, 70});
+    toggle->opacity = 0.5f;
+    toggle->GetButton()->AddListener([this] { panel->IsActiveSelf() ? Close() : Open(); });
+
+    panel = ModalPanel(root, "Panel");
+    Engine::Node* title = LocalizedLabel(panel, "Title", "DEVELOPER_TOOLS_TITLE", 64, {160, 60, 1600, 100});
+    title->GetText()->bold = true;
+    int index = 0;
+    for (const char* name : SceneLoader::SceneNames) {
+        float x = 160 + float(index % 4) * 410, y = 200 + float(index / 4) * 150;
+        std::string scene = name;
+        Button(panel, scene, SceneTitleKey(scene), {x, y, 380, 120})->GetButton()->AddListener([this, scene] {
+            LoadScene(scene);
+        });
+        ++index;
+    }
+    Button(panel, "Language", "DEVELOPER_LANGUAGE_BUTTON", {160, 560, 560, 120})->GetButton()->AddListener([this] {
+        CycleLanguage();
+    });
+    Button(panel, "RecordFailure", "DEVELOPER_RECORD_FAILURE_BUTTON", {760, 560, 560, 120})
+        ->GetButton()
+        ->AddListener([this] { RecordFailure(); });
+    Button(panel, "Logs", "DEVELOPER_LOGS_BUTTON", {160, 710, 560, 120})->GetButton()->AddListener([this] {
+        ShowLogs();
+    });
+    Button(panel, "Close", "CLOSE_BUTTON", {760, 710, 560, 120})->GetButton()->AddListener([this] { Close(); });
+    panel->SetActive(false);
+
+    Engine::Node* logsHolder = root->AddChild("LogsPanel");
+    logsHolder->Stretch();
+    logsPanel = logsHolder->AddComponent<Logs::LogsOverlayPanel>();
+    Engine::Node* overlay = ModalPanel(logsHolder, "Overlay");
+    LocalizedLabel(overlay, "Title", "LOGS_TITLE", 56, {160, 50, 1600, 90})->GetText()->bold = true;
+    Engine::Node* text = UI::Widgets::Label(overlay, "LogsText", "", 26, {160, 150, 1600, 760});
+    text->GetText()->rich = false;
+    text->GetText()->valign = Engine::TextVAlign::Top;
+    text->GetText()->minFontScale = 0.5f;
+    Button(overlay, "Close", "CLOSE_BUTTON", {700, 940, 520, 110})->GetButton()->AddListener([this] {
+        logsPanel->Hide();
+    });
+    overlay->SetActive(false);
+    logsPanel->Overlay = overlay;
+    logsPanel->LogsText = text;
+}
+
+void DeveloperTools::Open() {
+    panel->SetActive(true);
+}
+
+void DeveloperTools::Close() {
+    panel->SetActive(false);
+}
+
+void DeveloperTools::LoadScene(const std::string& scene) {
+    // Through the scene's own loader, the way its screens navigate.
+    auto* loader = Find<SceneLoader>();
+    if (!loader) {
+        Engine::Log::Error("No SceneLoader in the scene " + GetScene()->GetName() + " to load " + scene);
+        return;
+    }
+    Close();
+    loader->Load(scene);
+}
+
+void DeveloperTools::CycleLanguage() {
+    auto* localization = Find<Localization::LocalizationManager>(true);
+    if (!localization) return;
+    using Localization::LanguageKind;
+    localization->ChangeLanguage(localization->CurrentLanguage() == LanguageKind::English ? LanguageKind::Russian
+                                                                                          : LanguageKind::English);
+}
+
+void DeveloperTools::RecordFailure() {
+    Logs::LogsManager::LogException(std::runtime_error("A test failure recorded from the developer tools"),
+                                    FailureLabel);
+}
+
+void DeveloperTools::ShowLogs() {
+    Close();
+    logsPanel->Show();
+}
+
+} // namespace Core

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Component.h"
+
+#include <string>
+
+namespace Engine {
+class Node;
+}
+
+namespace Core {
+
+namespace Logs {
+class LogsOverlayPanel;
+}
+
+// A small panel for developers and automation scripts, over every scene: jump to any scene through the scene's
+// SceneLoader, switch the language, record a test failure in the exception log and show that log. It exists only
+// while a script drives the game or COURTCALL_DEVELOPER_TOOLS=1 is set, so a player never meets it.
+class DeveloperTools : public Engine::Component {
+public:
+    static constexpr const char* FailureLabel = "Developer Tools";
+
+    static bool Enabled();
+    void OnCreate() override;
+
+    void Open();
+    void Close();
+    void LoadScene(const std::string& scene);
+    void CycleLanguage();
+    void RecordFailure();
+    void ShowLogs();
+
+private:
+    void Build();
+    Engine::Node* panel = nullptr;
+    Logs::LogsOverlayPanel* logsPanel = nullptr;
+};
+
+} // namespace Core

@@ -1,0 +1,93 @@
+#include "core/simulation/GameEventProcessor.h"
+#include "core/simulation/GameStatus.h"
+#include "core/simulation/GameTime.h"
+#include "core/simulation/MatchSetup.h"
+#include "core/simulation/SimulationController.h"
+#include "engine/Random.h"
+#include "engine/headless/HeadlessPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace Sim = Core::Simulation;
+
+struct MatchRun {
+    std::vector<std::string> events;
+    int home = 0;
+    int away = 0;
+    int periods = 0;
+    int frames = 0;
+    bool ended = false;
+};
+
+// A whole match with the built-in team strategy and nobody calling fouls; every period-break overlay is
+// closed after a second.
+MatchRun PlayMatch(std::uint64_t seed) {
+    Engine::HeadlessRuntime rt;
+    Engine::Random::Seed(seed);
+    auto game = std::make_shared<Core::GameInfo>();
+    game->HomeTeam = "BOSTON_TEAM";
+    game->HomeTeamColor = Core::TeamColor::Green;
+    game->AwayTeam = "LA_YELLOW_TEAM";
+    game->AwayTeamColor = Core::TeamColor::Yellow;
+    game->Type = Core::GameType::Division1;
+    Sim::MatchSetup m;
+    rt.LoadSceneNow("MatchDay", [&](Engine::Scene& scene) {
+        m = Sim::MatchSetup::Build(scene.Root(), {.CellSize = 40, .Game = game, .Strategies = {}});
+    });
+    MatchRun run;
+    m.Processor->EventObserver = [&](const Sim::GameEvent& event) {
+        run.events.push_back(std::to_string(run.frames) + " " + event.Describe());
+    };
+    rt.Step();
+    m.Driver->StartGame();
+    int breakFrames = 0;
+    for (; run.frames < 40000 && !m.Driver->IsGameEndOverviewShown(); ++run.frames) {
+        rt.Step();
+        if (m.Driver->IsHalfTimePending() && ++breakFrames == 60) {
+            m.Driver->CloseHalfTimeOverlay();
+            breakFrames = 0;
+        }
+    }
+    run.ended = m.Driver->IsGameEndOverviewShown();
+    run.home = m.Status->HomeTeamGoals;
+    run.away = m.Status->AwayTeamGoals;
+    run.periods = m.Time->PeriodNumber;
+    return run;
+}
+
+TEST(MatchRun, AWholeMatchIsPlayedToAWinner) {
+    MatchRun run = PlayMatch(2024);
+    ASSERT_TRUE(run.ended);
+    EXPECT_NE(run.home, run.away);
+    EXPECT_GT(run.home, 0);
+    EXPECT_GT(run.away, 0);
+    EXPECT_GT(run.home + run.away, 15);
+    EXPECT_GE(run.periods, 4);
+    auto count = [&](const char* kind) {
+        int n = 0;
+        for (const std::string& line : run.events)
+            n += line.find(kind) != std::string::npos;
+        return n;
+    };
+    EXPECT_GT(count("MovePlayerEvent"), 300);
+    EXPECT_GT(count("PassEvent"), 20);
+    EXPECT_GT(count("ShotEvent"), 15);
+}
+
+TEST(MatchRun, TheSameSeedPlaysTheSameMatch) {
+    MatchRun first = PlayMatch(99);
+    MatchRun second = PlayMatch(99);
+    EXPECT_EQ(first.events, second.events);
+    EXPECT_EQ(first.home, second.home);
+    EXPECT_EQ(first.away, second.away);
+    EXPECT_EQ(first.frames, second.frames);
+    MatchRun other = PlayMatch(100);
+    EXPECT_NE(first.events, other.events);
+}
+
+} // namespace
