@@ -53,7 +53,11 @@ void GameData::Fix(LevelManager* levelManager) {
     if (!Shop) Shop = std::make_shared<ShopData>();
     if (!SocialNetwork) SocialNetwork = std::make_shared<SocialNetworkData>();
     if (!AllGeneratedInterviews) AllGeneratedInterviews.emplace();
-    if (!WorldCup) WorldCup = std::make_shared<WorldCupData>();
+    if (!WorldCup) {
+        WorldCup = std::make_shared<WorldCupData>();
+        // At the top level the next game is a cup game, so its cup must be drawn.
+        if (Player && Player->Level >= 5 && Season) WorldCup->StartWorldCup(Season->Year);
+    }
 }
 
 } // namespace Core

@@ -22,6 +22,10 @@ namespace Core {
 
 class LevelManager;
 
+namespace Simulation {
+class GameStatus;
+}
+
 // The career record: everything a career remembers, saved as one graph. A record read from a save holds exactly
 // what the file held; a part missing there is null until the repairs after loading fill it.
 struct GameData {
@@ -53,6 +57,21 @@ struct GameData {
                          std::shared_ptr<GameInfo> firstGame);
     // Fills the parts that records of earlier builds lack.
     void Fix(LevelManager* levelManager);
+
+    // Levels and points. A null level manager reads the level table without its texts.
+    void UpdateProgress(int32_t pointsDelta, LevelManager* levelManager, bool changeLevel);
+    bool IsLevelUp(LevelManager* levelManager) const;
+    bool IsLevelDown() const;
+    void LevelUp(LevelManager* levelManager);
+    void LevelDown(LevelManager* levelManager);
+    RefereeStatus UpdatePlayerStatus() const;
+    RefereeJudgeKind UpdateJudgeKind() const;
+    // The earnings of what the referee owns in the shop, after a match.
+    void UpdateShop();
+    // The achievements tested at the end of every match; gameInfo is not used.
+    void UpdateAchievements(const Simulation::GameStatus& gameStatus, const GameInfo* gameInfo = nullptr);
+    // The career part of the end of a match: points, status, judging style, achievements, shop earnings.
+    void ProcessGameEnd(const Simulation::GameStatus& gameStatus, LevelManager* levelManager);
 };
 
 } // namespace Core

@@ -3,6 +3,7 @@
 #include "core/career/GameDataChecker.h"
 #include "core/career/GameDataSerializer.h"
 #include "core/logs/LogsManager.h"
+#include "core/progress/LevelManager.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 
@@ -15,6 +16,7 @@ void GameDataController::OnCreate() {
         Destroy();
         return;
     }
+    levelManager = Find<LevelManager>();
 }
 
 void GameDataController::OnSceneStart() {

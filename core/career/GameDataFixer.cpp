@@ -1,11 +1,13 @@
 #include "core/career/GameDataFixer.h"
 
 #include "core/career/GameDataController.h"
+#include "core/progress/LevelManager.h"
 
 namespace Core {
 
 void GameDataFixer::OnCreate() {
     gameDataController = Find<GameDataController>();
+    levelManager = Find<LevelManager>();
 }
 
 void GameDataFixer::OnFrame() {

@@ -15,6 +15,16 @@ struct WorldCupPlayoffRound {
 
     // Played: an unplayed game stands at 0 : 0, and a game has no draw.
     bool IsCompleted() const { return FirstTeamGoals != SecondTeamGoals; }
+    // The side with the higher score, or "" while the scores are equal.
+    std::string GetWinner() const {
+        if (FirstTeamGoals == SecondTeamGoals) return "";
+        return (FirstTeamGoals > SecondTeamGoals ? FirstTeam : SecondTeam).value_or("");
+    }
+    // The side with the lower score, or "" while the scores are equal.
+    std::string GetLooser() const {
+        if (FirstTeamGoals == SecondTeamGoals) return "";
+        return (FirstTeamGoals < SecondTeamGoals ? FirstTeam : SecondTeam).value_or("");
+    }
 };
 
 } // namespace Core

@@ -86,7 +86,10 @@ std::string PlayerNameController::GetNationalityFromRegion(Region region) {
 }
 
 void PlayerNameController::LoadPlayerNames(const std::string& asset, const std::string& nationality) {
-    playersByNationality[nationality] = DoLoadPlayerNames(asset);
+    std::vector<std::string> names = DoLoadPlayerNames(asset);
+    // Every team of that nationality would draw its names from nowhere.
+    if (names.empty()) throw std::runtime_error("Name list " + asset + " for " + nationality + " holds no names");
+    playersByNationality[nationality] = std::move(names);
 }
 
 std::vector<std::string> PlayerNameController::DoLoadPlayerNames(const std::string& asset) {
@@ -98,7 +101,7 @@ std::vector<std::string> PlayerNameController::DoLoadPlayerNames(const std::stri
     }
     std::istringstream lines(*text);
     for (std::string line; std::getline(lines, line);)
-        names.push_back(Trim(line));
+        if (std::string name = Trim(line); !name.empty()) names.push_back(std::move(name));
     return names;
 }
 

@@ -5,6 +5,8 @@
 #include "core/career/GameDataController.h"
 #include "core/career/GameDataFixer.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/progress/LevelManager.h"
+#include "core/progress/StatisticsDataController.h"
 #include "core/scenes/DeveloperTools.h"
 #include "core/scenes/LoadingBar.h"
 #include "core/scenes/SceneLoader.h"
@@ -76,6 +78,8 @@ SceneServices AddSceneServices(Engine::Scene& scene) {
     // sits on its own node, because claiming one moves its whole top node under the persistent root.
     root->AddChild("GameDataController")->AddComponent<GameDataController>();
     root->AddChild("GameDataFixer")->AddComponent<GameDataFixer>();
+    root->AddChild("LevelManager")->AddComponent<LevelManager>();
+    root->AddChild("StatisticsDataController")->AddComponent<StatisticsDataController>();
     root->AddChild("LocalizationManager")->AddComponent<Localization::LocalizationManager>();
     root->AddChild("VibrationController")->AddComponent<Audio::VibrationController>();
     root->AddChild("DeveloperTools")->AddComponent<DeveloperTools>();

@@ -1,6 +1,6 @@
 #include "core/simulation/FoulEventBase.h"
 
-#include "core/simulation/MatchAudio.h"
+#include "core/audio/AudioController.h"
 #include "core/simulation/SimulationController.h"
 
 namespace Core::Simulation {
@@ -15,7 +15,7 @@ FoulEventBase::FoulEventBase(std::string text, FoulKind kind, FoulAreaZone area,
 
 Engine::Task FoulEventBase::DoRun() {
     if (!IsCancelled()) {
-        MatchAudio::PlayFoul(audioController);
+        if (audioController) audioController->PlayFoul();
         if (simulationController) simulationController->OnFoul(Self<FoulEventBase>());
     }
     return {};

@@ -3,14 +3,44 @@
 #include "core/simulation/teams/InjuryKind.h"
 #include "engine/Component.h"
 
+#include <map>
+
 namespace Core::Simulation {
 
+class GameEventProcessor;
+class GameTime;
 class Player;
 
-// Decides whether a free player gets hurt in this step. Until injuries are part of the match, nobody is.
+// Decides whether a free player gets hurt in this step, and heals hard injuries to light ones a clock minute
+// later. At most one player a match is hurt, and the whole court gets at most one draw per clock minute.
 class InjuryProvider : public Engine::Component {
 public:
+    struct InjuryInfo {
+        int Minute = 0;
+        int Seconds = 0;
+        int Period = 1;
+    };
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    // None or Hard. Virtual so that tests and tools can script injuries.
     virtual InjuryKind ProvideInjury(Player* player);
+    void RestoreFromInjury();
+
+    const std::map<Player*, InjuryInfo>& InjuredPlayers() const { return injuredPlayers; }
+    bool AlreadyGeneratedInjury() const { return alreadyGeneratedInjury; }
+
+    // Game seconds since the start of the match, counting every period as a regular one; the heal test
+    // compares these, so a tick that skips a second cannot stretch it.
+    static int TotalSeconds(int period, int minute, int seconds);
+
+private:
+    GameTime* gameTime = nullptr;
+    GameEventProcessor* gameEventProcessor = nullptr;
+    std::map<Player*, InjuryInfo> injuredPlayers;
+    int lastCheckedMinute = -1;
+    bool alreadyGeneratedInjury = false;
 };
 
 } // namespace Core::Simulation

@@ -1,6 +1,7 @@
 #include "core/simulation/MatchSetup.h"
 
 #include "core/competitions/PlayerNameController.h"
+#include "core/progress/ProgressLevelManager.h"
 #include "core/simulation/BackCourtButtonController.h"
 #include "core/simulation/FoulEventProvider.h"
 #include "core/simulation/GameEventProcessor.h"
@@ -124,7 +125,7 @@ MatchSetup MatchSetup::Build(Engine::Node* root, const Options& options) {
     m.Teams->AwayTeam = m.Away;
 
     Engine::Node* ballNode = courtNode->AddChild("Ball");
-    ballNode->Anchor({0.5f, 0.5f}, {0, 0}, {cell * 0.6f, cell * 0.6f});
+    ballNode->Anchor({0.5f, 0.5f}, {0, 0}, {cell * 0.7f, cell * 0.7f});
     ballNode->AddComponent<ObjectMover>();
     m.Ball = ballNode->AddComponent<Simulation::Ball>();
     m.Ball->Sprite = ballNode->AddChild("Sprite");
@@ -141,6 +142,7 @@ MatchSetup MatchSetup::Build(Engine::Node* root, const Options& options) {
     m.Fouls = referee->AddComponent<FoulEventProvider>();
     m.Injuries = referee->AddComponent<InjuryProvider>();
     m.BackCourt = referee->AddComponent<BackCourtButtonController>();
+    referee->AddComponent<ProgressLevelManager>();
 
     m.Driver = root->AddChild("Driver")->AddComponent<SimulationController>();
     m.Driver->TeamStrategyFactory = options.Strategies;

@@ -1,6 +1,6 @@
 #include "core/simulation/MovePlayerEvent.h"
 
-#include "core/simulation/MatchAudio.h"
+#include "core/audio/AudioController.h"
 #include "core/simulation/court/CourtCell.h"
 #include "core/simulation/court/SimulationUtil.h"
 #include "core/simulation/teams/AnimationUtil.h"
@@ -41,7 +41,7 @@ Engine::Task MovePlayerEvent::Body(std::shared_ptr<MovePlayerEvent> self) {
         SimulationUtil::ConnectBallToPlayer(*Player, *ball, SimulationUtil::GetMoveKind(*Player->Cell, *TargetCell));
         SimulationUtil::AnimateBall(*Player->Cell, *TargetCell, *ball);
     }
-    MatchAudio::PlayMove(audioController);
+    if (audioController) audioController->PlayMove();
     // A move cancelled before its glide began arrives at once.
     if (!IsCancelled() && Player->Mover())
         co_await Engine::Run(AnimationUtil::MoveOverSeconds(Player, ScreenPosition(*TargetCell), GetMoveTime()));

@@ -1,6 +1,6 @@
 #include "core/simulation/PassEvent.h"
 
-#include "core/simulation/MatchAudio.h"
+#include "core/audio/AudioController.h"
 #include "core/simulation/court/Court.h"
 #include "core/simulation/court/SimulationUtil.h"
 #include "core/simulation/teams/AnimationUtil.h"
@@ -39,7 +39,7 @@ Engine::Task PassEvent::Body(std::shared_ptr<PassEvent> self) {
     StartPlayer->SetHasPossession(false);
     StartPlayer->IsTransitionPossession = true;
     if (delay > 0) co_await Engine::WaitSeconds{delay};
-    MatchAudio::PlayPass(audioController);
+    if (audioController) audioController->PlayPass();
     if (!IsCancelled() && ball && ball->Mover() && TargetPlayer->GetNode())
         co_await Engine::Run(
             AnimationUtil::MoveOverSeconds(ball, TargetPlayer->GetNode()->GetWorldPosition(), GetPassMoveTime()));

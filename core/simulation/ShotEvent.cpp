@@ -1,6 +1,6 @@
 #include "core/simulation/ShotEvent.h"
 
-#include "core/simulation/MatchAudio.h"
+#include "core/audio/AudioController.h"
 #include "core/simulation/SimulationController.h"
 #include "core/simulation/court/Court.h"
 #include "core/simulation/court/SimulationUtil.h"
@@ -50,14 +50,14 @@ Engine::Task ShotEvent::Body(std::shared_ptr<ShotEvent> self) {
 
     if (IsScored && !IsCancelled()) {
         if (ball) ball->StopAnimation();
-        MatchAudio::PlayScore(audioController);
+        if (audioController) audioController->PlayScore();
         if (simulationController) simulationController->OnScore(Player->Team, Kind, this);
         co_return;
     }
     // A shot cancelled in flight ends at once: the rebound player takes the ball where it stopped, and a
     // cancelled free throw is no miss.
     if (!IsCancelled()) {
-        MatchAudio::PlayMiss(audioController);
+        if (audioController) audioController->PlayMiss();
         if (ball && ball->Mover() && ReboundPlayer->GetNode())
             co_await Engine::Run(
                 AnimationUtil::MoveOverSeconds(ball, ReboundPlayer->GetNode()->GetWorldPosition(), ShotTime));

@@ -24,7 +24,7 @@ constexpr std::array<int, 5> MarkedOpponent = {3, 1, 4, 0, 2};
 // Where team-mates of the carrier wait for the ball, for a team attacking to the right.
 constexpr std::array<std::array<int, 2>, 5> SupportSpots = {{{19, 4}, {18, 10}, {19, 15}, {23, 6}, {23, 13}}};
 constexpr double ShortRange = 4;
-constexpr double MidRange = 9;
+constexpr double MidRange = 10;
 constexpr double LongRange = 12;
 constexpr double ReboundRange = 8;
 
@@ -35,9 +35,11 @@ bool Chance(int percent) {
 
 SimpleTeamStrategy::SimpleTeamStrategy(Team* team, Court* court, Ball* ball, GameEventProcessor* eventProcessor,
                                        GameStatus* gameStatus, GameTime* gameTime, TeamsController* teamsController,
-                                       SimulationController* simulationController)
+                                       SimulationController* simulationController,
+                                       Audio::AudioController* audioController)
     : TeamStrategy(team), court(court), ball(ball), eventProcessor(eventProcessor), gameStatus(gameStatus),
-      gameTime(gameTime), teamsController(teamsController), simulationController(simulationController) {
+      gameTime(gameTime), teamsController(teamsController), simulationController(simulationController),
+      audioController(audioController) {
     for (Player* player : GetDefenders())
         player->Role = PlayerRole::Defender;
     for (Player* player : GetForwards())
@@ -168,7 +170,7 @@ void SimpleTeamStrategy::CarrierStep(Player* carrier) {
     double distance = carrier->Cell->GetDistance(*AttackedBasket());
     ShotKind zone = GameUtil::GetShotKind(*carrier);
     if (distance <= ShortRange && info.ShotRangeShotAttemptSuccess.TakeChance()) return Shoot(carrier, false);
-    if (distance <= MidRange && Chance(info.MidRangeShotAttemptSuccess.Value() + 10)) return Shoot(carrier, false);
+    if (distance <= MidRange && Chance(info.MidRangeShotAttemptSuccess.Value() + 20)) return Shoot(carrier, false);
     if (distance <= LongRange && zone == ShotKind::ThreePoints &&
         Chance(info.ThreePointsShotAttemptSuccess.Value() + 15))
         return Shoot(carrier, false);
@@ -190,7 +192,7 @@ void SimpleTeamStrategy::Shoot(Player* carrier, bool freeThrow) {
     Player* rebound = freeThrow && Opponent()->Players.size() > 2 ? Opponent()->Players[2] : PickReboundPlayer();
     carrier->SetHasPossession(false);
     eventProcessor->ProcessEvent(std::make_shared<ShotEvent>(carrier, kind, rebound, scored, court, ball, gameStatus,
-                                                             teamsController, simulationController, nullptr));
+                                                             teamsController, simulationController, audioController));
 }
 
 bool SimpleTeamStrategy::Pass(Player* carrier, bool forwardOnly) {
@@ -211,7 +213,8 @@ bool SimpleTeamStrategy::Pass(Player* carrier, bool forwardOnly) {
     }
     Player* target = candidates[Engine::Random::Range(0, int(candidates.size()))];
     carrier->SetHasPossession(false);
-    eventProcessor->ProcessEvent(std::make_shared<PassEvent>(carrier, target, 0.0f, court, ball, gameStatus, nullptr));
+    eventProcessor->ProcessEvent(
+        std::make_shared<PassEvent>(carrier, target, 0.0f, court, ball, gameStatus, audioController));
     return true;
 }
 
@@ -244,7 +247,8 @@ bool SimpleTeamStrategy::Tackle(Player* defender) {
         defender->Role == PlayerRole::Forward ? info.ForwardTackleSuccess.Value() : info.DefenderTackleSuccess.Value();
     if (!Chance(success / 3)) return false;
     carrier->SetHasPossession(false);
-    eventProcessor->ProcessEvent(std::make_shared<TackleEvent>(carrier, defender, court, ball, gameStatus, nullptr));
+    eventProcessor->ProcessEvent(
+        std::make_shared<TackleEvent>(carrier, defender, court, ball, gameStatus, audioController));
     return true;
 }
 
@@ -258,7 +262,7 @@ bool SimpleTeamStrategy::MoveTowards(Player* player, int x, int y) {
             target = cell;
         }
     if (!target) return false;
-    eventProcessor->ProcessEvent(std::make_shared<MovePlayerEvent>(player, target, ball, gameStatus, nullptr));
+    eventProcessor->ProcessEvent(std::make_shared<MovePlayerEvent>(player, target, ball, gameStatus, audioController));
     return true;
 }
 

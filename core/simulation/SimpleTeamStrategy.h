@@ -2,6 +2,10 @@
 
 #include "core/simulation/TeamStrategy.h"
 
+namespace Core::Audio {
+class AudioController;
+}
+
 namespace Core::Simulation {
 
 class Ball;
@@ -20,8 +24,8 @@ class TeamsController;
 class SimpleTeamStrategy : public TeamStrategy {
 public:
     SimpleTeamStrategy(Team* team, Court* court, Ball* ball, GameEventProcessor* eventProcessor, GameStatus* gameStatus,
-                       GameTime* gameTime, TeamsController* teamsController,
-                       SimulationController* simulationController);
+                       GameTime* gameTime, TeamsController* teamsController, SimulationController* simulationController,
+                       Audio::AudioController* audioController);
 
     void GenerateStartLineUp(bool isGameStart) override;
     void GenerateScoreResumeLineUp() override;
@@ -56,6 +60,7 @@ private:
     GameTime* gameTime;
     TeamsController* teamsController;
     SimulationController* simulationController;
+    Audio::AudioController* audioController;
     StepKind stepKind = StepKind::Other;
 };
 

@@ -1,8 +1,16 @@
 #include "core/simulation/SimulationController.h"
 
+#include "core/audio/AudioController.h"
+#include "core/audio/VibrationController.h"
+#include "core/career/GameDataController.h"
 #include "core/competitions/PlayerNameController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/logs/LogsManager.h"
+#include "core/progress/CareerStep.h"
+#include "core/progress/LevelManager.h"
+#include "core/progress/ProgressLevelManager.h"
+#include "core/progress/StatisticsDataController.h"
+#include "core/scenes/SceneLoader.h"
 #include "core/simulation/BackCourtButtonController.h"
 #include "core/simulation/FoulEventBase.h"
 #include "core/simulation/FoulEventProvider.h"
@@ -16,6 +24,9 @@
 #include "core/simulation/ai/TeamStrategyImpl.h"
 #include "core/simulation/court/Court.h"
 #include "core/simulation/court/SimulationUtil.h"
+#include "core/simulation/fouls/FoulEventButton.h"
+#include "core/simulation/fouls/FoulOverlayPanel.h"
+#include "core/simulation/fouls/GameEndOverviewPanel.h"
 #include "core/simulation/teams/Ball.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
@@ -27,7 +38,6 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/Runtime.h"
 
 #include <cstdio>
 #include <optional>
@@ -60,23 +70,8 @@ std::string TwoDigits(int value) {
     return buffer;
 }
 
-const char* WarningColour(FoulKind kind) {
-    switch (kind) {
-    case FoulKind::Travelling:
-        return "Green";
-    case FoulKind::PersonalOffensive:
-    case FoulKind::PersonalDefensive:
-    case FoulKind::PersonalShootingFoul:
-        return "Yellow";
-    case FoulKind::TechnicalDefensive:
-    case FoulKind::TechnicalOffensive:
-        return "Orange";
-    case FoulKind::Fight:
-        return "Red";
-    default:
-        throw std::out_of_range("foulKind");
-    }
-}
+// The whistle icon on the court, in canvas units.
+constexpr float FoulIconSize = 72;
 
 } // namespace
 
@@ -103,7 +98,15 @@ void SimulationController::OnCreate() {
     playerNameController = Find<PlayerNameController>(true);
     injuryProvider = Find<InjuryProvider>(true);
     backCourtButtonController = Find<BackCourtButtonController>(true);
+    if (!FoulOverlay) FoulOverlay = Find<FoulOverlayPanel>(true);
     localizationManager = Find<Localization::LocalizationManager>(true);
+    gameDataController = Find<GameDataController>(true);
+    audioController = Find<Audio::AudioController>(true);
+    vibrationController = Find<Audio::VibrationController>(true);
+    sceneLoader = Find<SceneLoader>(true);
+    levelManager = Find<LevelManager>(true);
+    progressLevelManager = Find<ProgressLevelManager>(true);
+    statisticsDataController = Find<StatisticsDataController>(true);
 }
 
 void SimulationController::OnSceneStart() {
@@ -113,6 +116,7 @@ void SimulationController::OnSceneStart() {
     SetShown(HalfTimeOverlayPanel, false);
     SetShown(WinnersOverlayPanel, false);
     SetShown(GameEndOverviewPanel, false);
+    SetShown(LevelUpOverlayPanel, false);
     SetShown(FoulWhistle, false);
 }
 
@@ -154,6 +158,7 @@ std::unique_ptr<TeamStrategy> SimulationController::CreateTeamStrategy(Team* tea
     context.TeamsController = teamsController;
     context.SimulationController = this;
     context.FoulEventProvider = foulEventProvider;
+    context.AudioController = audioController;
     context.InjuryProvider = injuryProvider;
     context.BackCourtButtonController = backCourtButtonController;
     return std::make_unique<TeamStrategyImpl>(team, context);
@@ -251,19 +256,22 @@ Engine::Task SimulationController::StartProcessingGameFinish() {
     UpdateCurrentRate();
     gameStatus->RefereeRate = currentRate;
     try {
-        // Career: ProgressLevelManager::UpdateProgressAfterGame() sets RefereeRate and PointsDelta here.
-        // Career: StatisticsDataController::UpdateStatisticsData(*gameStatus) follows.
+        if (Career()) {
+            if (progressLevelManager) progressLevelManager->UpdateProgressAfterGame();
+            if (statisticsDataController) statisticsDataController->UpdateStatisticsData(*gameStatus);
+        }
         UpdateGameData();
     } catch (const std::exception& error) {
         Engine::Log::Error(std::string("Update GameData: ") + error.what());
         Logs::LogsManager::LogException(error, "Update GameData");
     }
-    // Career: the winner comes from GameUtil::TryGetTournamentWinner with the career record once the
-    // store is part of the match.
     std::optional<std::string> winner;
+    const GameData* career = Career();
+    if (career) winner = GameUtil::TryGetTournamentWinner(*teamsController->GetGameInfo(), *gameStatus, *career);
     if (winner && WinnersOverlayPanel) {
-        // Career: the cup name is GameInfo::GetTournamentKind.
-        SetLabel(WinnersLabel, GetText(*winner));
+        std::string tournament =
+            localizationManager ? teamsController->GetGameInfo()->GetTournamentKind(*localizationManager, *career) : "";
+        SetLabel(WinnersLabel, GetText(*winner) + "\n" + tournament);
         winnersPending = true;
         SetShown(WinnersOverlayPanel, true);
     } else {
@@ -272,16 +280,17 @@ Engine::Task SimulationController::StartProcessingGameFinish() {
 }
 
 void SimulationController::UpdateGameData() {
-    // Career: GameData::ProcessGameEnd(*gameStatus, levelManager) applies points, status, judging style,
-    // achievements and shop earnings.
-    if (gameType != Core::GameType::WorldCup) {
-        // Career: a season game advances the league by roundsToSimulate match days,
-        // SeasonData::SimulateSeasonGame(*gameStatus, game, roundsToSimulate), with roundsToSimulate drawn
-        // from [1, 4) once the regular championship is completed and from [1, 8) before.
-    } else {
-        // Career: WorldCupData::SimulateRound(*gameStatus, game) advances the cup by one round.
-    }
-    // Career: GameDataController::Save().
+    GameData* data = Career();
+    if (!data) return;
+    // Points, status, judging style, achievements and shop earnings; then the season or the cup; then the save.
+    data->ProcessGameEnd(*gameStatus, levelManager);
+    CareerStep::RecordResult(*data, *gameStatus, *teamsController->GetGameInfo());
+    gameDataController->Save();
+}
+
+GameData* SimulationController::Career() const {
+    if (!gameDataController || !gameDataController->Data || gameDataController->Data->IsDefault()) return nullptr;
+    return gameDataController->Data.get();
 }
 
 void SimulationController::CloseWinnersOverlay() {
@@ -294,6 +303,7 @@ void SimulationController::CloseWinnersOverlay() {
 void SimulationController::ShowGameEndOverview() {
     if (gameEndOverviewShown) return;
     gameEndOverviewShown = true;
+    if (auto* review = Find<Simulation::GameEndOverviewPanel>(true)) return review->Show();
     Team* home = teamsController->HomeTeam;
     Team* away = teamsController->AwayTeam;
     SetLabel(GameEndScoreTitle, home->GetTeamName() + " - " + away->GetTeamName() + "\n" +
@@ -311,7 +321,7 @@ void SimulationController::ShowGameEndOverview() {
                  (decision.IsIgnored ? GetText("IGNORED_DECISION_TITLE") + " / " : std::string()) + GetText(grade) +
                  "\n";
     }
-    SetLabel(GameEndDecisions, lines);
+    SetLabel(GameEndDecisions, lines.empty() ? GetText("MATCH_NO_DECISIONS") : lines);
     SetLabel(GameEndRate, RateText(gameStatus->RefereeRate));
     SetShown(GameEndOverviewPanel, true);
 }
@@ -321,21 +331,49 @@ void SimulationController::ContinueFromReview() {
     if (reviewContinued) return;
     reviewContinued = true;
     SetShown(GameEndOverviewPanel, false);
-    // Career: a level drop (GameData::IsLevelDown, LevelDown), a completed season (CompleteSeason, then
-    // LevelUp or a new season and world cup) or a due level-up (the level-up overlay, whose two choices
-    // lead to GenerateNextGame) are applied here.
+    // A level drop, a completed season (its achievement, then a level-up or a new season and cup), or the
+    // level-up offer, whose answers go on from here.
+    if (GameData* data = Career(); data && CareerStep::Apply(*data, levelManager) == CareerStepResult::LevelUpOffer) {
+        levelUpOffered = true;
+        SetShown(LevelUpOverlayPanel, true);
+        return;
+    }
+    FinishAfterReview();
+}
+
+void SimulationController::TakeLevelUp() {
+    if (!levelUpOffered || levelUpAnswered) return;
+    levelUpAnswered = true;
+    SetShown(LevelUpOverlayPanel, false);
+    if (GameData* data = Career()) CareerStep::TakeLevelUp(*data, levelManager);
+    FinishAfterReview();
+}
+
+void SimulationController::ContinueCurrentSeason() {
+    if (!levelUpOffered || levelUpAnswered) return;
+    levelUpAnswered = true;
+    SetShown(LevelUpOverlayPanel, false);
+    if (GameData* data = Career()) CareerStep::ContinueCurrentSeason(*data);
+    FinishAfterReview();
+}
+
+void SimulationController::FinishAfterReview() {
     GenerateNextGame();
-    // Scene navigation: SceneLoader::LoadInterview().
-    if (Engine::Runtime::HasScene("Interview")) Engine::Runtime::Get().LoadScene("Interview");
+    if (sceneLoader) sceneLoader->LoadInterview();
 }
 
 void SimulationController::GenerateNextGame() {
     if (nextGameGenerated) return;
     nextGameGenerated = true;
-    // Career, in this order, with the record of the match just played (TeamsController::GetGameInfo):
-    // LevelManager::GenerateNextGame becomes the next-game record; NewspaperDataController::
-    // GenerateNewsAfterGame; EmailDataController::ProcessEmailsAfterGame and GenerateEmailsAfterGame;
-    // InterviewDataController::GenerateInterview; SocialNetworkData::TryGenerateNewPost; GameDataController::Save.
+    GameData* data = Career();
+    if (!data) return;
+    // The match's own record stays with the teams; the career gets a new one.
+    const std::shared_ptr<GameInfo> lastGame = teamsController->GetGameInfo();
+    data->Player->NextGameInfo = LevelManager::GenerateNextGame(*data, lastGame.get());
+    // Career life, in this order once it exists: NewspaperDataController::GenerateNewsAfterGame,
+    // EmailDataController::ProcessEmailsAfterGame and GenerateEmailsAfterGame,
+    // InterviewDataController::GenerateInterview, SocialNetworkData::TryGenerateNewPost.
+    gameDataController->Save();
 }
 
 void SimulationController::OnScore(Team* scoredTeam, ShotKind shotKind, GameEvent* sourceEvent) {
@@ -456,9 +494,12 @@ void SimulationController::UpdateStaticElements() {
     SetLabels(AwayTeamLabels, away->GetTeamName());
     SetLabels(ViewersLabels,
               GetText("VIEWERS_TEXT_LABEL", {Util::Utils::ToPrettyNumber(teamsController->GetGameInfo()->Viewers)}));
-    // Career: GameKindLabels show GameInfo::GetGameKind of the match being played.
-    (void)HomeTeamColorIcons;
-    (void)AwayTeamColorIcons;
+    if (const GameData* data = Career(); data && localizationManager)
+        SetLabels(GameKindLabels, teamsController->GetGameInfo()->GetGameKind(*localizationManager, *data));
+    for (Engine::Node* icon : HomeTeamColorIcons)
+        SimulationUtil::UpdateTeamColor(home->Color, icon);
+    for (Engine::Node* icon : AwayTeamColorIcons)
+        SimulationUtil::UpdateTeamColor(away->Color, icon);
 }
 
 void SimulationController::UpdateDynamicElements() {
@@ -478,15 +519,34 @@ void SimulationController::OnFoul(std::shared_ptr<FoulEventBase> foulEvent) {
 }
 
 void SimulationController::StartFoulCheck() {
-    // Decision flow: the tap on the whistle shows the foul decision panel.
+    if (FoulOverlay && FoulOverlay->GetCurrentEvent() && !FoulOverlay->IsDecided()) FoulOverlay->Show();
+}
+
+Engine::Node* SimulationController::SpawnFoulEventButton(CourtCell* cell, FoulKind foulKind,
+                                                         FoulAreaZone foulAreaZone) {
+    if (!cell || !cell->View || !cell->View->GetParent()) return nullptr;
+    // The scene's own whistle node is reused when it has one; otherwise each situation gets a fresh icon.
+    Engine::Node* icon = FoulWhistle;
+    if (!icon) {
+        icon = cell->View->GetParent()->AddChild("FoulWhistle");
+        icon->size = {FoulIconSize, FoulIconSize};
+    }
+    auto* button = icon->GetComponent<FoulEventButton>();
+    if (!button) button = icon->AddComponent<FoulEventButton>();
+    button->SetFoulKind(foulKind, foulAreaZone);
+    icon->SetActive(true);
+    icon->SetWorldPosition(cell->View->GetWorldPosition());
+    return icon;
 }
 
 void SimulationController::ProcessInjury(Player* player, bool ignored) {
     std::shared_ptr<FoulEventBase> event = foulEventProvider ? foulEventProvider->GenerateInjuryEvent(player) : nullptr;
     if (!event) return;
     gameStatus->HoldPlay();
-    // Decision flow: the panel gets the event and is shown unless `ignored`.
-    (void)ignored;
+    if (FoulOverlay) {
+        FoulOverlay->SetFoulEvent(event);
+        if (!ignored) FoulOverlay->Show();
+    }
     Start(DoProcessFoulEvent(std::move(event)));
 }
 
@@ -495,48 +555,55 @@ void SimulationController::ProcessBackCourt(Player* player, bool ignored) {
         foulEventProvider ? foulEventProvider->GenerateBackCourtEvent(player) : nullptr;
     if (!event) return;
     gameStatus->HoldPlay();
-    // Decision flow: the panel gets the event and is shown unless `ignored`.
-    (void)ignored;
+    if (FoulOverlay) {
+        FoulOverlay->SetFoulEvent(event);
+        if (!ignored) FoulOverlay->Show();
+    }
     Start(DoProcessFoulEvent(std::move(event)));
 }
 
 Engine::Task SimulationController::StartProcessingFoulEvent(std::shared_ptr<FoulEventBase> foulEvent) {
     currentFoul = foulEvent;
-    if (FoulWhistle) {
-        if (CourtCell* cell = foulEvent->GetFoulWhistleCell(); cell && cell->View) {
-            FoulWhistle->AddImage().sprite =
-                Engine::Resources::LoadSprite(std::string("Sprites/Warnings/") + WarningColour(foulEvent->Kind));
-            FoulWhistle->SetActive(true);
-            FoulWhistle->SetWorldPosition(cell->View->GetWorldPosition());
-        }
-    }
+    if (FoulOverlay) FoulOverlay->SetFoulEvent(foulEvent);
+    Engine::Node* icon = SpawnFoulEventButton(foulEvent->GetFoulWhistleCell(), foulEvent->Kind, foulEvent->Area);
     co_await Engine::WaitSeconds{FoulWaitTime};
-    SetShown(FoulWhistle, false);
+    if (icon == FoulWhistle)
+        SetShown(FoulWhistle, false);
+    else if (icon)
+        icon->Destroy();
     co_await Engine::Run(DoProcessFoulEvent(foulEvent));
 }
 
 Engine::Task SimulationController::DoProcessFoulEvent(std::shared_ptr<FoulEventBase> foulEvent) {
-    // Decision flow: while the decision panel is shown, wait for it in steps of DecisionPollSeconds. Until the
-    // panel is part of the match, a scripted referee may decide; otherwise the situation is not called.
-    std::optional<FoulDecisionOverview> scripted = ScriptedReferee ? ScriptedReferee(*foulEvent) : std::nullopt;
-    FoulDecisionOverview decision = scripted.value_or(FoulDecisionOverview{});
-    if (!scripted) {
-        decision.DecisionKind = foulEvent->Ignore();
-        decision.IsIgnored = true;
+    std::optional<FoulDecisionOverview> decision;
+    if (FoulOverlay) {
+        while (FoulOverlay->IsActive())
+            co_await Engine::WaitSeconds{DecisionPollSeconds};
+        // A decision taken while the whistle still waited stands; only an untouched situation is ignored.
+        if (!FoulOverlay->IsDecided()) FoulOverlay->Ignore();
+        decision = FoulOverlay->GetPlayerDecisionOverview();
+    } else {
+        // Without the panel (tests, tools) a scripted referee may decide; otherwise the situation is ignored.
+        decision = ScriptedReferee ? ScriptedReferee(*foulEvent) : std::nullopt;
+        if (!decision) {
+            decision = FoulDecisionOverview{};
+            decision->DecisionKind = foulEvent->Ignore();
+            decision->IsIgnored = true;
+        }
+        decision->FoulKind = foulEvent->Kind;
+        decision->FoulArea = foulEvent->Area;
+        decision->Minute = gameTime->Minutes;
+        decision->Period = gameTime->PeriodNumber;
     }
-    decision.FoulKind = foulEvent->Kind;
-    decision.FoulArea = foulEvent->Area;
-    decision.Minute = gameTime->Minutes;
-    decision.Period = gameTime->PeriodNumber;
-    gameStatus->FoulDecisions.push_back(decision);
+    if (decision) gameStatus->FoulDecisions.push_back(*decision);
 
-    if (decision.IsIgnored) {
+    if (!decision || decision->IsIgnored) {
         co_await Engine::WaitSeconds{IgnoredFoulSeconds};
     } else {
-        UpdatePlayersDecisions(decision);
+        UpdatePlayersDecisions(*decision);
         eventProcessor->CancelAllEventsExcept(foulEvent.get());
         co_await Engine::Run(eventProcessor->Wait());
-        ApplyFoulDecision(decision, *foulEvent);
+        ApplyFoulDecision(*decision, *foulEvent);
         co_await Engine::WaitSeconds{AppliedFoulSeconds};
     }
     UpdateCurrentRate();
@@ -597,7 +664,7 @@ std::string SimulationController::RateText(float rate) const {
 }
 
 void SimulationController::Vibrate() {
-    // Haptics: VibrationController::Vibrate() respects the career's vibration setting.
+    if (vibrationController) vibrationController->Vibrate();
 }
 
 std::string SimulationController::GetText(const std::string& key,

@@ -19,7 +19,17 @@ class Node;
 }
 
 namespace Core {
+class GameDataController;
+class LevelManager;
 class PlayerNameController;
+class ProgressLevelManager;
+class SceneLoader;
+class StatisticsDataController;
+struct GameData;
+namespace Audio {
+class AudioController;
+class VibrationController;
+} // namespace Audio
 struct GameInfo;
 namespace Localization {
 class LocalizationManager;
@@ -32,7 +42,9 @@ namespace Core::Simulation {
 class BackCourtButtonController;
 class Ball;
 class Court;
+class CourtCell;
 class FoulEventBase;
+class FoulOverlayPanel;
 class FoulEventProvider;
 class GameEvent;
 class GameEventProcessor;
@@ -73,10 +85,15 @@ public:
     Engine::Node* WinnersOverlayPanel = nullptr;
     Engine::Node* WinnersLabel = nullptr;
     Engine::Node* GameEndOverviewPanel = nullptr;
+    // Offered after the review when a level-up is due within a running season; its two answers are
+    // TakeLevelUp and ContinueCurrentSeason.
+    Engine::Node* LevelUpOverlayPanel = nullptr;
     Engine::Node* GameEndScoreTitle = nullptr;
     Engine::Node* GameEndDecisions = nullptr;
     Engine::Node* GameEndRate = nullptr;
     Engine::Node* FoulWhistle = nullptr;
+    // The referee's decision panel; found in the scene when not set.
+    FoulOverlayPanel* FoulOverlay = nullptr;
     std::vector<Engine::Node*> HomeTeamLabels;
     std::vector<Engine::Node*> AwayTeamLabels;
     std::vector<Engine::Node*> ViewersLabels;
@@ -111,11 +128,17 @@ public:
     void CloseHalfTimeOverlay();
     void CloseWinnersOverlay();
     void ContinueFromReview();
+    // The two answers to the level-up offer; only the first answer of a match counts.
+    void TakeLevelUp();
+    void ContinueCurrentSeason();
+    bool IsLevelUpOffered() const { return levelUpOffered; }
 
     void OnScore(Team* scoredTeam, ShotKind shotKind, GameEvent* sourceEvent);
     void OnFreeThrowMiss(Team* teamWithPossession, GameEvent* sourceEvent);
     void OnFoul(std::shared_ptr<FoulEventBase> foulEvent);
     void StartFoulCheck();
+    // The whistle icon of a situation at its cell, under the cell's parent; none without a cell on screen.
+    Engine::Node* SpawnFoulEventButton(CourtCell* cell, FoulKind foulKind, FoulAreaZone foulAreaZone);
     void ProcessInjury(Player* player, bool ignored);
     void ProcessBackCourt(Player* player, bool ignored);
     void GenerateNextGame();
@@ -158,6 +181,9 @@ private:
     void HideGameStatusOverlay();
     void ShowGameEndOverview();
     void UpdateGameData();
+    // The loaded career, or null when the match runs without one (tests, tools, the scene on its own).
+    GameData* Career() const;
+    void FinishAfterReview();
     void ApplyFoulDecision(const FoulDecisionOverview& decision, FoulEventBase& foulEvent);
     void Vibrate();
     std::string RateText(float rate) const;
@@ -175,6 +201,13 @@ private:
     InjuryProvider* injuryProvider = nullptr;
     BackCourtButtonController* backCourtButtonController = nullptr;
     Localization::LocalizationManager* localizationManager = nullptr;
+    GameDataController* gameDataController = nullptr;
+    Audio::AudioController* audioController = nullptr;
+    Audio::VibrationController* vibrationController = nullptr;
+    SceneLoader* sceneLoader = nullptr;
+    LevelManager* levelManager = nullptr;
+    ProgressLevelManager* progressLevelManager = nullptr;
+    StatisticsDataController* statisticsDataController = nullptr;
 
     Core::GameType gameType = Core::GameType::Street;
     float currentRate = 5;
@@ -188,6 +221,8 @@ private:
     bool gameEndOverviewShown = false;
     bool reviewContinued = false;
     bool nextGameGenerated = false;
+    bool levelUpOffered = false;
+    bool levelUpAnswered = false;
 };
 
 } // namespace Core::Simulation

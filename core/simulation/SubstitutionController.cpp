@@ -7,6 +7,8 @@
 #include "core/simulation/teams/TeamsController.h"
 #include "engine/Log.h"
 
+#include <algorithm>
+
 namespace Core::Simulation {
 
 void SubstitutionController::OnCreate() {
@@ -28,7 +30,12 @@ bool SubstitutionController::SubstituteAwayTeam() {
 }
 
 bool SubstitutionController::DoSubstitution(Team* team, SubstitutionPanel* panel) {
-    if (!team || (panel && panel->IsActive())) return false;
+    if (!team) return false;
+    // A sent-off player never stays on the court: the banner's three seconds hold back injured players only.
+    bool sendOff =
+        std::any_of(team->Players.begin(), team->Players.end(), [](const Player* p) { return p->IsDisqualified; });
+    bool bannerShowing = panel && panel->IsActive();
+    if (bannerShowing && !sendOff) return false;
     std::optional<std::string> inPlayer = GenerateInPlayer(team);
     if (!inPlayer || inPlayer->empty()) return false;
     Player* outPlayer = nullptr;
@@ -44,7 +51,7 @@ bool SubstitutionController::DoSubstitution(Team* team, SubstitutionPanel* panel
                 break;
             }
     if (!outPlayer) return false;
-    if (panel)
+    if (panel && !bannerShowing)
         panel->Substitute(outPlayer, *inPlayer);
     else
         SubstitutionPanel::ChangePlayerInfo(outPlayer, *inPlayer);

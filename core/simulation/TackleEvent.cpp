@@ -1,6 +1,6 @@
 #include "core/simulation/TackleEvent.h"
 
-#include "core/simulation/MatchAudio.h"
+#include "core/audio/AudioController.h"
 #include "core/simulation/court/Court.h"
 #include "core/simulation/court/SimulationUtil.h"
 #include "core/simulation/teams/Ball.h"
@@ -14,7 +14,7 @@ TackleEvent::TackleEvent(Player* playerWithPossession, Player* tacklePlayer, Sim
       ball(ball), audioController(audioController) {}
 
 Engine::Task TackleEvent::DoRun() {
-    MatchAudio::PlayTackle(audioController);
+    if (audioController) audioController->PlayTackle();
     playerWithPossession->SetHasPossession(false);
     if (ball && court) SimulationUtil::UnConnectBallFromPlayer(*playerWithPossession, *court, *ball);
     tacklePlayer->SetHasPossession(true);

@@ -5,7 +5,11 @@
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/util/TextUtils.h"
 #include "engine/Node.h"
+
+#include <optional>
+#include <stdexcept>
 
 namespace Core::Simulation::SimulationUtil {
 
@@ -107,6 +111,12 @@ void AnimateBall(const CourtCell& startCell, const CourtCell& targetCell, Ball& 
         ball.SetRightMoveAnimation();
     else if (targetCell.X < startCell.X)
         ball.SetLeftMoveAnimation();
+}
+
+void UpdateTeamColor(TeamColor color, Engine::Node* teamColorIcon) {
+    std::optional<Engine::Color> tint = Engine::ParseColor(Util::TextUtils::GetTeamColor(color));
+    if (!tint) throw std::out_of_range("color");
+    if (teamColorIcon) teamColorIcon->AddImage().color = *tint;
 }
 
 } // namespace Core::Simulation::SimulationUtil

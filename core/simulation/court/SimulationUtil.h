@@ -42,6 +42,8 @@ void UnConnectBallFromPlayer(Player& player, Court& court, Ball& ball);
 // him never ran).
 void GiveBackPossession(Player& carrier);
 void AnimateBall(const CourtCell& startCell, const CourtCell& targetCell, Ball& ball);
+// Tints a screen icon with the team colour; a colour without a code fails naming "color".
+void UpdateTeamColor(TeamColor color, Engine::Node* teamColorIcon);
 
 } // namespace SimulationUtil
 

@@ -1,5 +1,6 @@
 #include "core/simulation/teams/TeamsController.h"
 
+#include "core/career/GameDataController.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/util/Percent.h"
@@ -24,13 +25,23 @@ Team* TeamsController::GetTeamWithBall() const {
 
 std::shared_ptr<GameInfo> TeamsController::GetGameInfo() {
     if (gameInfo) return gameInfo;
-    // Career store: its player's NextGameInfo becomes the match's record once the store lands here.
+    if (const GameData* career = Career(); career && career->Player->NextGameInfo) {
+        gameInfo = career->Player->NextGameInfo;
+        return gameInfo;
+    }
     gameInfo = FallbackGameInfo ? FallbackGameInfo : std::make_shared<GameInfo>();
     return gameInfo;
 }
 
 Region TeamsController::GetRegion() const {
-    return FallbackRegion;
+    const GameData* career = Career();
+    return career ? career->Player->Region : FallbackRegion;
+}
+
+const GameData* TeamsController::Career() const {
+    const auto* store = Find<GameDataController>(true);
+    if (!store || !store->Data || store->Data->IsDefault()) return nullptr;
+    return store->Data.get();
 }
 
 } // namespace Core::Simulation

@@ -7,6 +7,10 @@
 #include <array>
 #include <memory>
 
+namespace Core {
+struct GameData;
+}
+
 namespace Core::Simulation {
 
 class Player;
@@ -35,6 +39,9 @@ public:
     Region GetRegion() const;
 
 private:
+    // The loaded career, if any.
+    const GameData* Career() const;
+
     std::shared_ptr<GameInfo> gameInfo;
 };
 

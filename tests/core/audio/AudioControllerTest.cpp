@@ -1,7 +1,9 @@
 #include "core/audio/AudioController.h"
 #include "core/audio/ButtonClickBase.h"
+#include "core/audio/SoundController.h"
 #include "core/audio/VibrationController.h"
 #include "core/career/GameDataController.h"
+#include "core/simulation/GameStatus.h"
 #include "engine/Log.h"
 #include "engine/headless/HeadlessPlatform.h"
 
@@ -147,6 +149,37 @@ TEST_F(AudioTest, VibrationFollowsTheSwitch) {
     Settings().Vibration = false;
     vibration->Vibrate();
     EXPECT_EQ(runtime.Headless().vibrations.size(), 1u);
+}
+
+// The crowd plays for league and cup matches until the final whistle, and never in the street.
+TEST(SoundControllerTest, TheCrowdFollowsTheMatch) {
+    for (Core::GameType type : {Core::GameType::Street, Core::GameType::Division3, Core::GameType::WorldCup}) {
+        Engine::HeadlessRuntime runtime;
+        runtime.LoadSceneNow("Career", [](Engine::Scene& scene) {
+            scene.Root()->AddChild("Store")->AddComponent<Core::GameDataController>();
+        });
+        runtime.FindComponent<Core::GameDataController>(true)->Data->Player->NextGameInfo->Type = type;
+        Core::Simulation::GameStatus* status = nullptr;
+        runtime.LoadSceneNow("MatchDay", [&](Engine::Scene& scene) {
+            scene.Root()->AddChild("Store")->AddComponent<Core::GameDataController>();
+            scene.Root()->AddChild("Audio")->AddComponent<AudioController>();
+            status = scene.Root()->AddChild("Status")->AddComponent<Core::Simulation::GameStatus>();
+            scene.Root()->AddChild("Sound")->AddComponent<Core::Audio::SoundController>();
+        });
+        auto* audio = runtime.FindComponent<AudioController>(true);
+        auto crowdPlaying = [&] {
+            for (const auto& crowd : audio->Stadiums)
+                if (crowd.IsPlaying()) return true;
+            return false;
+        };
+        bool street = type == Core::GameType::Street;
+        EXPECT_EQ(crowdPlaying(), !street) << int(type);
+        runtime.Step(60);
+        EXPECT_EQ(crowdPlaying(), !street) << int(type);
+        status->GameFinished = true;
+        runtime.Step();
+        EXPECT_FALSE(crowdPlaying()) << int(type);
+    }
 }
 
 } // namespace

@@ -60,16 +60,19 @@ TEST_F(SceneLoaderTest, ASecondLoadWhileOneIsPendingIsIgnoredAndTheOldSceneTakes
     for (bool withIndicator : {false, true}) {
         LoadFrom(withIndicator);
         taps = 0;
-        // Two taps in one frame: the first asks for the scene, the second must not reach the old scene.
-        loader->GetNode()->GetParent()->Find("Button")->GetButton()->AddListener([this] { loader->LoadGame(); });
+        // Two taps in one frame: the first asks for the scene (and asks again), the second must not reach the old
+        // scene.
+        loader->GetNode()->GetParent()->Find("Button")->GetButton()->AddListener([this] {
+            loader->LoadGame();
+            loader->LoadMatchDay();
+        });
         Engine::Runtime::RegisterScene("Game", [](Engine::Scene&) {});
         runtime.InjectTap({200, 100});
         runtime.InjectTap({200, 100});
         Engine::LogCapture log;
         runtime.Step();
         EXPECT_EQ(taps, 1) << withIndicator;
-        loader->LoadMatchDay();
-        EXPECT_TRUE(log.Contains("ignored")) << withIndicator;
+        EXPECT_TRUE(log.Contains("Scene load of MatchDay ignored")) << withIndicator;
         runtime.Step(2);
         EXPECT_EQ(SceneName(), "Game") << withIndicator;
     }

@@ -1,0 +1,174 @@
+// The career operations of the career record that levels, statistics and achievements own.
+#include "core/career/GameData.h"
+#include "core/progress/GameDataUtil.h"
+#include "core/progress/LevelManager.h"
+#include "core/simulation/GameStatus.h"
+#include "core/util/Percent.h"
+#include "engine/Random.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace Core {
+
+namespace {
+
+constexpr int32_t TestRefereePoints = 500;
+constexpr int32_t LotteryChance = 5;
+constexpr int32_t LotteryPrize = 100'000'000;
+
+LevelInfo GetLevel(const LevelManager* levelManager, int32_t level) {
+    return levelManager ? levelManager->GetLevelInfo(level) : LevelManager::GetLevelTable(level);
+}
+
+template <class Flag> bool AnyPlayerDecision(const Simulation::GameStatus& gameStatus, Flag flag) {
+    for (const auto& decision : gameStatus.FoulDecisions)
+        for (const auto& [player, playerDecision] : decision.PlayerDecisions)
+            if (flag(playerDecision)) return true;
+    return false;
+}
+
+void Unlock(const std::shared_ptr<Achievement>& achievement, bool condition = true) {
+    if (achievement && condition) achievement->IsUnlocked = true;
+}
+
+// A whole number from min to max, both included.
+int32_t DrawInclusive(int32_t min, int32_t max) {
+    return Engine::Random::Range(min, max + 1);
+}
+
+} // namespace
+
+void GameData::UpdateProgress(int32_t pointsDelta, LevelManager* levelManager, bool changeLevel) {
+    if (IsGameFinished() || !Player) return;
+    const LevelInfo info = GetLevel(levelManager, Player->Level);
+    const int64_t delta = GameDataUtil::IsTestReferee(*this) ? TestRefereePoints : pointsDelta;
+    Player->Points = int32_t(std::clamp<int64_t>(int64_t(Player->Points) + delta, INT32_MIN, INT32_MAX));
+    if (IsLevelUp(levelManager)) {
+        if (changeLevel) {
+            LevelUp(levelManager);
+            return;
+        }
+        // Within a season the points stop at the goal; the level changes only in the step after a match.
+        Player->Points = std::min(Player->Points, info.PointsToNextLevel);
+    } else if (Player->Points < 0 && changeLevel) {
+        LevelDown(levelManager);
+    }
+}
+
+bool GameData::IsLevelUp(LevelManager* levelManager) const {
+    if (!Player) return false;
+    const LevelInfo info = GetLevel(levelManager, Player->Level);
+    return !info.IsHighestLevel() && Player->Points >= info.PointsToNextLevel;
+}
+
+bool GameData::IsLevelDown() const {
+    return Player && Player->Points < 0;
+}
+
+void GameData::LevelUp(LevelManager* levelManager) {
+    if (!Player) return;
+    if (!GetLevel(levelManager, Player->Level).IsHighestLevel()) {
+        Player->Points = 0;
+        Player->Level += 1;
+        Player->IsLevelProgressViewed = false;
+        Player->MaxAchievedLevel = std::max(Player->MaxAchievedLevel, Player->Level);
+        Player->Status = UpdatePlayerStatus();
+    }
+    if (!Season) Season = std::make_shared<SeasonData>();
+    Season->StartNewSeason(*this, levelManager);
+    if (!WorldCup) WorldCup = std::make_shared<WorldCupData>();
+    WorldCup->StartWorldCup(Season->Year);
+}
+
+void GameData::LevelDown(LevelManager* levelManager) {
+    if (!Player) return;
+    if (Player->Level > LevelManager::MinLevel) Player->Level -= 1;
+    Player->IsLevelProgressViewed = false;
+    Player->Points = 0;
+    if (!Season) Season = std::make_shared<SeasonData>();
+    Season->StartNewSeason(*this, levelManager);
+}
+
+RefereeStatus GameData::UpdatePlayerStatus() const {
+    switch (Player ? Player->MaxAchievedLevel : 1) {
+    case 2:
+        return RefereeStatus::Novice;
+    case 3:
+        return RefereeStatus::Experienced;
+    case 4:
+        return RefereeStatus::Professional;
+    case 5:
+        return RefereeStatus::Legend;
+    default:
+        return RefereeStatus::NoName;
+    }
+}
+
+RefereeJudgeKind GameData::UpdateJudgeKind() const {
+    if (!Statistics || Statistics->TotalGames <= 0) return RefereeJudgeKind::Calm;
+    // Whole numbers, so that exactly one disqualification in ten games (or six technical fouls in ten) stays on
+    // the calmer side of the bound.
+    const int64_t games = Statistics->TotalGames;
+    if (int64_t(Statistics->TotalDisqualifyingFouls) * 10 > games) return RefereeJudgeKind::Harsh;
+    if (int64_t(Statistics->TotalTechnicalFouls) * 10 > games * 6) return RefereeJudgeKind::Firm;
+    return RefereeJudgeKind::Calm;
+}
+
+void GameData::UpdateShop() {
+    if (!Shop || !Statistics) return;
+    StatisticsData& stats = *Statistics;
+    if (const auto& gold = Shop->Gold; gold && gold->BoughtItems > 0)
+        stats.AddMoney(int64_t(DrawInclusive(gold->MinEarn, gold->MaxEarn)) * gold->BoughtItems);
+    if (const auto& business = Shop->Business; business && business->IsBought) {
+        const int32_t percent = DrawInclusive(business->MinEarn, business->MaxEarn);
+        stats.AddMoney(int64_t(percent / 100.0 * stats.Money));
+    }
+    if (const auto& stocks = Shop->Stocks; stocks && stocks->BoughtItems > 0)
+        stats.AddMoney(int64_t(DrawInclusive(stocks->MinEarn, stocks->MaxEarn)) * stocks->BoughtItems);
+    if (const auto& blog = Shop->Blog; blog && blog->IsBought) {
+        const int32_t percent = DrawInclusive(blog->MinSubscribers, blog->MaxSubscribers);
+        const double subscribers = stats.SocialNetworkSubscribers;
+        // No upper bound here; the next match's count brings the subscribers back within theirs.
+        stats.SocialNetworkSubscribers =
+            int32_t(std::clamp(percent / 100.0 * subscribers + subscribers, double(INT32_MIN), double(INT32_MAX)));
+    }
+    if (const auto& lottery = Shop->Lottery; lottery && lottery->IsBought && !lottery->IsProcessed) {
+        lottery->IsProcessed = true;
+        lottery->IsWon = Percent::TakeChance(LotteryChance);
+        if (lottery->IsWon) stats.AddMoney(LotteryPrize);
+    }
+    stats.Money = std::max(stats.Money, 0);
+    stats.SocialNetworkSubscribers = std::max(stats.SocialNetworkSubscribers, 0);
+}
+
+void GameData::UpdateAchievements(const Simulation::GameStatus& gameStatus, const GameInfo*) {
+    if (!Achievements) return;
+    AchievementsData& a = *Achievements;
+    const StatisticsData stats = Statistics ? *Statistics : StatisticsData{};
+    const bool manyGames = stats.TotalGames > 10;
+    Unlock(a.FirstGame);
+    Unlock(a.PerfectGame, gameStatus.RefereeRate > 4.95f);
+    Unlock(a.BestInTheWorld, IsGameFinished());
+    // At least 90 % correct, in whole numbers; no decisions at all count as 0 %.
+    const int64_t decisions = int64_t(stats.CorrectDecisions) + stats.WrongDecisions;
+    Unlock(a.NoMistake, manyGames && decisions > 0 && int64_t(stats.CorrectDecisions) * 10 >= decisions * 9);
+    if (a.Pulse) a.Pulse->IsUnlocked = manyGames;
+    Unlock(a.TopBlogger, stats.SocialNetworkSubscribers > 999'999);
+    Unlock(a.WorldCup, WorldCup && WorldCup->IsCompleted());
+    Unlock(a.PersonalFoul, AnyPlayerDecision(gameStatus, [](const auto& d) { return d.IsPersonalFoul; }));
+    Unlock(a.TechnicalFoul, AnyPlayerDecision(gameStatus, [](const auto& d) { return d.IsTechnicalFoul; }));
+    Unlock(a.DisqualifyingFoul, AnyPlayerDecision(gameStatus, [](const auto& d) { return d.IsDisqualifyingFoul; }));
+}
+
+void GameData::ProcessGameEnd(const Simulation::GameStatus& gameStatus, LevelManager* levelManager) {
+    UpdateProgress(gameStatus.PointsDelta, levelManager, false);
+    if (Player) {
+        Player->Status = UpdatePlayerStatus();
+        Player->JudgeKind = UpdateJudgeKind();
+    }
+    UpdateAchievements(gameStatus);
+    UpdateShop();
+}
+
+} // namespace Core

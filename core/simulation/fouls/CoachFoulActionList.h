@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/simulation/PlayerDecision.h"
+#include "engine/Component.h"
+
+#include <functional>
+
+namespace Engine {
+class Node;
+}
+
+namespace Core::Localization {
+class LocalizationManager;
+}
+
+namespace Core::Simulation {
+
+class Coach;
+
+// The decisions for a coach: a verbal warning, and sending him off. No situation offers it yet.
+class CoachFoulActionList : public Engine::Component {
+public:
+    Engine::Node* CoachNameLabel = nullptr;
+    Engine::Node* VerbalWarningButton = nullptr;
+    Engine::Node* DeleteButton = nullptr;
+    std::function<void(Coach*)> InfoDialog;
+
+    void ResetState(Coach* coach, const Localization::LocalizationManager* localizationManager);
+    void VerbalWarn();
+    void Delete();
+    void ShowInfo();
+    bool IsAnyActionPerformed() const { return isVerbalWarnPerformed || isDeletePerformed; }
+    CoachDecision GetRefereeDecision() const { return {isVerbalWarnPerformed, isDeletePerformed}; }
+    Coach* GetCoach() const { return myCoach; }
+
+private:
+    Coach* myCoach = nullptr;
+    bool isVerbalWarnPerformed = false;
+    bool isDeletePerformed = false;
+};
+
+} // namespace Core::Simulation

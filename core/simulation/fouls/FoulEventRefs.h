@@ -1,0 +1,27 @@
+#pragma once
+
+namespace Core::Audio {
+class AudioController;
+}
+
+namespace Core::Simulation {
+
+class Court;
+class GameEventProcessor;
+class GameStatus;
+class GameTime;
+class SimulationController;
+class TeamsController;
+
+// The match components every foul event is given by whoever builds it (the generator, or a test).
+struct FoulEventRefs {
+    GameStatus* gameStatus = nullptr;
+    Court* court = nullptr;
+    GameTime* gameTime = nullptr;
+    SimulationController* simulationController = nullptr;
+    GameEventProcessor* gameEventProcessor = nullptr;
+    Audio::AudioController* audioController = nullptr;
+    TeamsController* teamsController = nullptr;
+};
+
+} // namespace Core::Simulation

@@ -1,0 +1,112 @@
+#include "core/simulation/fouls/GameEndOverviewPanel.h"
+
+#include "core/career/GameDataController.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/progress/LevelManager.h"
+#include "core/simulation/GameStatus.h"
+#include "core/simulation/SimulationController.h"
+#include "core/simulation/fouls/RefereeDecisionReviewItem.h"
+#include "core/simulation/teams/Team.h"
+#include "core/simulation/teams/TeamsController.h"
+#include "core/ui/DeltaSlider.h"
+#include "core/ui/PageController.h"
+#include "core/util/UIUtil.h"
+#include "engine/Button.h"
+#include "engine/Node.h"
+#include "engine/Text.h"
+
+#include <algorithm>
+
+namespace Core::Simulation {
+
+namespace {
+// A career's level outside the table is the loader's to repair; the review only must not fail on it.
+LevelInfo LevelTable(int level) {
+    return LevelManager::GetLevelTable(std::clamp(level, LevelManager::MinLevel, LevelManager::MaxLevel));
+}
+
+void SetLabel(Engine::Node* node, const std::string& text) {
+    if (node && node->GetText()) node->GetText()->SetText(text);
+}
+} // namespace
+
+void GameEndOverviewPanel::OnCreate() {
+    gameDataController = Find<GameDataController>(true);
+    gameStatus = Find<GameStatus>(true);
+    teamsController = Find<TeamsController>(true);
+    localizationManager = Find<Localization::LocalizationManager>(true);
+    simulationController = Find<SimulationController>(true);
+    pageController = GetNode()->GetComponent<UI::PageController>();
+    if (ContinueButton) ContinueButton->AddButton().AddListener([this] { Continue(); });
+}
+
+void GameEndOverviewPanel::OnSceneStart() {
+    if (gameDataController && gameDataController->Data && gameDataController->Data->Player) {
+        levelPointsBeforeGame = gameDataController->Data->Player->Points;
+        levelBeforeGame = LevelTable(gameDataController->Data->Player->Level);
+    }
+}
+
+void GameEndOverviewPanel::Show() {
+    SetLabel(ScoreTitle, GetScoreTitle());
+    UpdateProgress();
+    InstantiateGameDecisions();
+    if (gameStatus && localizationManager)
+        SetLabel(Rate, UIUtil::GetRateText(gameStatus->RefereeRate, *localizationManager));
+    if (pageController) pageController->ResetPages();
+    OverlayCanvas::Show();
+}
+
+void GameEndOverviewPanel::Continue() {
+    if (continued) return;
+    continued = true;
+    Hide();
+    if (simulationController) simulationController->ContinueFromReview();
+}
+
+void GameEndOverviewPanel::UpdateProgress() {
+    LevelInfo level = levelBeforeGame;
+    if (gameDataController && gameDataController->Data && gameDataController->Data->Player)
+        level = LevelTable(gameDataController->Data->Player->Level);
+    if (level.IsHighestLevel()) {
+        if (NextLevelPointsPanel) NextLevelPointsPanel->SetActive(false);
+        return;
+    }
+    SetLabel(AchievedPointsLabel, GetAchievedPointsText());
+    if (DeltaPointsSlider && gameStatus)
+        DeltaPointsSlider->SetValue(levelPointsBeforeGame, gameStatus->PointsDelta, levelBeforeGame.PointsToNextLevel);
+}
+
+std::string GameEndOverviewPanel::GetAchievedPointsText() const {
+    int delta = gameStatus ? gameStatus->PointsDelta : 0;
+    std::string points = delta > 0   ? "<color=green>+" + std::to_string(delta) + "</color>"
+                         : delta < 0 ? "<color=red>" + std::to_string(delta) + "</color>"
+                                     : "0";
+    return localizationManager ? localizationManager->GetText("ACHIEVED_POINTS_LABEL", {points}) : points;
+}
+
+std::string GameEndOverviewPanel::GetScoreTitle() const {
+    if (!teamsController || !teamsController->HomeTeam || !teamsController->AwayTeam) return GetScoreText();
+    return teamsController->HomeTeam->GetTeamName() + " - " + teamsController->AwayTeam->GetTeamName() + "\n" +
+           GetScoreText();
+}
+
+std::string GameEndOverviewPanel::GetScoreText() const {
+    if (!gameStatus) return "0-0";
+    return std::to_string(gameStatus->HomeTeamGoals) + "-" + std::to_string(gameStatus->AwayTeamGoals);
+}
+
+void GameEndOverviewPanel::InstantiateGameDecisions() {
+    for (RefereeDecisionReviewItem* line : lines)
+        line->GetNode()->Destroy();
+    lines.clear();
+    if (!gameStatus || !localizationManager || !ReviewItemTemplate || !DecisionsGroup) return;
+    for (const FoulDecisionOverview& decision : gameStatus->FoulDecisions) {
+        RefereeDecisionReviewItem* line = ReviewItemTemplate(DecisionsGroup);
+        line->SetFoul(decision.Minute, decision.Period, decision.IsIgnored, decision.DecisionKind, decision.FoulKind,
+                      *localizationManager);
+        lines.push_back(line);
+    }
+}
+
+} // namespace Core::Simulation

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/progress/LevelInfo.h"
+#include "core/ui/OverlayCanvas.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Node;
+}
+
+namespace Core {
+class GameDataController;
+namespace Localization {
+class LocalizationManager;
+}
+namespace UI {
+class DeltaSlider;
+class PageController;
+} // namespace UI
+} // namespace Core
+
+namespace Core::Simulation {
+
+class GameStatus;
+class RefereeDecisionReviewItem;
+class SimulationController;
+class TeamsController;
+
+// The end-of-match review: the score, the points earned toward the next level, one line per decided situation
+// with its grade and hint, and the final rating. Its continue control leads on to the next match.
+class GameEndOverviewPanel : public UI::OverlayCanvas {
+public:
+    Engine::Node* ScoreTitle = nullptr;
+    Engine::Node* DecisionsGroup = nullptr;
+    Engine::Node* Rate = nullptr;
+    Engine::Node* NextLevelPointsPanel = nullptr;
+    Engine::Node* AchievedPointsLabel = nullptr;
+    UI::DeltaSlider* DeltaPointsSlider = nullptr;
+    Engine::Node* ContinueButton = nullptr;
+    // Makes one review line under the given parent (the scene's line template).
+    std::function<RefereeDecisionReviewItem*(Engine::Node* parent)> ReviewItemTemplate;
+
+    void OnCreate() override;
+    void OnSceneStart() override;
+    void Show() override;
+    void Continue();
+
+    void UpdateProgress();
+    std::string GetAchievedPointsText() const;
+    std::string GetScoreTitle() const;
+    std::string GetScoreText() const;
+    void InstantiateGameDecisions();
+
+    const std::vector<RefereeDecisionReviewItem*>& Lines() const { return lines; }
+
+private:
+    GameDataController* gameDataController = nullptr;
+    GameStatus* gameStatus = nullptr;
+    TeamsController* teamsController = nullptr;
+    Localization::LocalizationManager* localizationManager = nullptr;
+    SimulationController* simulationController = nullptr;
+    UI::PageController* pageController = nullptr;
+    int levelPointsBeforeGame = 0;
+    LevelInfo levelBeforeGame;
+    std::vector<RefereeDecisionReviewItem*> lines;
+    bool continued = false;
+};
+
+} // namespace Core::Simulation

@@ -1,0 +1,92 @@
+#include "core/simulation/fouls/InjuryButtonController.h"
+
+#include "core/simulation/GameEventProcessor.h"
+#include "core/simulation/GameStatus.h"
+#include "core/simulation/GameTime.h"
+#include "core/simulation/GameUtil.h"
+#include "core/simulation/SimulationController.h"
+#include "core/simulation/fouls/FoulDecisionQueries.h"
+#include "core/simulation/teams/Player.h"
+#include "core/simulation/teams/Team.h"
+#include "core/simulation/teams/TeamsController.h"
+#include "engine/Button.h"
+#include "engine/Node.h"
+
+namespace Core::Simulation {
+
+void InjuryButtonController::OnCreate() {
+    gameTime = Find<GameTime>(true);
+    gameStatus = Find<GameStatus>(true);
+    simulationController = Find<SimulationController>(true);
+    eventProcessor = Find<GameEventProcessor>(true);
+    teamsController = Find<TeamsController>(true);
+}
+
+void InjuryButtonController::OnSceneStart() {
+    if (gameTime) gameTime->OnTimeChanged.Subscribe([this] { ProcessTimeChange(); });
+    if (Button) {
+        Button->SetActive(false);
+        Button->AddButton().AddListener([this] { ProcessInjury(); });
+    }
+}
+
+Player* InjuryButtonController::FindHardInjured() const {
+    if (!teamsController) return nullptr;
+    for (Team* team : {teamsController->HomeTeam, teamsController->AwayTeam}) {
+        if (!team) continue;
+        for (Player* player : team->Players)
+            if (player->Injury == InjuryKind::Hard) return player;
+    }
+    return nullptr;
+}
+
+void InjuryButtonController::ProcessTimeChange() {
+    if (isProcessed || !gameTime) return;
+    playerWithInjury = FindHardInjured();
+    if (playerWithInjury && targetPeriod == -1) targetPeriod = gameTime->PeriodNumber;
+    if (playerWithInjury && gameTime->PeriodNumber != targetPeriod) {
+        IgnoreInjury();
+        return;
+    }
+    if (playerWithInjury && Button) Button->SetActive(true);
+}
+
+void InjuryButtonController::OnFrame() {
+    if (!IsButtonShown()) return;
+    if ((gameStatus && gameStatus->GamePaused()) ||
+        (eventProcessor &&
+         (GameUtil::IsFoulEventInQueue(*eventProcessor) || GameUtil::IsShotEventInQueue(*eventProcessor)))) {
+        IgnoreInjurySilent();
+        return;
+    }
+    if (playerWithInjury && teamsController && !GameUtil::IsInjuryEventInQueue(*teamsController)) IgnoreInjury();
+}
+
+void InjuryButtonController::ProcessInjury() {
+    if (isProcessed || !playerWithInjury || (gameStatus && gameStatus->GamePaused())) return;
+    Player* player = playerWithInjury;
+    Finish();
+    if (simulationController) simulationController->ProcessInjury(player, false);
+}
+
+void InjuryButtonController::IgnoreInjury() {
+    Player* player = playerWithInjury;
+    Finish();
+    if (simulationController && player) simulationController->ProcessInjury(player, true);
+}
+
+void InjuryButtonController::IgnoreInjurySilent() {
+    Finish();
+}
+
+void InjuryButtonController::Finish() {
+    isProcessed = true;
+    if (Button) Button->SetActive(false);
+    playerWithInjury = nullptr;
+}
+
+bool InjuryButtonController::IsButtonShown() const {
+    return Button && Button->IsActiveSelf();
+}
+
+} // namespace Core::Simulation

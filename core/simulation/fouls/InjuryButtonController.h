@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace Engine {
+class Node;
+}
+
+namespace Core::Simulation {
+
+class GameEventProcessor;
+class GameStatus;
+class GameTime;
+class Player;
+class SimulationController;
+class TeamsController;
+
+// Offers the referee to stop play for a hard-injured player. The button shows at every clock change while the
+// injury is hard and in the period it happened; once it turns light, or the period ends, the chance has passed
+// and an ignored injury is recorded. Another stoppage drops the offer without a record. One offer a match.
+class InjuryButtonController : public Engine::Component {
+public:
+    Engine::Node* Button = nullptr;
+
+    void OnCreate() override;
+    void OnSceneStart() override;
+    void OnFrame() override;
+
+    // The button was pressed. Refused while play is paused: a stoppage or another decision is under way.
+    void ProcessInjury();
+    void IgnoreInjury();
+    void IgnoreInjurySilent();
+    void ProcessTimeChange();
+
+    bool IsProcessed() const { return isProcessed; }
+    bool IsButtonShown() const;
+    Player* PlayerWithInjury() const { return playerWithInjury; }
+
+private:
+    Player* FindHardInjured() const;
+    void Finish();
+
+    GameTime* gameTime = nullptr;
+    GameStatus* gameStatus = nullptr;
+    SimulationController* simulationController = nullptr;
+    GameEventProcessor* eventProcessor = nullptr;
+    TeamsController* teamsController = nullptr;
+    Player* playerWithInjury = nullptr;
+    bool isProcessed = false;
+    int targetPeriod = -1;
+};
+
+} // namespace Core::Simulation

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/simulation/FoulKind.h"
+#include "core/simulation/RefereeDecisionKind.h"
+#include "engine/Component.h"
+
+#include <optional>
+#include <string>
+
+namespace Engine {
+class Node;
+}
+
+namespace Core::Localization {
+class LocalizationManager;
+}
+
+namespace Core::Simulation {
+
+// One line of the end-of-match review: when the situation was decided, its grade in the grade's colour (after
+// a grey "ignored" for an ignored one) and the hint that explains a mistake.
+class RefereeDecisionReviewItem : public Engine::Component {
+public:
+    static constexpr const char* IgnoredColor = "#696969";
+    static constexpr const char* CorrectColor = "#008000";
+    static constexpr const char* WrongColor = "#FFD700";
+    static constexpr const char* CompletelyWrongColor = "#B22222";
+
+    Engine::Node* Minute = nullptr;
+    Engine::Node* Type = nullptr;
+    Engine::Node* Review = nullptr;
+    Engine::Node* Hint = nullptr;
+    Engine::Node* Icon = nullptr;
+
+    // The line also names the kind of situation, so the player sees which call a grade belongs to.
+    void SetFoul(int minute, int quarter, bool ignored, const RefereeDecisionKind& decision, FoulKind foulKind,
+                 const Localization::LocalizationManager& localizationManager);
+    // "FOUL_KIND_TRAVELLING" and so on; a value outside the enumeration fails naming "foulKind".
+    static const char* GetFoulKindKey(FoulKind foulKind);
+    static std::string GetFoulText(bool isIgnored, const RefereeDecisionKind& decision,
+                                   const Localization::LocalizationManager& localizationManager);
+    static std::string DoGetDecisionText(const RefereeDecisionKind& decision,
+                                         const Localization::LocalizationManager& localizationManager);
+    static std::string GetMinuteText(int minute, int quarter,
+                                     const Localization::LocalizationManager& localizationManager);
+    void SetHint(const std::optional<std::string>& hintKey,
+                 const Localization::LocalizationManager& localizationManager);
+    void SetIcon(bool isFoul);
+};
+
+} // namespace Core::Simulation

@@ -1,0 +1,26 @@
+#include "core/simulation/fouls/ResumeOnlyFoulEvent.h"
+
+#include "core/simulation/teams/Player.h"
+
+namespace Core::Simulation {
+
+ResumeOnlyFoulEvent::ResumeOnlyFoulEvent(std::string text, Simulation::Player* player, FoulKind kind, FoulAreaZone area,
+                                         const FoulEventRefs& refs)
+    : FoulEventBase(std::move(text), kind, area, refs.gameStatus, refs.court, refs.gameTime, refs.simulationController,
+                    refs.gameEventProcessor, refs.audioController, refs.teamsController),
+      Player(player) {}
+
+std::optional<RefereeDecisionKind> ResumeOnlyFoulEvent::Process(GameResumeKind gameResumeKind,
+                                                                const Team* teamWithPossession) {
+    return GetResumeGrades().Grade(gameResumeKind, teamWithPossession, Player->Team);
+}
+
+CourtCell* ResumeOnlyFoulEvent::GetFoulWhistleCell() const {
+    return Player->Cell;
+}
+
+std::string ResumeOnlyFoulEvent::Describe() const {
+    return GetClassName() + " " + Player->GetName();
+}
+
+} // namespace Core::Simulation
