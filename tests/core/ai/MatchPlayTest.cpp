@@ -24,7 +24,7 @@ struct StepRecord {
     std::vector<Offered> events;
 };
 
-// Whole matches with the team AI and nobody calling fouls, looked at step by step: the team with the ball
+// Whole matches with the team AI and every foul situation left untapped, looked at step by step: the team with the ball
 // (the away team when the ball is loose) offers all its events before the other team, its carrier's last;
 // and every step starts with exactly one player holding the ball or having it in the air.
 TEST(MatchPlay, TheTeamWithTheBallActsFirstWithItsCarrierLastAndOnePlayerHasTheBall) {
@@ -65,6 +65,8 @@ TEST(MatchPlay, TheTeamWithTheBallActsFirstWithItsCarrierLastAndOnePlayerHasTheB
             bool otherTeamStarted = false;
             bool carrierActed = false;
             for (const Offered& o : step.events) {
+                // A foul situation names its players in its own way; the moves, passes, shots and steals place it.
+                if (o.kind == "Foul") continue;
                 ASSERT_NE(o.player, nullptr) << o.kind;
                 bool first = o.player->Team == step.first;
                 EXPECT_FALSE(first && otherTeamStarted) << "the team with the ball acts first";

@@ -2,6 +2,7 @@
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
 #include "core/simulation/MatchSetup.h"
+#include "core/simulation/SimpleTeamStrategy.h"
 #include "core/simulation/SimulationController.h"
 #include "engine/Random.h"
 #include "engine/headless/HeadlessPlatform.h"
@@ -37,7 +38,11 @@ MatchRun PlayMatch(std::uint64_t seed) {
     game->Type = Core::GameType::Division1;
     Sim::MatchSetup m;
     rt.LoadSceneNow("MatchDay", [&](Engine::Scene& scene) {
-        m = Sim::MatchSetup::Build(scene.Root(), {.CellSize = 40, .Game = game, .Strategies = {}});
+        auto simple = [&m](Sim::SimulationController& driver, Sim::Team* team) {
+            return std::make_unique<Sim::SimpleTeamStrategy>(team, m.Court, m.Ball, m.Processor, m.Status, m.Time,
+                                                             m.Teams, &driver, nullptr);
+        };
+        m = Sim::MatchSetup::Build(scene.Root(), {.CellSize = 40, .Game = game, .Strategies = simple});
     });
     MatchRun run;
     m.Processor->EventObserver = [&](const Sim::GameEvent& event) {
