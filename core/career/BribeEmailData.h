@@ -16,6 +16,15 @@ public:
     int32_t Money = 0;                     // offered sum
     int32_t PointsOnReject = 0;
     int32_t PointsOnFail = 0; // negative: the points lost if the bribe is exposed
+
+    std::string GetSender() const override { return "MANAGER_SENDER"; }
+    EmailTextArguments GetSenderData(const Localization::LocalizationManager& localization) const override;
+    std::string GetTitleKey() const override { return "BRIBE_EMAIL_TITLE"; }
+    std::string GetContentKey() const override { return "BRIBE_EMAIL_CONTENT"; }
+    EmailTextArguments GetContentData(const Localization::LocalizationManager& localization) const override;
+    EmailActionKind GetActions() const override { return EmailActionKind::Reject | EmailActionKind::Accept; }
+    bool DoProcessAfterGame(GameData& data, const Simulation::GameStatus& gameStatus, const GameInfo& info,
+                            LevelManager* levelManager) override;
 };
 
 } // namespace Core

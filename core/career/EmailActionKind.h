@@ -11,4 +11,14 @@ enum class EmailActionKind : int32_t {
     Accept = 4,
 };
 
+constexpr EmailActionKind operator|(EmailActionKind a, EmailActionKind b) {
+    return static_cast<EmailActionKind>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
+}
+
+// The set of offered actions holds the action.
+constexpr bool HasAction(EmailActionKind actions, EmailActionKind action) {
+    return action != EmailActionKind::None &&
+           (static_cast<int32_t>(actions) & static_cast<int32_t>(action)) == static_cast<int32_t>(action);
+}
+
 } // namespace Core

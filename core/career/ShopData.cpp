@@ -91,19 +91,14 @@ namespace {
 
 constexpr int32_t LotteryChance = 5;
 constexpr int32_t LotteryPrize = 100'000'000;
-constexpr int64_t MoneyCap = 1'000'000'000;
-
-void AddMoneyCapped(StatisticsData& statistics, int64_t delta) {
-    statistics.Money = int32_t(std::min(int64_t(statistics.Money) + delta, MoneyCap));
-}
 
 } // namespace
 
 void ShopData::ApplyEarnings(StatisticsData& statistics) {
-    if (Gold && Gold->BoughtItems > 0) AddMoneyCapped(statistics, Gold->GetProfit());
+    if (Gold && Gold->BoughtItems > 0) statistics.AddMoney(Gold->GetProfit());
     if (Business && Business->IsBought)
-        AddMoneyCapped(statistics, int64_t(Business->GetProfitPercent()) * statistics.Money / 100);
-    if (Stocks && Stocks->BoughtItems > 0) AddMoneyCapped(statistics, Stocks->GetProfit());
+        statistics.AddMoney(int64_t(Business->GetProfitPercent()) * statistics.Money / 100);
+    if (Stocks && Stocks->BoughtItems > 0) statistics.AddMoney(Stocks->GetProfit());
     if (Blog && Blog->IsBought) {
         // No upper bound here beyond what the count can hold.
         int64_t subscribers = statistics.SocialNetworkSubscribers;
@@ -114,7 +109,7 @@ void ShopData::ApplyEarnings(StatisticsData& statistics) {
     if (Lottery && Lottery->IsBought && !Lottery->IsProcessed) {
         Lottery->IsProcessed = true;
         Lottery->IsWon = Percent::TakeChance(LotteryChance);
-        if (Lottery->IsWon) AddMoneyCapped(statistics, LotteryPrize);
+        if (Lottery->IsWon) statistics.AddMoney(LotteryPrize);
     }
     statistics.Money = std::max(statistics.Money, 0);
     statistics.SocialNetworkSubscribers = std::max(statistics.SocialNetworkSubscribers, 0);

@@ -8,6 +8,7 @@
 #include "core/simulation/SimulationController.h"
 #include "core/simulation/SubstitutionPanel.h"
 #include "core/simulation/court/Court.h"
+#include "core/simulation/fouls/FoulSceneBuilder.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
@@ -312,6 +313,7 @@ void Build(Engine::Scene& scene) {
     BuildGoalBanner(root, driver);
     BuildStatusOverlay(root, driver);
     BuildBreakOverlays(root, driver);
+    Sim::BuildFoulScene(root, m.BackCourt);
     // The loading indicator lies over everything.
     services.Loader->Loading->SetSiblingIndex(root->GetChildren().size() - 1);
 }

@@ -2,8 +2,11 @@
 
 #include "core/audio/AudioController.h"
 #include "core/audio/VibrationController.h"
+#include "core/career/EmailDataController.h"
 #include "core/career/GameDataController.h"
 #include "core/career/GameDataFixer.h"
+#include "core/career/InterviewDataController.h"
+#include "core/career/NewspaperDataController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/progress/LevelManager.h"
 #include "core/progress/StatisticsDataController.h"
@@ -80,6 +83,9 @@ SceneServices AddSceneServices(Engine::Scene& scene) {
     root->AddChild("GameDataFixer")->AddComponent<GameDataFixer>();
     root->AddChild("LevelManager")->AddComponent<LevelManager>();
     root->AddChild("StatisticsDataController")->AddComponent<StatisticsDataController>();
+    root->AddChild("NewspaperDataController")->AddComponent<NewspaperDataController>();
+    root->AddChild("EmailDataController")->AddComponent<EmailDataController>();
+    root->AddChild("InterviewDataController")->AddComponent<InterviewDataController>();
     root->AddChild("LocalizationManager")->AddComponent<Localization::LocalizationManager>();
     root->AddChild("VibrationController")->AddComponent<Audio::VibrationController>();
     root->AddChild("DeveloperTools")->AddComponent<DeveloperTools>();

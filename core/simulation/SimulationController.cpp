@@ -2,7 +2,10 @@
 
 #include "core/audio/AudioController.h"
 #include "core/audio/VibrationController.h"
+#include "core/career/EmailDataController.h"
 #include "core/career/GameDataController.h"
+#include "core/career/InterviewDataController.h"
+#include "core/career/NewspaperDataController.h"
 #include "core/competitions/PlayerNameController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/logs/LogsManager.h"
@@ -284,6 +287,9 @@ void SimulationController::UpdateGameData() {
     if (!data) return;
     // Points, status, judging style, achievements and shop earnings; then the season or the cup; then the save.
     data->ProcessGameEnd(*gameStatus, levelManager);
+    // What the articles and the interview need from before the career step: the level, the team knocked out.
+    if (auto* newspaper = Find<NewspaperDataController>(true))
+        newspaper->RememberMatchResult(*gameStatus, *teamsController->GetGameInfo());
     CareerStep::RecordResult(*data, *gameStatus, *teamsController->GetGameInfo());
     gameDataController->Save();
 }
@@ -335,8 +341,14 @@ void SimulationController::ContinueFromReview() {
     // level-up offer, whose answers go on from here.
     if (GameData* data = Career(); data && CareerStep::Apply(*data, levelManager) == CareerStepResult::LevelUpOffer) {
         levelUpOffered = true;
-        SetShown(LevelUpOverlayPanel, true);
-        return;
+        if (LevelUpOverlayPanel) {
+            SetShown(LevelUpOverlayPanel, true);
+            return;
+        }
+        // A screen without the offer must not strand the career: the season goes on, and the level-up comes
+        // with its end.
+        Engine::Log::Error("The match screen has no level-up offer: the current season goes on");
+        return ContinueCurrentSeason();
     }
     FinishAfterReview();
 }
@@ -370,9 +382,17 @@ void SimulationController::GenerateNextGame() {
     // The match's own record stays with the teams; the career gets a new one.
     const std::shared_ptr<GameInfo> lastGame = teamsController->GetGameInfo();
     data->Player->NextGameInfo = LevelManager::GenerateNextGame(*data, lastGame.get());
-    // Career life, in this order once it exists: NewspaperDataController::GenerateNewsAfterGame,
-    // EmailDataController::ProcessEmailsAfterGame and GenerateEmailsAfterGame,
-    // InterviewDataController::GenerateInterview, SocialNetworkData::TryGenerateNewPost.
+    // Career life: the article, the inbox settled and refilled, the interview, the post.
+    if (auto* newspaper = Find<NewspaperDataController>(true))
+        newspaper->GenerateNewsAfterGame(*teamsController->HomeTeam, *teamsController->AwayTeam, *lastGame,
+                                         *gameStatus);
+    if (auto* emails = Find<EmailDataController>(true)) {
+        emails->ProcessEmailsAfterGame(*gameStatus, *lastGame, levelManager);
+        emails->GenerateEmailsAfterGame();
+    }
+    if (auto* interviews = Find<InterviewDataController>(true)) interviews->GenerateInterview(*gameStatus);
+    if (data->SocialNetwork && playerNameController)
+        data->SocialNetwork->TryGenerateNewPost(*data, *playerNameController);
     gameDataController->Save();
 }
 

@@ -298,7 +298,7 @@ std::vector<std::string> ParseMatchOptions(const std::vector<std::string>& args,
 }
 
 MatchSummary RunMatch(const MatchOptions& options, EventLog events) {
-    std::unique_ptr<RefereePolicy> policy = MakeRefereePolicy(options.Referee);
+    std::optional<RefereePolicy> policy = MakeRefereePolicy(options.Referee);
     if (!policy) throw std::runtime_error("unknown referee policy '" + options.Referee + "'");
 
     Engine::HeadlessRuntime runtime;
@@ -324,7 +324,11 @@ MatchSummary RunMatch(const MatchOptions& options, EventLog events) {
                          EventLine(event).c_str());
     };
     RefereeContext context{runtime, driver};
-    policy->Attach(context);
+    // A policy that decides does so in place of the decision panel; the rest of the flow is the scene's own.
+    if (policy->Decide) {
+        driver.ScriptedReferee = *policy;
+        driver.FoulOverlay = nullptr;
+    }
 
     const TeamStrategy* strategy = nullptr;
     int stepsOfEarlierStrategies = 0;
@@ -341,7 +345,7 @@ MatchSummary RunMatch(const MatchOptions& options, EventLog events) {
             throw std::runtime_error("the match did not finish within " + std::to_string(MaxFrames) + " frames");
         runtime.Step();
         summary.Frames = frame;
-        policy->OnFrame(context);
+        if (policy->OnFrame) policy->OnFrame(context);
 
         // Overtime replaces the strategies; the steps of the replaced ones still count.
         if (const TeamStrategy* now = teams.HomeTeam->Strategy.get(); now != strategy) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/simulation/FoulDecisionOverview.h"
+
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +12,9 @@ class Runtime;
 }
 
 namespace Core::Simulation {
+class FoulEventBase;
 class SimulationController;
-}
+} // namespace Core::Simulation
 
 namespace Sim {
 
@@ -22,27 +25,40 @@ struct RefereeContext {
     Core::Simulation::SimulationController& Driver;
 };
 
-// How the simulated referee handles foul situations. A policy is attached to one match right after the
-// match scene is built, before the start control is tapped, and is then given every frame after the frame
-// has run. It acts as a player would, through the match's own controls (the whistle, the decision panel, the
-// injury and back-court calls), or through the driver's decision hook; a policy that does nothing leaves
-// every whistle untapped, so every situation is ignored.
+// How the simulated referee judges. A policy may decide each foul situation in place of the decision panel
+// (Decide: a decision, or none to leave the situation ignored), and may act on the running match every frame
+// as a player would (OnFrame: tap the whistle, the panel's choices, the injury and back-court calls). A policy
+// with neither leaves every whistle untapped, so every situation is ignored. Policies are values: the commands
+// copy them into each match.
 class RefereePolicy {
 public:
-    virtual ~RefereePolicy() = default;
-    virtual void Attach(RefereeContext& match) { (void)match; }
-    virtual void OnFrame(RefereeContext& match) { (void)match; }
+    using Decision =
+        std::function<std::optional<Core::Simulation::FoulDecisionOverview>(Core::Simulation::FoulEventBase&)>;
+    using Hook = std::function<void(RefereeContext&)>;
+
+    RefereePolicy() = default;
+    explicit RefereePolicy(Decision decide, Hook onFrame = {})
+        : Decide(std::move(decide)), OnFrame(std::move(onFrame)) {}
+
+    Decision Decide;
+    // Called after every frame of the match, from the first one on.
+    Hook OnFrame;
+
+    // A policy is also the driver's decision hook (SimulationController::ScriptedReferee).
+    std::optional<Core::Simulation::FoulDecisionOverview> operator()(Core::Simulation::FoulEventBase& foul) const {
+        return Decide ? Decide(foul) : std::nullopt;
+    }
 };
 
-using RefereePolicyFactory = std::function<std::unique_ptr<RefereePolicy>()>;
-
-// Each policy registers itself under its --referee name from its own file, as the sub-commands do.
+// A named way of refereeing that the headless commands offer ("ignore" is built in; "perfect" and "random" live
+// with the decisions they grade). Each registers itself with a static RefereePolicyRegistration, as the commands
+// do.
 struct RefereePolicyRegistration {
-    RefereePolicyRegistration(std::string name, RefereePolicyFactory factory);
+    RefereePolicyRegistration(std::string name, std::function<RefereePolicy()> make);
 };
 
-// A new policy by name, or none for an unknown name.
-std::unique_ptr<RefereePolicy> MakeRefereePolicy(const std::string& name);
+// A fresh policy of that name, or none when no such policy is registered.
+std::optional<RefereePolicy> MakeRefereePolicy(const std::string& name);
 // Registered names, sorted.
 std::vector<std::string> RefereePolicyNames();
 

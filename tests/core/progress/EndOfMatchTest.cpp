@@ -1,4 +1,5 @@
 #include "core/career/GameDataController.h"
+#include "core/career/GameDataDump.h"
 #include "core/career/GameDataSerializer.h"
 #include "core/progress/GameDataUtil.h"
 #include "core/progress/LevelManager.h"
@@ -132,6 +133,18 @@ TEST_F(EndOfMatchTest, ContinuingTheSeasonKeepsTheLevel) {
     EXPECT_EQ(Data().Player->NextGameInfo->Type, GameType::Street);
 }
 
+TEST_F(EndOfMatchTest, WithoutTheOfferOnScreenTheSeasonGoesOn) {
+    Engine::LogCapture log;
+    Data().Player->Points = 100;
+    PlayToReview();
+    match.Driver->LevelUpOverlayPanel = nullptr;
+    const auto played = Data().Player->NextGameInfo;
+    match.Driver->ContinueFromReview();
+    EXPECT_TRUE(log.ContainsError("no level-up offer"));
+    EXPECT_EQ(Data().Player->Level, 1);
+    EXPECT_NE(Data().Player->NextGameInfo, played) << "the career is not stranded";
+}
+
 TEST_F(EndOfMatchTest, AFailedCareerUpdateStillShowsTheReview) {
     Engine::LogCapture log;
     Data().Player->Level = 9; // no such level: the points of the match cannot be computed
@@ -149,6 +162,32 @@ TEST_F(EndOfMatchTest, AFailedSaveStillShowsTheReview) {
     EXPECT_TRUE(log.ContainsError("Could not save game data"));
     EXPECT_EQ(Data().Statistics->TotalGames, 1);
     EXPECT_EQ(Saved()->Statistics->TotalGames, 0) << "the file keeps the previous save";
+}
+
+// The test referee's fixed points take the career up one level a match: the three divisions, then the cup's six
+// games to its final, whose achievements come with the match after it.
+TEST_F(EndOfMatchTest, ACareerClimbsToTheCupFinalAndItsSaveLoadsBack) {
+    Data().Player->Name = GameDataUtil::TestRefereeName();
+    std::vector<GameType> types;
+    int finalMatch = 0;
+    for (int number = 1; number <= 12 && !HasFatalFailure(); ++number) {
+        types.push_back(Data().Player->NextGameInfo->Type);
+        PlayToReview();
+        if (Data().IsGameFinished() && !finalMatch) finalMatch = number;
+        match.Driver->ContinueFromReview();
+        if (match.Driver->IsLevelUpOffered()) match.Driver->TakeLevelUp();
+    }
+    using T = GameType;
+    EXPECT_EQ(types, (std::vector<T>{T::Street, T::Division3, T::Division2, T::Division1, T::WorldCup, T::WorldCup,
+                                     T::WorldCup, T::WorldCup, T::WorldCup, T::WorldCup, T::Division1, T::Division1}));
+    EXPECT_EQ(finalMatch, 10);
+    EXPECT_EQ(Data().Player->Level, 5);
+    EXPECT_EQ(Data().Player->Status, RefereeStatus::Legend);
+    EXPECT_TRUE(Data().Achievements->WorldCup->IsUnlocked);
+    EXPECT_TRUE(Data().Achievements->BestInTheWorld->IsUnlocked);
+    const auto saved = Saved();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(GameDataDump::Dump(*saved), GameDataDump::Dump(Data()));
 }
 
 } // namespace

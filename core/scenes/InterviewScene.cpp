@@ -1,0 +1,137 @@
+#include "core/career/InterviewSceneController.h"
+#include "core/competitions/PlayerNameController.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/scenes/Scenes.h"
+#include "core/ui/OverlayCanvas.h"
+#include "core/ui/Widgets.h"
+#include "engine/Node.h"
+
+namespace Core {
+
+namespace {
+
+using Engine::Color;
+using Engine::Node;
+using UI::Widgets::Accent;
+using UI::Widgets::LightText;
+using UI::Widgets::LocalizedLabel;
+
+constexpr Color Card = Color::Rgb(0x14213D);
+constexpr Color Raised = Color::Rgb(0x2B4170);
+constexpr Color Secondary = Color::Rgb(0x8D99AE);
+
+Node* Panel(Node* parent, const std::string& name, Engine::Rect rect) {
+    Node* panel = parent->AddChild(name);
+    panel->SetRect(rect.x, rect.y, rect.w, rect.h);
+    auto& image = panel->AddImage();
+    image.color = Card.WithAlpha(0.92f);
+    image.cornerRadius = 36;
+    image.outline = Accent;
+    image.outlineWidth = 4;
+    return panel;
+}
+
+Node* Picture(Node* parent, const std::string& name, const std::string& sprite, Engine::Rect rect) {
+    Node* node = UI::Widgets::Backdrop(parent, name, Raised, sprite);
+    node->SetRect(rect.x, rect.y, rect.w, rect.h);
+    node->GetImage()->preserveAspect = true;
+    return node;
+}
+
+// An answer: a raised card with the answer's text, which the controller sets.
+Node* AnswerButton(Node* parent, const std::string& name, Engine::Rect rect) {
+    Node* button = parent->AddChild(name);
+    button->SetRect(rect.x, rect.y, rect.w, rect.h);
+    auto& image = button->AddImage();
+    image.color = Raised;
+    image.cornerRadius = 26;
+    image.outline = Accent.WithAlpha(0.8f);
+    image.outlineWidth = 3;
+    button->AddButton();
+    Node* marker = button->AddChild("Marker");
+    marker->SetRect(28, rect.h / 2 - 14, 28, 28);
+    marker->AddImage().color = Accent;
+    marker->GetImage()->cornerRadius = 14;
+    Node* label = UI::Widgets::Label(button, "Label", "", 34, {80, 10, rect.w - 110, rect.h - 20});
+    label->GetText()->color = LightText;
+    return button;
+}
+
+UI::OverlayCanvas* Overlay(Node* node) {
+    auto* canvas = node->AddComponent<UI::OverlayCanvas>();
+    canvas->Overlay = node;
+    return canvas;
+}
+
+void Build(Engine::Scene& scene) {
+    Node* root = scene.Root();
+    UI::Widgets::Backdrop(root, "Background", Card, "Sprites/Backgrounds/Interview");
+    SceneServices services = AddSceneServices(scene);
+    root->AddChild("PlayerNameController")->AddComponent<PlayerNameController>();
+
+    Node* title = LocalizedLabel(root, "Title", "INTERVIEW_TITLE", 64, {0, 40, 1920, 100});
+    title->GetText()->align = Engine::TextAlign::Center;
+    title->GetText()->bold = true;
+
+    // The referee on the left, the reporter on the right, the conversation between them.
+    Node* frame = root->AddChild("PlayerFrame");
+    frame->SetRect(110, 330, 320, 320);
+    frame->AddImage().color = Accent;
+    frame->GetImage()->cornerRadius = 160;
+    Node* icon = Picture(frame, "PlayerIcon", "", {10, 10, 300, 300});
+    icon->GetImage()->cornerRadius = 150;
+    Picture(root, "ReporterPicture", "Sprites/Interview/Reporter", {1400, 400, 512, 640});
+
+    auto* controller = root->AddChild("InterviewSceneController")->AddComponent<InterviewSceneController>();
+    controller->PlayerIcon = icon->GetImage();
+
+    Node* interview = Panel(root, "InterviewPanel", {500, 190, 920, 820});
+    Node* reporter = UI::Widgets::Label(interview, "Reporter", "", 32, {50, 36, 820, 50});
+    reporter->GetText()->color = Accent;
+    reporter->GetText()->bold = true;
+    Node* question = UI::Widgets::Label(interview, "Question", "", 46, {50, 100, 820, 280});
+    question->GetText()->valign = Engine::TextVAlign::Top;
+    Node* left = AnswerButton(interview, "LeftButton", {50, 410, 820, 170});
+    Node* right = AnswerButton(interview, "RightButton", {50, 610, 820, 170});
+    controller->InterviewPanel = Overlay(interview);
+    controller->Reporter = reporter->GetText();
+    controller->Text = question->GetText();
+    controller->LeftButtonText = left->Find("Label")->GetText();
+    controller->RightButtonText = right->Find("Label")->GetText();
+    left->GetButton()->AddListener([controller] { controller->OnLeftButtonClick(); });
+    right->GetButton()->AddListener([controller] { controller->OnRightButtonClick(); });
+
+    Node* result = Panel(root, "InterviewResultPanel", {500, 260, 920, 620});
+    Node* resultTitle = LocalizedLabel(result, "Title", "INTERVIEW_RESULT_TITLE", 56, {50, 50, 820, 90});
+    resultTitle->GetText()->align = Engine::TextAlign::Center;
+    resultTitle->GetText()->bold = true;
+    Node* resultText = LocalizedLabel(result, "Text", "INTERVIEW_RESULT_TEXT", 34, {70, 150, 780, 110});
+    resultText->GetText()->align = Engine::TextAlign::Center;
+    resultText->GetText()->color = Secondary;
+    Node* delta = result->AddChild("SubscribersDelta");
+    delta->SetRect(160, 290, 600, 120);
+    delta->AddImage().color = Raised;
+    delta->GetImage()->cornerRadius = 60;
+    Picture(delta, "Icon", "Sprites/UI/Glyphs/People", {40, 28, 64, 64});
+    Node* deltaText = UI::Widgets::Label(delta, "Text", "", 48, {120, 10, 450, 100});
+    deltaText->GetText()->bold = true;
+    Node* noChange = LocalizedLabel(result, "NoChange", "INTERVIEW_NO_CHANGE_TEXT", 36, {70, 290, 780, 120});
+    noChange->GetText()->align = Engine::TextAlign::Center;
+    Node* next = UI::Widgets::Button(result, "ContinueButton", "INTERVIEW_CONTINUE_BUTTON", {260, 460, 400, 112});
+    next->GetButton()->AddListener([controller] { controller->Continue(); });
+    controller->InterviewResultPanel = Overlay(result);
+    controller->SubscribersDeltaPanel = delta;
+    controller->SubscribersDeltaText = deltaText->GetText();
+    controller->NoChangeLabel = noChange;
+
+    // Neither panel shows until the controller knows whether there is an interview.
+    interview->SetActive(false);
+    result->SetActive(false);
+    services.Loader->Loading->SetSiblingIndex(root->GetChildren().size() - 1);
+}
+
+} // namespace
+
+static SceneRegistration registration(SceneLoader::Interview, Build);
+
+} // namespace Core
