@@ -49,7 +49,7 @@ protected:
             options.Strategies = [this](Sim::SimulationController& driver, Sim::Team* team) {
                 return std::make_unique<Sim::SimpleTeamStrategy>(team, match.Court, match.Ball, match.Processor,
                                                                  match.Status, match.Time, match.Teams, &driver,
-                                                                 nullptr);
+                                                                 nullptr, nullptr, nullptr);
             };
             match = Sim::MatchSetup::Build(scene.Root(), options);
             panel = scene.Root()->AddChild("LevelUp");
