@@ -154,7 +154,9 @@ std::unique_ptr<TeamStrategy> SimulationController::CreateTeamStrategy(Team* tea
     if (TeamStrategyFactory) return TeamStrategyFactory(*this, team);
     // The team AI of the full game takes this place; until then a simple one plays.
     return std::make_unique<SimpleTeamStrategy>(team, court, ball, eventProcessor, gameStatus, gameTime,
-                                                teamsController, this, audioController);
+                                                teamsController, this, audioController,
+                                                BuiltInStrategyRaisesFouls ? foulEventProvider : nullptr,
+                                                BuiltInStrategyRaisesFouls ? injuryProvider : nullptr);
 }
 
 void SimulationController::MakePlayStep() {
