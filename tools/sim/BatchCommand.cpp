@@ -1,6 +1,8 @@
 #include "tools/sim/Command.h"
 #include "tools/sim/MatchRunner.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -152,6 +154,8 @@ int RunBatchCommand(const std::vector<std::string>& args) {
     }
     if (matches < 1) throw std::invalid_argument("batch needs --matches N");
 
+    // The career store's notes for every match would drown the progress lines.
+    Engine::Log::SetQuiet(true);
     BatchFigures figures;
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < matches; ++i) {

@@ -4,6 +4,7 @@
 #include "core/career/GameDataController.h"
 #include "core/competitions/TeamsManager.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/progress/LevelManager.h"
 #include "core/scenes/Scenes.h"
 #include "core/simulation/FoulEventBase.h"
 #include "core/simulation/GameEventProcessor.h"
@@ -21,6 +22,7 @@
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/util/Utils.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -42,6 +44,7 @@ namespace {
 
 // A regulation match needs about 5,000 frames; far more means play is stuck.
 constexpr int MaxFrames = 200000;
+constexpr const char* RefereeName = "Simulator";
 
 const char* FoulKindName(FoulKind kind) {
     switch (kind) {
@@ -180,8 +183,17 @@ MatchScene LoadMatchScene(Engine::Runtime& runtime, const MatchOptions& options)
     runtime.LoadSceneNow("SimulatorSetUp", [](Engine::Scene& scene) { Core::AddSceneServices(scene); });
     auto* texts = runtime.FindComponent<Core::Localization::LocalizationManager>(true);
     std::shared_ptr<Core::GameInfo> game = MakeGame(options, texts);
-    if (auto* store = runtime.FindComponent<Core::GameDataController>(true); store && store->Data)
+    // A new career at the level of the match type, as player creation and the level-ups make it, whose next
+    // game is this one.
+    auto* store = runtime.FindComponent<Core::GameDataController>(true);
+    auto* levels = runtime.FindComponent<Core::LevelManager>(true);
+    if (store && levels) {
+        store->Reset();
+        store->Data->CreateNewPlayer(RefereeName, 1, Core::Region::America, levels->GenerateNextGame(nullptr));
+        for (int level = 1; level <= int(options.Type); ++level)
+            store->Data->LevelUp(levels);
         store->Data->Player->NextGameInfo = game;
+    }
 
     runtime.LoadSceneNow("MatchDay");
     if (!runtime.FindComponent<SimulationController>(true)) {
@@ -302,6 +314,8 @@ MatchSummary RunMatch(const MatchOptions& options, EventLog events) {
     if (!policy) throw std::runtime_error("unknown referee policy '" + options.Referee + "'");
 
     Engine::HeadlessRuntime runtime;
+    // The data folder is a temporary one that goes with the runtime; its log file would be written for nothing.
+    Engine::Log::SetFile("");
     Engine::Random::Seed(options.Seed);
     MatchScene scene = LoadMatchScene(runtime, options);
     SimulationController& driver = *scene.Driver;
