@@ -75,6 +75,7 @@ void PrintUsage() {
               "  --size WxH          window size\n"
               "  --echo              print each script command as it runs\n"
               "  --measure-startup   print the time from process start to the first drawn frame, then quit\n"
+        "  --developer-tools   show the developer panel (scene jumps, language, a recorded failure)\n"
               "  --version           print the version");
 }
 
@@ -123,6 +124,8 @@ std::optional<Arguments> Parse(const std::vector<std::string>& argv) {
             a.echo = true;
         else if (arg == "--measure-startup")
             a.measureStartup = true;
+        else if (arg == "--developer-tools")
+            ::setenv("COURTCALL_DEVELOPER_TOOLS", "1", 1);
         else if (arg == "--help" || arg == "-h") {
             PrintUsage();
             std::exit(0);

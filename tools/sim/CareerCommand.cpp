@@ -4,9 +4,11 @@
 #include "core/career/GameDataController.h"
 #include "core/career/GameDataDump.h"
 #include "core/career/GameDataSerializer.h"
+#include "core/career/InterviewSceneController.h"
 #include "core/career/RecordLayout.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/progress/LevelManager.h"
+#include "core/scenes/SceneLoader.h"
 #include "core/scenes/Scenes.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameUtil.h"
@@ -245,12 +247,34 @@ private:
             else
                 driver->ContinueCurrentSeason();
         }
-        for (int i = 0; i < MaxFramesPerSceneChange && rt.GetScene()->GetName() == "MatchDay"; ++i)
-            rt.Step();
+        StepWhileIn("MatchDay");
+        GiveInterview();
         line.level = Data().Player->Level;
         line.levelPoints = Data().Player->Points;
         line.status = Data().Player->Status;
         return line;
+    }
+
+    void StepWhileIn(const std::string& scene) {
+        for (int i = 0; i < MaxFramesPerSceneChange && rt.GetScene()->GetName() == scene; ++i)
+            rt.Step();
+    }
+
+    // The interview after the match, answered at random; without a pending one the scene goes on by itself.
+    void GiveInterview() {
+        if (rt.GetScene()->GetName() != SceneLoader::Interview) return;
+        const bool pending = bool(Data().Interview);
+        rt.Step();
+        auto* interview = rt.FindComponent<InterviewSceneController>(true);
+        if (interview && pending && !interview->IsAnswered()) {
+            if (Engine::Random::Range(0, 2) == 0)
+                interview->OnLeftButtonClick();
+            else
+                interview->OnRightButtonClick();
+            ++interviews;
+            interview->Continue();
+        }
+        StepWhileIn(SceneLoader::Interview);
     }
 
     void Record(const MatchLine& line) {
@@ -311,6 +335,9 @@ private:
         std::printf("  level %d (highest %d), status %s, points %d, judging style %s\n", p.Level, p.MaxAchievedLevel,
                     NameOf(p.Status).c_str(), p.Points, NameOf(p.JudgeKind).c_str());
         std::printf("  statistics: %s\n", StatisticsText().c_str());
+        std::printf("  career life: %d interviews given, %zu e-mails in the inbox, %zu articles, %zu posts\n",
+                    interviews, d.Emails ? d.Emails->size() : 0, d.News ? d.News->size() : 0,
+                    d.SocialNetwork && d.SocialNetwork->Posts ? d.SocialNetwork->Posts->size() : 0);
         std::string reached;
         for (const auto& [level, match] : levelReached)
             reached += (reached.empty() ? "" : ", ") + std::string("level ") + std::to_string(level) + " at match " +
@@ -427,6 +454,7 @@ private:
     std::map<int, int> levelReached;
     std::vector<MatchLine> seasonWinners;
     std::optional<MatchLine> cupFinal;
+    int interviews = 0;
 };
 
 int Run(const std::vector<std::string>& args) {

@@ -6,6 +6,7 @@
 #include "core/scenes/Scenes.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/MatchSetup.h"
+#include "core/simulation/SimpleTeamStrategy.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -43,7 +44,14 @@ protected:
     void PlayToReview() {
         rt.LoadSceneNow("MatchDay", [this](Engine::Scene& scene) {
             AddSceneServices(scene);
-            match = Sim::MatchSetup::Build(scene.Root(), {});
+            // The match engine's simple strategy asks for no foul situation, so the match itself earns no points.
+            Sim::MatchSetup::Options options;
+            options.Strategies = [this](Sim::SimulationController& driver, Sim::Team* team) {
+                return std::make_unique<Sim::SimpleTeamStrategy>(team, match.Court, match.Ball, match.Processor,
+                                                                 match.Status, match.Time, match.Teams, &driver,
+                                                                 nullptr, nullptr, nullptr);
+            };
+            match = Sim::MatchSetup::Build(scene.Root(), options);
             panel = scene.Root()->AddChild("LevelUp");
             match.Driver->LevelUpOverlayPanel = panel;
         });

@@ -2,6 +2,7 @@
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
 #include "core/simulation/MatchSetup.h"
+#include "core/simulation/SimpleTeamStrategy.h"
 #include "core/simulation/SimulationController.h"
 #include "engine/Random.h"
 #include "engine/headless/HeadlessPlatform.h"
@@ -38,7 +39,13 @@ MatchRun PlayMatch(std::uint64_t seed, bool fouls = false) {
     game->Type = Core::GameType::Division1;
     Sim::MatchSetup m;
     rt.LoadSceneNow("MatchDay", [&](Engine::Scene& scene) {
-        m = Sim::MatchSetup::Build(scene.Root(), {.CellSize = 40, .Game = game, .Strategies = {}});
+        auto simple = [&m](Sim::SimulationController& driver, Sim::Team* team) {
+            bool fouls = driver.BuiltInStrategyRaisesFouls;
+            return std::make_unique<Sim::SimpleTeamStrategy>(team, m.Court, m.Ball, m.Processor, m.Status, m.Time,
+                                                             m.Teams, &driver, nullptr, fouls ? m.Fouls : nullptr,
+                                                             fouls ? m.Injuries : nullptr);
+        };
+        m = Sim::MatchSetup::Build(scene.Root(), {.CellSize = 40, .Game = game, .Strategies = simple});
     });
     m.Driver->BuiltInStrategyRaisesFouls = fouls;
     MatchRun run;
