@@ -13,6 +13,7 @@
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/ui/Widgets.h"
+#include "core/ui/match/MatchScreen.h"
 #include "core/util/TextUtils.h"
 #include "core/util/Utils.h"
 #include "engine/Node.h"
@@ -317,6 +318,7 @@ void Build(Engine::Scene& scene) {
     BuildBreakOverlays(root, driver);
     // The referee's part: the decision panel, the injury and back-court calls and the review of the match.
     Sim::BuildFoulScene(root, m.BackCourt);
+    UI::BuildMatchScreen(root, driver);
     // The loading indicator lies over everything.
     services.Loader->Loading->SetSiblingIndex(root->GetChildren().size() - 1);
 }
