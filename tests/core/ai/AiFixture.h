@@ -28,11 +28,12 @@
 
 namespace Sim = Core::Simulation;
 
-// A foul situation as the strategies queue it; it never reaches the driver.
+// A foul situation as the strategies queue it; it reaches the driver only when given one.
 class TestFoul : public Sim::FoulEventBase {
 public:
-    TestFoul(Sim::FoulKind kind, Sim::CourtCell* cell, Sim::GameStatus* status)
-        : FoulEventBase("A foul", kind, Sim::FoulAreaZone::DefensiveZone, status, nullptr, nullptr, nullptr, nullptr,
+    TestFoul(Sim::FoulKind kind, Sim::CourtCell* cell, Sim::GameStatus* status,
+             Sim::SimulationController* driver = nullptr)
+        : FoulEventBase("A foul", kind, Sim::FoulAreaZone::DefensiveZone, status, nullptr, nullptr, driver, nullptr,
                         nullptr, nullptr),
           cell(cell) {}
     Sim::CourtCell* GetFoulWhistleCell() const override { return cell; }
@@ -48,6 +49,8 @@ public:
     std::vector<std::string> Calls;
     std::set<Sim::FoulKind> Granted;
     Sim::GameStatus* Status = nullptr;
+    // When set, a granted situation blows the whistle for real.
+    Sim::SimulationController* Driver = nullptr;
 
     bool CanGenerateFoul(Sim::FoulKind kind) override {
         Calls.push_back("CanGenerateFoul");
@@ -80,7 +83,7 @@ private:
     std::shared_ptr<Sim::FoulEventBase> Ask(const char* name, Sim::FoulKind kind, Sim::Player* player) {
         Calls.push_back(name);
         if (!Granted.count(kind)) return nullptr;
-        return std::make_shared<TestFoul>(kind, player->Cell, Status);
+        return std::make_shared<TestFoul>(kind, player->Cell, Status, Driver);
     }
 };
 
