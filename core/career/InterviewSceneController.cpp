@@ -134,7 +134,8 @@ void InterviewSceneController::Begin() {
     if (InterviewPanel) InterviewPanel->Show();
 }
 
-void InterviewSceneController::DoGenerate(const Topic& topic) {
+void InterviewSceneController::DoGenerate(const Topic& shown) {
+    topic = shown;
     const Localization::LocalizationManager& texts = *localizationManager;
     if (Text)
         Text->SetText(topic.TextArguments.empty() ? texts.GetText(topic.TextKey)

@@ -1,3 +1,4 @@
+#include "tools/sim/CareerChoices.h"
 #include "tools/sim/Command.h"
 #include "tools/sim/RefereePolicy.h"
 
@@ -40,15 +41,17 @@ struct Options {
     bool json = false;
     bool takeLevelUp = true;
     bool continueCareer = false;
+    Sim::CareerChoices::Policy choices = Sim::CareerChoices::Policy::None;
 };
 
 const char* Usage =
     "  career --matches N [--seed N] [--referee perfect|random|ignore] [--data-dir DIR] [--json]\n"
-    "         [--name NAME] [--level-up take|continue] [--continue]\n"
+    "         [--name NAME] [--level-up take|continue] [--continue] [--choices none|random|honest]\n"
     "                          a career on the headless backend: a new referee (or the saved one with\n"
     "                          --continue), N matches of the real match scene with the referee policy,\n"
     "                          each with its end-of-match sequence and save; one line per match and a\n"
-    "                          summary";
+    "                          summary; --choices answers the e-mails and the interview and shops\n"
+    "                          between matches (none, at random, or honestly: bribes rejected)";
 
 Options Parse(const std::vector<std::string>& args) {
     Options options;
@@ -82,6 +85,10 @@ Options Parse(const std::vector<std::string>& args) {
             options.takeLevelUp = choice == "take";
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--choices") {
+            auto policy = Sim::CareerChoices::Parse(value());
+            if (!policy) throw std::invalid_argument(std::string("--choices ") + Sim::CareerChoices::Names());
+            options.choices = *policy;
         } else if (arg == "--continue") {
             options.continueCareer = true;
         } else {
@@ -245,6 +252,7 @@ private:
         }
         for (int i = 0; i < MaxFramesPerSceneChange && rt.GetScene()->GetName() == "MatchDay"; ++i)
             rt.Step();
+        choices.AfterMatch(rt, *store);
         line.level = Data().Player->Level;
         line.levelPoints = Data().Player->Points;
         line.status = Data().Player->Status;
@@ -354,6 +362,8 @@ private:
             if (a && a->IsUnlocked) unlocked += (unlocked.empty() ? "" : ", ") + a->Name.value_or("");
         std::printf("  achievements %d of 13: %s\n", d.Achievements->UnlockedCount(),
                     unlocked.empty() ? "none" : unlocked.c_str());
+        for (const std::string& lifeLine : choices.SummaryLines(d))
+            std::printf("%s\n", lifeLine.c_str());
         std::printf("  save %s: %s\n", Engine::FileSystem::PathOf(GameDataController::SaveFileName).c_str(),
                     reloads ? "loads back into the same career" : "DOES NOT load back into the same career");
     }
@@ -412,13 +422,15 @@ private:
                 out << (first ? "" : ",") << Json(a->Name.value_or(""));
                 first = false;
             }
-        out << "],\"saveReloads\":" << (reloads ? "true" : "false") << "}}\n";
+        out << "],\"life\":" << choices.Json(d);
+        out << ",\"saveReloads\":" << (reloads ? "true" : "false") << "}}\n";
         std::fputs(out.str().c_str(), stdout);
     }
 
     Options options;
     Engine::HeadlessRuntime rt;
     Sim::RefereePolicy policy;
+    Sim::CareerChoices choices{options.choices};
     GameDataController* store = nullptr;
     LevelManager* levels = nullptr;
     std::vector<MatchLine> lines;
