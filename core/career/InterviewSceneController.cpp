@@ -131,6 +131,7 @@ void InterviewSceneController::Begin() {
             PlayerIcon->sprite = std::move(icon);
             PlayerIcon->color = Engine::Color::Rgb(0xFFFFFF);
         }
+    if (PlayerName) PlayerName->SetText(Engine::EscapeMarkup(data->Player->Name.value_or("")));
     if (InterviewPanel) InterviewPanel->Show();
 }
 

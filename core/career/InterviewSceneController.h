@@ -52,6 +52,7 @@ public:
     Engine::Text* RightButtonText = nullptr;
     Engine::Text* SubscribersDeltaText = nullptr;
     Engine::Image* PlayerIcon = nullptr;
+    Engine::Text* PlayerName = nullptr;
 
     void OnCreate() override;
     void OnSceneStart() override;
