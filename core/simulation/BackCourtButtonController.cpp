@@ -1,5 +1,6 @@
 #include "core/simulation/BackCourtButtonController.h"
 
+#include "core/audio/AudioController.h"
 #include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
@@ -16,6 +17,7 @@ void BackCourtButtonController::OnCreate() {
     gameStatus = Find<GameStatus>(true);
     simulationController = Find<SimulationController>(true);
     eventProcessor = Find<GameEventProcessor>(true);
+    audioController = Find<Audio::AudioController>(true);
 }
 
 void BackCourtButtonController::OnSceneStart() {
@@ -53,6 +55,9 @@ void BackCourtButtonController::ProcessTimeChange() {
         return;
     }
     SetButtonShown(true);
+    if (audioController)
+        audioController->PlayBackCourt(true,
+                                       [this] { return IsButtonShown() && !(gameStatus && gameStatus->GameFinished); });
 }
 
 void BackCourtButtonController::Process() {

@@ -6,6 +6,10 @@ namespace Engine {
 class Node;
 }
 
+namespace Core::Audio {
+class AudioController;
+}
+
 namespace Core::Simulation {
 
 class GameEventProcessor;
@@ -46,6 +50,7 @@ private:
     GameStatus* gameStatus = nullptr;
     SimulationController* simulationController = nullptr;
     GameEventProcessor* eventProcessor = nullptr;
+    Audio::AudioController* audioController = nullptr;
     int targetPeriod = -1;
     bool isProcessed = true;
     int startMinute = 0;

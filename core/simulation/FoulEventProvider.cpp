@@ -1,5 +1,6 @@
 #include "core/simulation/FoulEventProvider.h"
 
+#include "core/audio/AudioController.h"
 #include "core/career/GameDataController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/simulation/GameEventProcessor.h"
@@ -85,6 +86,7 @@ void FoulEventProvider::OnCreate() {
     teamsController = Find<TeamsController>(true);
     court = Find<Court>(true);
     gameDataController = Find<GameDataController>(true);
+    audioController = Find<Audio::AudioController>(true);
     if (localizationManager)
         for (const std::string& tag : FindMissingFoulTags(localizationManager->Tables()))
             Engine::Log::Error("Foul text tag without entries: " + tag);

@@ -138,7 +138,7 @@ bool CareerChoices::AnswerEmails(GameData& data) {
 }
 
 bool CareerChoices::Shop(GameData& data) {
-    if (policy == Policy::None || !data.Shop) return false;
+    if (!data.Shop) return false;
     const auto items = data.Shop->GetItems();
     ShopItemBase* choice = nullptr;
     if (policy == Policy::Random) {

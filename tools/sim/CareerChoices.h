@@ -21,12 +21,15 @@ class Runtime;
 namespace Sim {
 
 // What a headless career decides in the player's place between matches: the interview's answer, the e-mails'
-// answers and the shop's purchases, and the figures of the career life that the summary reports.
+// answers and the shop's purchases, and the figures of the career life that the summary reports. The policy
+// names how the e-mails are answered:
 //
-//   none    answers no e-mail and no interview, buys nothing;
-//   random  answers every e-mail that asks and every interview at random, buys a random item when affordable;
-//   honest  rejects bribes and accepts every other offer, gives the answer that gains more subscribers, and
-//           buys the cheapest good it does not own yet when affordable.
+//   none    no e-mail is opened or answered;
+//   random  every e-mail is opened and each offer accepted or rejected at random;
+//   honest  every e-mail is opened, bribes are rejected and every other offer accepted.
+//
+// Every interview is answered, at random, or with honest the answer that gains more subscribers. After every
+// match one purchase is made when affordable: a random item with random, otherwise the cheapest good not owned.
 class CareerChoices {
 public:
     enum class Policy { None, Random, Honest };

@@ -16,6 +16,7 @@
 #include "core/simulation/teams/TeamsController.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/headless/HeadlessPlatform.h"
 
@@ -50,8 +51,9 @@ const char* Usage =
     "                          a career on the headless backend: a new referee (or the saved one with\n"
     "                          --continue), N matches of the real match scene with the referee policy,\n"
     "                          each with its end-of-match sequence and save; one line per match and a\n"
-    "                          summary; --choices answers the e-mails and the interview and shops\n"
-    "                          between matches (none, at random, or honestly: bribes rejected)";
+    "                          summary; between matches the interview is answered and an affordable\n"
+    "                          purchase made, and --choices answers the e-mails (none, at random, or\n"
+    "                          honestly: bribes rejected, the rest accepted)";
 
 Options Parse(const std::vector<std::string>& args) {
     Options options;
@@ -210,9 +212,10 @@ private:
     MatchLine PlayMatch(int number) {
         Simulation::SimulationController* driver = LoadMatchDay();
         if (!driver) throw std::runtime_error("the match scene has no match driver");
-        // The policy decides in place of the decision panel.
+        // The policy decides in place of the decision panel, and the answer to a level-up offer is the option's.
         driver->ScriptedReferee = policy;
         driver->FoulOverlay = nullptr;
+        if (!driver->LevelUpOverlayPanel) driver->LevelUpOverlayPanel = rt.GetScene()->Root()->AddChild("LevelUpOffer");
         rt.Step();
         driver->StartGame();
         int frames = 0;
@@ -250,13 +253,17 @@ private:
             else
                 driver->ContinueCurrentSeason();
         }
-        for (int i = 0; i < MaxFramesPerSceneChange && rt.GetScene()->GetName() == "MatchDay"; ++i)
-            rt.Step();
+        StepWhileIn("MatchDay");
         choices.AfterMatch(rt, *store);
         line.level = Data().Player->Level;
         line.levelPoints = Data().Player->Points;
         line.status = Data().Player->Status;
         return line;
+    }
+
+    void StepWhileIn(const std::string& scene) {
+        for (int i = 0; i < MaxFramesPerSceneChange && rt.GetScene()->GetName() == scene; ++i)
+            rt.Step();
     }
 
     void Record(const MatchLine& line) {

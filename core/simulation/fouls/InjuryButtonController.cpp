@@ -1,5 +1,6 @@
 #include "core/simulation/fouls/InjuryButtonController.h"
 
+#include "core/audio/AudioController.h"
 #include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
@@ -20,6 +21,7 @@ void InjuryButtonController::OnCreate() {
     simulationController = Find<SimulationController>(true);
     eventProcessor = Find<GameEventProcessor>(true);
     teamsController = Find<TeamsController>(true);
+    audioController = Find<Audio::AudioController>(true);
 }
 
 void InjuryButtonController::OnSceneStart() {
@@ -48,7 +50,11 @@ void InjuryButtonController::ProcessTimeChange() {
         IgnoreInjury();
         return;
     }
-    if (playerWithInjury && Button) Button->SetActive(true);
+    if (!playerWithInjury) return;
+    if (Button) Button->SetActive(true);
+    if (audioController)
+        audioController->PlayInjury(true,
+                                    [this] { return IsButtonShown() && !(gameStatus && gameStatus->GameFinished); });
 }
 
 void InjuryButtonController::OnFrame() {

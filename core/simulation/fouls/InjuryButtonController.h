@@ -6,6 +6,10 @@ namespace Engine {
 class Node;
 }
 
+namespace Core::Audio {
+class AudioController;
+}
+
 namespace Core::Simulation {
 
 class GameEventProcessor;
@@ -45,6 +49,7 @@ private:
     SimulationController* simulationController = nullptr;
     GameEventProcessor* eventProcessor = nullptr;
     TeamsController* teamsController = nullptr;
+    Audio::AudioController* audioController = nullptr;
     Player* playerWithInjury = nullptr;
     bool isProcessed = false;
     int targetPeriod = -1;
