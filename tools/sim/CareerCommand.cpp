@@ -212,15 +212,20 @@ private:
     MatchLine PlayMatch(int number) {
         Simulation::SimulationController* driver = LoadMatchDay();
         if (!driver) throw std::runtime_error("the match scene has no match driver");
-        // The policy decides in place of the decision panel, and the answer to a level-up offer is the option's.
-        driver->ScriptedReferee = policy;
-        driver->FoulOverlay = nullptr;
+        // A policy that decides does so in place of the decision panel; one that acts on the scene does so every
+        // frame. The answer to a level-up offer is the option's.
+        if (policy.Decide) {
+            driver->ScriptedReferee = policy;
+            driver->FoulOverlay = nullptr;
+        }
+        Sim::RefereeContext context{rt, *driver};
         if (!driver->LevelUpOverlayPanel) driver->LevelUpOverlayPanel = rt.GetScene()->Root()->AddChild("LevelUpOffer");
         rt.Step();
         driver->StartGame();
         int frames = 0;
         for (; frames < MaxFramesPerMatch && !driver->IsGameEndOverviewShown(); ++frames) {
             rt.Step();
+            if (policy.OnFrame) policy.OnFrame(context);
             if (driver->IsHalfTimePending()) driver->CloseHalfTimeOverlay();
             driver->CloseWinnersOverlay();
         }
