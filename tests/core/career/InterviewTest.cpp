@@ -8,6 +8,7 @@
 #include "engine/Automation.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 
 #include "CareerLifeFixture.h"
 
@@ -266,9 +267,12 @@ protected:
     }
 
     // A new run of the game on a saved career; the career store loads it when the interview scene starts.
-    void Start(const std::function<void(GameData&)>& shape, std::unique_ptr<Engine::Automation> automation = {}) {
+    void Start(const std::function<void(GameData&)>& shape, std::unique_ptr<Engine::Automation> automation = {},
+               const std::string& language = "") {
         runtime.reset();
         runtime = std::make_unique<Engine::HeadlessRuntime>();
+        if (!language.empty())
+            Engine::Preferences::SetString(Localization::LocalizationManager::CurrentLanguageKey, language);
         GameData data;
         data.Player->Name = "Ann Lee";
         data.Player->TypeIndex = 3;
@@ -395,6 +399,22 @@ TEST_F(InterviewSceneTest, TheAutomationScriptOnAPreparedCareer) {
     EXPECT_EQ(runtime->ExitCode(), 0);
     EXPECT_TRUE(std::filesystem::exists(shots + "/interview-question.png"));
     EXPECT_TRUE(std::filesystem::exists(shots + "/interview-result.png"));
+}
+
+// The Russian texts fit the same panels; the screenshots are for a person to look at.
+TEST_F(InterviewSceneTest, TheRussianInterview) {
+    const std::string shots = std::string(COURTCALL_BINARY_DIR) + "/shots/interview-russian";
+    std::filesystem::create_directories(shots);
+    Engine::Random::Seed(2);
+    Start(Pending(InterviewKind::MatchFixingGames), {}, "Russian");
+    EXPECT_EQ(Controller()->Text->GetText(),
+              "В лиге ходят слухи о договорных матчах. Вам когда-нибудь предлагали взятку?");
+    runtime->ApplyLayout();
+    EXPECT_TRUE(runtime->Headless().Screenshot(*runtime, shots + "/question.png"));
+    Tap("Interview/InterviewPanel/LeftButton");
+    EXPECT_NE(Controller()->SubscribersDeltaText->GetText().find("Подписчики: "), std::string::npos);
+    runtime->ApplyLayout();
+    EXPECT_TRUE(runtime->Headless().Screenshot(*runtime, shots + "/result.png"));
 }
 
 } // namespace
