@@ -190,7 +190,7 @@ Engine::Node* Bar(Engine::Node* parent, const std::string& name, Engine::Color f
 }
 
 GameEndOverviewPanel* BuildGameEndOverview(Engine::Node* screen) {
-    Engine::Node* overlay = Overlay(screen, "GameEndOverview");
+    Engine::Node* overlay = Overlay(screen, "DecisionsReview");
     Engine::Node* frame = Centered(overlay, "Panel", "Sprites/UI/Panels/Panel", {1680, 960});
     Engine::Node* page = frame->AddChild("Page");
     page->Stretch();
