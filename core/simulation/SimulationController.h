@@ -107,6 +107,9 @@ public:
 
     // Makes the team strategies; tests and tools give scripted ones.
     StrategyFactory TeamStrategyFactory;
+    // Whether the built-in team strategy raises foul situations and injuries (the match scene asks for them;
+    // tests and tools that count on a clean match do not).
+    bool BuiltInStrategyRaisesFouls = false;
     // Decides a foul situation in place of the referee (tests, tools); no decision means not called.
     std::function<std::optional<FoulDecisionOverview>(FoulEventBase&)> ScriptedReferee;
 
