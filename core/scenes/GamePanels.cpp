@@ -32,10 +32,8 @@ UI::NewspaperOverlayPanel* AddNewspaper(Node* root) {
     Style::OverlayParts parts;
     auto* panel = AddPanel<UI::NewspaperOverlayPanel>(root, "NewspaperPanel", "NEWSPAPER_TITLE", parts);
     Node* paper = Style::Box(parts.Body, "Paper", {0, 0, BodyWidth, BodyHeight}, Engine::Color::Rgb(0xF3EEE2), 20);
-    Style::KeyLabel(paper, "Masthead", "NEWSPAPER_MASTHEAD", {48, 24, BodyWidth - 96, 80}, 56, Style::Navy,
-                    TextAlign::Center)
-        ->GetText()
-        ->bold = true;
+    Style::KeyLabel(paper, "Masthead", "NEWSPAPER_MASTHEAD", {48, 24, 900, 80}, 56, Style::Navy)->GetText()->bold =
+        true;
     Style::Box(paper, "Rule", {48, 112, BodyWidth - 96, 6}, Style::Navy, 0);
     panel->Title = Style::Label(paper, "Title", "", {48, 140, BodyWidth - 96, 150}, 52, Engine::Color::Rgb(0x111111));
     panel->Title->GetText()->bold = true;
@@ -45,9 +43,9 @@ UI::NewspaperOverlayPanel* AddNewspaper(Node* root) {
     panel->Content->GetText()->valign = Engine::TextVAlign::Top;
 
     Node* popup = Style::Picture(parts.Panel, "BreakingNewsPopup", "Sprites/UI/Banners/Breaking", {0, 0, 640, 130});
-    popup->Anchor({1, 0}, {-420, 150}, {640, 130});
+    popup->Anchor({1, 0}, {-400, 230}, {560, 114});
     popup->rotation = -4;
-    Style::KeyLabel(popup, "Label", "BREAKING_NEWS_LABEL", {40, 10, 560, 100}, 48, Style::White, TextAlign::Center)
+    Style::KeyLabel(popup, "Label", "BREAKING_NEWS_LABEL", {36, 8, 488, 90}, 44, Style::White, TextAlign::Center)
         ->GetText()
         ->bold = true;
     popup->AddAnimator().BindTrigger(UI::NewspaperOverlayPanel::PopupTrigger, Engine::Animator::Effect::Pop, 0.6f);

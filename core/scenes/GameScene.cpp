@@ -151,8 +151,7 @@ void Build(Engine::Scene& scene) {
     auto* statisticsPanel = HubPanels::AddStatistics(root);
     auto* achievementsPanel = HubPanels::AddAchievements(root);
 
-    emails->GetButton()->AddListener(
-        [emailsPanel, home] { emailsPanel ? emailsPanel->Show() : home->ShowNotice("COMING_SOON_NOTICE", false); });
+    emails->GetButton()->AddListener([emailsPanel] { emailsPanel->Show(); });
     news->GetButton()->AddListener([newspaper] { newspaper->Show(); });
     season->GetButton()->AddListener([seasonButton, seasonPanel, cupPanel] {
         if (seasonButton->Click())
@@ -161,8 +160,7 @@ void Build(Engine::Scene& scene) {
             seasonPanel->Show();
     });
     goals->GetButton()->AddListener([goalsPanel] { goalsPanel->Show(); });
-    social->GetButton()->AddListener(
-        [socialPanel, home] { socialPanel ? socialPanel->Show() : home->ShowNotice("COMING_SOON_NOTICE", false); });
+    social->GetButton()->AddListener([socialPanel] { socialPanel->Show(); });
     shop->GetButton()->AddListener([shopPanel] { shopPanel->Show(); });
     statistics->GetButton()->AddListener([statisticsPanel] { statisticsPanel->Show(); });
     achievements->GetButton()->AddListener([achievementsPanel] { achievementsPanel->Show(); });

@@ -188,6 +188,9 @@ ScrollParts ScrollList(Engine::Node* parent, const std::string& name, Engine::Re
     auto& view = parts.View->AddScrollView();
     parts.Content = parts.View->AddChild("Content");
     // The view spans the content across its width; the layout sets the height.
+    parts.Content->anchorMin = {0, 0};
+    parts.Content->anchorMax = {1, 0};
+    parts.Content->pivot = {0, 0};
     parts.Content->size = {0, 0};
     view.content = parts.Content;
     auto& layout = parts.Content->AddLayoutGroup();

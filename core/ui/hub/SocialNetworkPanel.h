@@ -25,6 +25,8 @@ public:
     Engine::Node* Icon = nullptr;
     Engine::Node* SubscribersValue = nullptr;
     Engine::Node* PostsValue = nullptr;
+    // The referee's name beside the picture (a plain label: the name shows as typed).
+    Engine::Node* PlayerNameLabel = nullptr;
     std::function<SocialNetworkPostPreview*(Engine::Node* parent)> PreviewTemplate;
 
     void OnCreate() override;
