@@ -527,9 +527,16 @@ void SimulationController::UpdateDynamicElements() {
     SetLabels(TimeLabels, TwoDigits(gameTime->Minutes) + ":" + TwoDigits(gameTime->Seconds));
     SetLabels(ScoreLabels,
               std::to_string(gameStatus->HomeTeamGoals) + " - " + std::to_string(gameStatus->AwayTeamGoals));
-    SetLabels(QuarterLabels, gameTime->IsOvertime() ? GetText("OVERTIME_LABEL", {gameTime->PeriodNumber - 4})
-                                                    : GetText("QUARTER_LABEL", {gameTime->PeriodNumber}));
-    SetLabel(RateTextLabel, RateText(currentRate));
+    int language = localizationManager ? int(localizationManager->CurrentLanguage()) : -1;
+    if (shownPeriod.value != gameTime->PeriodNumber || shownPeriod.language != language) {
+        shownPeriod = {double(gameTime->PeriodNumber), language,
+                       gameTime->IsOvertime() ? GetText("OVERTIME_LABEL", {gameTime->PeriodNumber - 4})
+                                              : GetText("QUARTER_LABEL", {gameTime->PeriodNumber})};
+    }
+    SetLabels(QuarterLabels, shownPeriod.text);
+    if (shownRate.value != double(currentRate) || shownRate.language != language)
+        shownRate = {double(currentRate), language, RateText(currentRate)};
+    SetLabel(RateTextLabel, shownRate.text);
 }
 
 void SimulationController::OnFoul(std::shared_ptr<FoulEventBase> foulEvent) {

@@ -214,6 +214,15 @@ private:
 
     Core::GameType gameType = Core::GameType::Street;
     float currentRate = 5;
+    // The header's period and rating texts as last shown, remade only when what they show changes: the clock
+    // refreshes the header at every tick.
+    struct ShownText {
+        double value = -1;
+        int language = -1;
+        std::string text;
+    };
+    ShownText shownPeriod;
+    ShownText shownRate;
     bool initialLoad = false;
     int freeThrowShotsLeft = 0;
     bool takePossessionAfterFreeThrows = false;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +62,25 @@ TEST(Match, TheSameSeedPlaysTheSameMatchAndAnotherSeedAnother) {
     EXPECT_EQ(Sim::ToJson(Sim::RunMatch(options)), first);
     options.Seed = 32;
     EXPECT_NE(Sim::ToJson(Sim::RunMatch(options)), first);
+}
+
+// A batch plays its matches one after another on one runtime; each plays as it would alone.
+TEST(Match, AMatchPlaysTheSameInABatchAsAlone) {
+    std::vector<Sim::MatchOptions> matches;
+    for (std::uint64_t seed = 40; seed < 46; ++seed) {
+        Sim::MatchOptions options;
+        options.Seed = seed;
+        options.Type = seed % 2 ? Core::GameType::Division3 : Core::GameType::Street;
+        matches.push_back(options);
+    }
+    std::vector<std::string> inBatch;
+    {
+        Sim::MatchHost host;
+        for (const Sim::MatchOptions& options : matches)
+            inBatch.push_back(Sim::ToJson(host.Run(options)));
+    }
+    for (std::size_t i = 0; i < matches.size(); ++i)
+        EXPECT_EQ(inBatch[i], Sim::ToJson(Sim::RunMatch(matches[i]))) << "seed " << matches[i].Seed;
 }
 
 } // namespace

@@ -158,10 +158,11 @@ int RunBatchCommand(const std::vector<std::string>& args) {
     Engine::Log::SetQuiet(true);
     BatchFigures figures;
     auto start = std::chrono::steady_clock::now();
+    MatchHost host;
     for (int i = 0; i < matches; ++i) {
         MatchOptions match = options;
         match.Seed = options.Seed + std::uint64_t(i);
-        figures.Add(RunMatch(match));
+        figures.Add(host.Run(match));
         figures.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (matches >= ProgressMatches && ((i + 1) % ProgressMatches == 0 || i + 1 == matches))
             std::fprintf(stderr, "batch: %d/%d matches, %.1f per second\n", i + 1, matches,

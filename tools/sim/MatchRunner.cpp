@@ -180,7 +180,10 @@ MatchScene LoadMatchScene(Engine::Runtime& runtime, const MatchOptions& options)
         return true;
     }();
     (void)registered;
+    // The career-wide services come up (or stay, from an earlier match of the runtime) before the seed, so a
+    // match plays the same whether it is the first of its runtime or not.
     runtime.LoadSceneNow("SimulatorSetUp", [](Engine::Scene& scene) { Core::AddSceneServices(scene); });
+    Engine::Random::Seed(options.Seed);
     auto* texts = runtime.FindComponent<Core::Localization::LocalizationManager>(true);
     std::shared_ptr<Core::GameInfo> game = MakeGame(options, texts);
     // A new career at the level of the match type, as player creation and the level-ups make it, whose next
@@ -309,14 +312,23 @@ std::vector<std::string> ParseMatchOptions(const std::vector<std::string>& args,
     return rest;
 }
 
+MatchHost::MatchHost() : runtime(std::make_unique<Engine::HeadlessRuntime>()) {
+    // The data folder is a temporary one that goes with the runtime; its log file would be written for nothing.
+    Engine::Log::SetFile("");
+}
+
+MatchHost::~MatchHost() = default;
+
 MatchSummary RunMatch(const MatchOptions& options, EventLog events) {
+    MatchHost host;
+    return host.Run(options, events);
+}
+
+MatchSummary MatchHost::Run(const MatchOptions& options, EventLog events) {
     std::optional<RefereePolicy> policy = MakeRefereePolicy(options.Referee);
     if (!policy) throw std::runtime_error("unknown referee policy '" + options.Referee + "'");
 
-    Engine::HeadlessRuntime runtime;
-    // The data folder is a temporary one that goes with the runtime; its log file would be written for nothing.
-    Engine::Log::SetFile("");
-    Engine::Random::Seed(options.Seed);
+    Engine::Runtime& runtime = *this->runtime;
     MatchScene scene = LoadMatchScene(runtime, options);
     SimulationController& driver = *scene.Driver;
     GameStatus& status = *scene.Status;

@@ -5,9 +5,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Engine {
+class HeadlessRuntime;
+}
 
 namespace Sim {
 
@@ -57,6 +62,21 @@ struct MatchSummary {
 
 // Where a match's game events go, one line each, as they are offered (--events).
 using EventLog = std::FILE*;
+
+// A headless runtime that plays matches one after another, keeping the career-wide services between them; each
+// match still starts from a new career and its own seed, so it plays as it would alone.
+class MatchHost {
+public:
+    MatchHost();
+    ~MatchHost();
+    MatchHost(const MatchHost&) = delete;
+    MatchHost& operator=(const MatchHost&) = delete;
+
+    MatchSummary Run(const MatchOptions& options, EventLog events = nullptr);
+
+private:
+    std::unique_ptr<Engine::HeadlessRuntime> runtime;
+};
 
 // Plays one whole match in the real "MatchDay" scene on the headless backend at the fixed 1/60 s frame: taps
 // the start control, closes every period-break and winner overlay as soon as it shows, lets the referee policy
