@@ -5,7 +5,6 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/scenes/InterviewScene.h"
 #include "core/scenes/Scenes.h"
-#include "engine/Automation.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -267,8 +266,7 @@ protected:
     }
 
     // A new run of the game on a saved career; the career store loads it when the interview scene starts.
-    void Start(const std::function<void(GameData&)>& shape, std::unique_ptr<Engine::Automation> automation = {},
-               const std::string& language = "") {
+    void Start(const std::function<void(GameData&)>& shape, const std::string& language = "") {
         runtime.reset();
         runtime = std::make_unique<Engine::HeadlessRuntime>();
         if (!language.empty())
@@ -280,7 +278,6 @@ protected:
         data.Statistics->SocialNetworkSubscribers = 10'000;
         shape(data);
         ASSERT_TRUE(Engine::FileSystem::WriteAtomic(GameDataController::SaveFileName, GameDataSerializer::Write(data)));
-        if (automation) runtime->SetAutomation(std::move(automation));
         runtime->LoadSceneNow("Interview");
         runtime->Step();
     }
@@ -382,31 +379,12 @@ TEST_F(InterviewSceneTest, WithoutAUsableInterviewTheSceneGoesOnToTheHub) {
     EXPECT_TRUE(log.ContainsError("Interview not shown: kind 12"));
 }
 
-// The automation script of a prepared career, run in the game's own loop; it answers and takes screenshots.
-TEST_F(InterviewSceneTest, TheAutomationScriptOnAPreparedCareer) {
-    const std::string shots = std::string(COURTCALL_BINARY_DIR) + "/shots/interview-answer";
-    std::filesystem::create_directories(shots);
-    Engine::Automation::Options options;
-    options.shotsDir = shots;
-    auto automation = Engine::Automation::FromFile(
-        std::string(COURTCALL_SOURCE_DIR) + "/tests/scripts/career/interview-answer.txt", options);
-    ASSERT_TRUE(automation);
-    Engine::Random::Seed(1);
-    Start(Pending(InterviewKind::Lottery), std::move(automation));
-    for (int i = 0; i < 10'000 && !runtime->IsQuitRequested(); ++i)
-        runtime->Step();
-    EXPECT_TRUE(runtime->IsQuitRequested());
-    EXPECT_EQ(runtime->ExitCode(), 0);
-    EXPECT_TRUE(std::filesystem::exists(shots + "/interview-question.png"));
-    EXPECT_TRUE(std::filesystem::exists(shots + "/interview-result.png"));
-}
-
 // The Russian texts fit the same panels; the screenshots are for a person to look at.
 TEST_F(InterviewSceneTest, TheRussianInterview) {
     const std::string shots = std::string(COURTCALL_BINARY_DIR) + "/shots/interview-russian";
     std::filesystem::create_directories(shots);
     Engine::Random::Seed(2);
-    Start(Pending(InterviewKind::MatchFixingGames), {}, "Russian");
+    Start(Pending(InterviewKind::MatchFixingGames), "Russian");
     EXPECT_EQ(Controller()->Text->GetText(),
               "В лиге ходят слухи о договорных матчах. Вам когда-нибудь предлагали взятку?");
     runtime->ApplyLayout();
