@@ -2,6 +2,7 @@
 #include "core/scenes/GamePanels.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenScene.h"
+#include "core/scenes/ScreenScenes.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/Style.h"
 #include "core/ui/TextComponent.h"
@@ -112,7 +113,9 @@ template <class Button> Button* Section(Node* tile) {
     return button;
 }
 
-void Build(Engine::Scene& scene) {
+} // namespace
+
+void BuildGameScene(Engine::Scene& scene) {
     SceneServices services = BeginScreenScene(scene, "Sprites/Backgrounds/Hub", 0);
     Node* root = scene.Root();
     SceneLoader* loader = services.Loader;
@@ -194,8 +197,8 @@ void Build(Engine::Scene& scene) {
     FinishScreenScene(services);
 }
 
-SceneRegistration registration("Game", Build);
-
+namespace {
+SceneRegistration registration("Game", BuildGameScene);
 } // namespace
 
 } // namespace Core

@@ -2,6 +2,7 @@
 #include "core/logs/LogsOverlayPanel.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenScene.h"
+#include "core/scenes/ScreenScenes.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/Style.h"
 #include "core/ui/menu/MainMenuController.h"
@@ -38,7 +39,9 @@ void AddLogsPanel(Node* root) {
     open->SetSiblingIndex(holder->GetSiblingIndex());
 }
 
-void Build(Engine::Scene& scene) {
+} // namespace
+
+void BuildMainMenuScene(Engine::Scene& scene) {
     SceneServices services = BeginScreenScene(scene, "Sprites/Backgrounds/MainMenu", 0.45f);
     Node* root = scene.Root();
     SceneLoader* loader = services.Loader;
@@ -100,8 +103,8 @@ void Build(Engine::Scene& scene) {
     FinishScreenScene(services);
 }
 
-SceneRegistration registration("MainMenu", Build);
-
+namespace {
+SceneRegistration registration("MainMenu", BuildMainMenuScene);
 } // namespace
 
 } // namespace Core
