@@ -119,9 +119,9 @@ public:
             controls.Injury->ProcessInjury();
         if (controls.BackCourt && controls.BackCourt->IsButtonShown() && Core::Percent::TakeChance(TapPercent))
             controls.BackCourt->Process();
-        if (controls.WhistleWaiting() && controls.Whistle != lastWhistle) {
-            // One decision per icon whether to tap it.
-            lastWhistle = controls.Whistle;
+        if (controls.WhistleWaiting() && controls.Panel->GetCurrentEvent() != lastSituation) {
+            // One draw per situation whether to tap its whistle.
+            lastSituation = controls.Panel->GetCurrentEvent();
             if (Core::Percent::TakeChance(TapPercent)) controls.Whistle->CheckFoul();
         }
         if (controls.PanelOpen()) Decide(*controls.Panel);
@@ -187,7 +187,7 @@ private:
         }
     }
 
-    S::FoulEventButton* lastWhistle = nullptr;
+    const S::FoulEventBase* lastSituation = nullptr;
 };
 
 const RefereePolicyRegistration ignore("ignore", [] { return std::make_unique<IgnoreRefereePolicy>(); });
