@@ -18,6 +18,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -53,6 +54,7 @@ struct Arguments {
     bool freshData = false;
     bool echo = false;
     bool measureStartup = false;
+    bool frameStats = false;
     std::string script;
     std::string dataDir;
     std::string shotsDir;
@@ -75,6 +77,8 @@ void PrintUsage() {
               "  --size WxH          window size\n"
               "  --echo              print each script command as it runs\n"
               "  --measure-startup   print the time from process start to the first drawn frame, then quit\n"
+              "  --frame-stats       on exit, print CPU time per frame and the peak resident memory\n"
+              "  --developer-tools   show the developer panel (scene jumps, language, a recorded failure)\n"
               "  --version           print the version");
 }
 
@@ -123,6 +127,10 @@ std::optional<Arguments> Parse(const std::vector<std::string>& argv) {
             a.echo = true;
         else if (arg == "--measure-startup")
             a.measureStartup = true;
+        else if (arg == "--frame-stats")
+            a.frameStats = true;
+        else if (arg == "--developer-tools")
+            ::setenv("COURTCALL_DEVELOPER_TOOLS", "1", 1);
         else if (arg == "--help" || arg == "-h") {
             PrintUsage();
             std::exit(0);
@@ -225,5 +233,33 @@ int main(int argc, char** argv) {
         std::fputs(runtime.DumpTree().c_str(), stdout);
         return 0;
     }
-    return runtime.RunLoop();
+    if (!args.frameStats) return runtime.RunLoop();
+    // CPU time of the process per frame (all threads, so the audio mixer counts too) and the peak memory.
+    timespec cpuStart{}, threadStart{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuStart);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &threadStart);
+    std::uint64_t frames = 0;
+    while (!runtime.IsQuitRequested()) {
+        runtime.Step();
+        ++frames;
+    }
+    timespec cpuEnd{}, threadEnd{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuEnd);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &threadEnd);
+    auto ms = [](timespec a, timespec b) {
+        return double(b.tv_sec - a.tv_sec) * 1000.0 + double(b.tv_nsec - a.tv_nsec) / 1e6;
+    };
+    double cpuMs = ms(cpuStart, cpuEnd);
+    double threadMs = ms(threadStart, threadEnd);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    double perFrame = frames ? 1.0 / double(frames) : 0.0;
+    std::printf(
+        "frames %llu, CPU per frame: game thread %.3f ms, whole process %.3f ms; peak resident memory %.1f MB\n",
+        (unsigned long long)frames, threadMs * perFrame, cpuMs * perFrame, double(usage.ru_maxrss) / 1024.0);
+    if (auto* window = dynamic_cast<Engine::SdlPlatform*>(&runtime.GetPlatform()); window && frames)
+        std::printf("  of which building the drawing %.3f ms, presenting it %.3f ms per frame\n",
+                    window->DrawSeconds() * 1000.0 / double(frames),
+                    window->PresentSeconds() * 1000.0 / double(frames));
+    return runtime.ExitCode();
 }

@@ -20,6 +20,8 @@ namespace {
 struct State {
     std::string assetsDir;
     std::map<std::string, SpriteRef> sprites;
+    // Sounds play many times a match; each path is looked up on disk once, like the sprites.
+    std::map<std::string, std::optional<std::string>> sounds;
     std::set<std::string> reportedMissing;
 };
 
@@ -47,6 +49,7 @@ const std::string& AssetsDir() {
 void SetAssetsDir(const std::string& dir) {
     S().assetsDir = dir;
     S().sprites.clear();
+    S().sounds.clear();
     S().reportedMissing.clear();
 }
 
@@ -97,7 +100,9 @@ std::vector<std::string> ListFolder(const std::string& folder) {
 }
 
 std::optional<std::string> ResolveSound(const std::string& path) {
-    return Resolve(path, {".wav", ".ogg"});
+    auto& s = S();
+    if (auto it = s.sounds.find(path); it != s.sounds.end()) return it->second;
+    return s.sounds[path] = Resolve(path, {".wav", ".ogg"});
 }
 
 } // namespace Engine::Resources

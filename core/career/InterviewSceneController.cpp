@@ -131,10 +131,12 @@ void InterviewSceneController::Begin() {
             PlayerIcon->sprite = std::move(icon);
             PlayerIcon->color = Engine::Color::Rgb(0xFFFFFF);
         }
+    if (PlayerName) PlayerName->SetText(Engine::EscapeMarkup(data->Player->Name.value_or("")));
     if (InterviewPanel) InterviewPanel->Show();
 }
 
-void InterviewSceneController::DoGenerate(const Topic& topic) {
+void InterviewSceneController::DoGenerate(const Topic& shown) {
+    topic = shown;
     const Localization::LocalizationManager& texts = *localizationManager;
     if (Text)
         Text->SetText(topic.TextArguments.empty() ? texts.GetText(topic.TextKey)

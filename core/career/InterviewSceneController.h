@@ -52,6 +52,7 @@ public:
     Engine::Text* RightButtonText = nullptr;
     Engine::Text* SubscribersDeltaText = nullptr;
     Engine::Image* PlayerIcon = nullptr;
+    Engine::Text* PlayerName = nullptr;
 
     void OnCreate() override;
     void OnSceneStart() override;
@@ -67,6 +68,8 @@ public:
     // "+1,234" in green, "-56" in red; the text of "SUBSCRIBERS_DELTA_TEXT".
     static std::string GetSubscribersDeltaText(const Localization::LocalizationManager& localization, int32_t delta);
     int32_t GetSubscribersDelta() const { return subscribersDelta; }
+    // The topic on show; empty keys before the scene has set one up.
+    const Topic& GetTopic() const { return topic; }
     bool IsAnswered() const { return answered; }
 
 private:
@@ -84,6 +87,7 @@ private:
     PlayerNameController* playerNameController = nullptr;
     GameData* data = nullptr;
 
+    Topic topic;
     std::function<void()> leftButtonHandler;
     std::function<void()> rightButtonHandler;
     int32_t subscribersDelta = 0;

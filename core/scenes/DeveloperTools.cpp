@@ -31,7 +31,7 @@ Engine::Node* ModalPanel(Engine::Node* parent, const std::string& name) {
 } // namespace
 
 bool DeveloperTools::Enabled() {
-    if (Engine::Runtime::Exists() && Engine::Runtime::Get().GetAutomation()) return true;
+    // Only on request (the game's --developer-tools), so neither players nor screenshots see it.
     const char* flag = std::getenv("COURTCALL_DEVELOPER_TOOLS");
     return flag && std::string(flag) == "1";
 }

@@ -16,7 +16,7 @@ class LogsOverlayPanel;
 
 // A small panel for developers and automation scripts, over every scene: jump to any scene through the scene's
 // SceneLoader, switch the language, record a test failure in the exception log and show that log. It exists only
-// while a script drives the game or COURTCALL_DEVELOPER_TOOLS=1 is set, so a player never meets it.
+// with the game's --developer-tools (COURTCALL_DEVELOPER_TOOLS=1), so a player never meets it.
 class DeveloperTools : public Engine::Component {
 public:
     static constexpr const char* FailureLabel = "Developer Tools";

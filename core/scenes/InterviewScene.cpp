@@ -1,3 +1,5 @@
+#include "core/scenes/InterviewScene.h"
+
 #include "core/career/InterviewSceneController.h"
 #include "core/competitions/PlayerNameController.h"
 #include "core/scenes/SceneLoader.h"
@@ -63,7 +65,9 @@ UI::OverlayCanvas* Overlay(Node* node) {
     return canvas;
 }
 
-void Build(Engine::Scene& scene) {
+} // namespace
+
+void BuildInterviewScene(Engine::Scene& scene) {
     Node* root = scene.Root();
     UI::Widgets::Backdrop(root, "Background", Card, "Sprites/Backgrounds/Interview");
     SceneServices services = AddSceneServices(scene);
@@ -80,19 +84,23 @@ void Build(Engine::Scene& scene) {
     frame->GetImage()->cornerRadius = 160;
     Node* icon = Picture(frame, "PlayerIcon", "", {10, 10, 300, 300});
     icon->GetImage()->cornerRadius = 150;
+    Node* playerName = UI::Widgets::Label(root, "PlayerName", "", 40, {40, 670, 460, 60});
+    playerName->GetText()->align = Engine::TextAlign::Center;
+    playerName->GetText()->bold = true;
     Picture(root, "ReporterPicture", "Sprites/Interview/Reporter", {1400, 400, 512, 640});
 
     auto* controller = root->AddChild("InterviewSceneController")->AddComponent<InterviewSceneController>();
     controller->PlayerIcon = icon->GetImage();
+    controller->PlayerName = playerName->GetText();
 
-    Node* interview = Panel(root, "InterviewPanel", {500, 190, 920, 820});
+    Node* interview = Panel(root, "InterviewPanel", {500, 200, 920, 760});
     Node* reporter = UI::Widgets::Label(interview, "Reporter", "", 32, {50, 36, 820, 50});
     reporter->GetText()->color = Accent;
     reporter->GetText()->bold = true;
-    Node* question = UI::Widgets::Label(interview, "Question", "", 46, {50, 100, 820, 280});
+    Node* question = UI::Widgets::Label(interview, "Question", "", 46, {50, 100, 820, 230});
     question->GetText()->valign = Engine::TextVAlign::Top;
-    Node* left = AnswerButton(interview, "LeftButton", {50, 410, 820, 170});
-    Node* right = AnswerButton(interview, "RightButton", {50, 610, 820, 170});
+    Node* left = AnswerButton(interview, "LeftButton", {50, 360, 820, 170});
+    Node* right = AnswerButton(interview, "RightButton", {50, 555, 820, 170});
     controller->InterviewPanel = Overlay(interview);
     controller->Reporter = reporter->GetText();
     controller->Text = question->GetText();
@@ -109,12 +117,13 @@ void Build(Engine::Scene& scene) {
     resultText->GetText()->align = Engine::TextAlign::Center;
     resultText->GetText()->color = Secondary;
     Node* delta = result->AddChild("SubscribersDelta");
-    delta->SetRect(160, 290, 600, 120);
+    delta->SetRect(110, 290, 700, 120);
     delta->AddImage().color = Raised;
     delta->GetImage()->cornerRadius = 60;
-    Picture(delta, "Icon", "Sprites/UI/Glyphs/People", {40, 28, 64, 64});
-    Node* deltaText = UI::Widgets::Label(delta, "Text", "", 48, {120, 10, 450, 100});
+    Picture(delta, "Icon", "Sprites/UI/Glyphs/People", {44, 28, 64, 64});
+    Node* deltaText = UI::Widgets::Label(delta, "Text", "", 46, {130, 10, 540, 100});
     deltaText->GetText()->bold = true;
+    deltaText->GetText()->wrap = false;
     Node* noChange = LocalizedLabel(result, "NoChange", "INTERVIEW_NO_CHANGE_TEXT", 36, {70, 290, 780, 120});
     noChange->GetText()->align = Engine::TextAlign::Center;
     Node* next = UI::Widgets::Button(result, "ContinueButton", "INTERVIEW_CONTINUE_BUTTON", {260, 460, 400, 112});
@@ -130,8 +139,6 @@ void Build(Engine::Scene& scene) {
     services.Loader->Loading->SetSiblingIndex(root->GetChildren().size() - 1);
 }
 
-} // namespace
-
-static SceneRegistration registration(SceneLoader::Interview, Build);
+static SceneRegistration registration(SceneLoader::Interview, BuildInterviewScene);
 
 } // namespace Core

@@ -13,6 +13,7 @@
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/ui/Widgets.h"
+#include "core/ui/match/MatchScreen.h"
 #include "core/util/TextUtils.h"
 #include "core/util/Utils.h"
 #include "engine/Node.h"
@@ -231,16 +232,17 @@ void BuildBreakOverlays(Engine::Node* root, Sim::SimulationController* driver) {
     Engine::Node* close = Button(panel, "CloseButton", "MATCH_CONTINUE_BUTTON", {450, 440, 400, 112});
     close->GetButton()->AddListener([driver] { driver->CloseWinnersOverlay(); });
 
-    driver->GameEndOverviewPanel = Overlay(root, "GameEndOverview", {1400, 900}, panel);
-    Engine::Node* title = LocalizedLabel(panel, "Title", "MATCH_REVIEW_TITLE", 56, {0, 36, 1400, 80});
+    // Offered after the review when a level-up is due within a running season.
+    driver->LevelUpOverlayPanel = Overlay(root, "LevelUpOverlay", {1300, 760}, panel);
+    Image(panel, "Banner", "Sprites/UI/Banners/LevelUp", {0.5f, 0}, {0, 230}, {800, 336});
+    Engine::Node* title = LocalizedLabel(panel, "Title", "MATCH_LEVEL_UP_TITLE", 48, {60, 430, 1180, 140});
     title->GetText()->align = Engine::TextAlign::Center;
     title->GetText()->bold = true;
-    driver->GameEndScoreTitle = Text(panel, "ScoreTitle", 40, {60, 120, 1280, 110}, Engine::TextAlign::Center, true);
-    driver->GameEndDecisions = Text(panel, "Decisions", 30, {120, 250, 1160, 380}, Engine::TextAlign::Left);
-    driver->GameEndDecisions->GetText()->valign = Engine::TextVAlign::Top;
-    driver->GameEndRate = Text(panel, "Rate", 44, {0, 640, 1400, 70}, Engine::TextAlign::Center, true);
-    Engine::Node* next = Button(panel, "ContinueButton", "MATCH_CONTINUE_BUTTON", {500, 750, 400, 112});
-    next->GetButton()->AddListener([driver] { driver->ContinueFromReview(); });
+    Engine::Node* take = Button(panel, "LevelUpButton", "MATCH_LEVEL_UP_BUTTON", {190, 600, 440, 112});
+    take->GetButton()->AddListener([driver] { driver->TakeLevelUp(); });
+    Engine::Node* stay =
+        Button(panel, "StayButton", "MATCH_CONTINUE_SEASON_BUTTON", {670, 600, 440, 112}, "Sprites/UI/Buttons/White");
+    stay->GetButton()->AddListener([driver] { driver->ContinueCurrentSeason(); });
 }
 
 // The substitution banners sit beside the court, the home team's on the left.
@@ -300,6 +302,7 @@ void Build(Engine::Scene& scene) {
     LayOutSubstitutionPanel(root, m.AwayPanel, false);
 
     Sim::SimulationController* driver = m.Driver;
+    driver->BuiltInStrategyRaisesFouls = true;
     Engine::Node* whistle = root->AddChild("FoulWhistle");
     whistle->Anchor({0.5f, 0.5f}, {0, 0}, {72, 72});
     whistle->AddImage();
@@ -313,7 +316,9 @@ void Build(Engine::Scene& scene) {
     BuildGoalBanner(root, driver);
     BuildStatusOverlay(root, driver);
     BuildBreakOverlays(root, driver);
+    // The referee's part: the decision panel, the injury and back-court calls and the review of the match.
     Sim::BuildFoulScene(root, m.BackCourt);
+    UI::BuildMatchScreen(root, driver);
     // The loading indicator lies over everything.
     services.Loader->Loading->SetSiblingIndex(root->GetChildren().size() - 1);
 }

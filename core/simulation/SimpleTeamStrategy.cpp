@@ -1,7 +1,10 @@
 #include "core/simulation/SimpleTeamStrategy.h"
 
+#include "core/simulation/FoulEventBase.h"
+#include "core/simulation/FoulEventProvider.h"
 #include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameUtil.h"
+#include "core/simulation/InjuryProvider.h"
 #include "core/simulation/MovePlayerEvent.h"
 #include "core/simulation/PassEvent.h"
 #include "core/simulation/ShotEvent.h"
@@ -36,10 +39,11 @@ bool Chance(int percent) {
 SimpleTeamStrategy::SimpleTeamStrategy(Team* team, Court* court, Ball* ball, GameEventProcessor* eventProcessor,
                                        GameStatus* gameStatus, GameTime* gameTime, TeamsController* teamsController,
                                        SimulationController* simulationController,
-                                       Audio::AudioController* audioController)
+                                       Audio::AudioController* audioController, FoulEventProvider* foulEventProvider,
+                                       InjuryProvider* injuryProvider)
     : TeamStrategy(team), court(court), ball(ball), eventProcessor(eventProcessor), gameStatus(gameStatus),
       gameTime(gameTime), teamsController(teamsController), simulationController(simulationController),
-      audioController(audioController) {
+      audioController(audioController), foulEventProvider(foulEventProvider), injuryProvider(injuryProvider) {
     for (Player* player : GetDefenders())
         player->Role = PlayerRole::Defender;
     for (Player* player : GetForwards())
@@ -175,6 +179,13 @@ void SimpleTeamStrategy::CarrierStep(Player* carrier) {
         Chance(info.ThreePointsShotAttemptSuccess.Value() + 15))
         return Shoot(carrier, false);
     if (Chance(85) && Pass(carrier, true)) return;
+    if (foulEventProvider) {
+        for (Player* defender : Opponent()->Players)
+            if (defender->Cell && defender->Cell->GetDistance(*carrier->Cell) < 1.5 &&
+                Foul(foulEventProvider->GenerateOffensiveFoul(defender, carrier)))
+                return;
+        if (Foul(foulEventProvider->GenerateTravellingEvent(carrier))) return;
+    }
     CourtCell* basket = AttackedBasket();
     if (MoveTowards(carrier, basket->X, basket->Y)) return;
     Pass(carrier, false);
@@ -219,7 +230,7 @@ bool SimpleTeamStrategy::Pass(Player* carrier, bool forwardOnly) {
 }
 
 void SimpleTeamStrategy::SupportStep(Player* player, int index) {
-    if (!player->Cell || !Chance(90)) return;
+    if (!player->Cell || TryInjury(player) || !Chance(90)) return;
     const auto& spot = SupportSpots[std::size_t(index) % SupportSpots.size()];
     int x = Mirror(spot[0]) + Engine::Random::Range(-2, 3);
     int y = std::clamp(spot[1] + Engine::Random::Range(-2, 3), 1, Court::Height - 2);
@@ -227,8 +238,8 @@ void SimpleTeamStrategy::SupportStep(Player* player, int index) {
 }
 
 void SimpleTeamStrategy::DefendStep(Player* player, int index) {
-    if (!player->Cell) return;
-    if (Tackle(player)) return;
+    if (!player->Cell || TryInjury(player)) return;
+    if (TryDefensiveFoul(player) || Tackle(player)) return;
     const auto& opponents = Opponent()->Players;
     if (opponents.empty() || !Chance(75)) return;
     Player* marked =
@@ -249,6 +260,33 @@ bool SimpleTeamStrategy::Tackle(Player* defender) {
     carrier->SetHasPossession(false);
     eventProcessor->ProcessEvent(
         std::make_shared<TackleEvent>(carrier, defender, court, ball, gameStatus, audioController));
+    return true;
+}
+
+bool SimpleTeamStrategy::Foul(std::shared_ptr<FoulEventBase> foul) {
+    if (!foul) return false;
+    eventProcessor->ProcessEvent(std::move(foul));
+    return true;
+}
+
+bool SimpleTeamStrategy::TryDefensiveFoul(Player* defender) {
+    if (!foulEventProvider) return false;
+    Player* carrier = Opponent()->GetPlayerWithBall();
+    if (carrier && carrier->Cell && defender->Cell->GetDistance(*carrier->Cell) < 1.5 &&
+        defender->Cell->GetDistance(*DefendedBasket()) < 10 &&
+        Foul(foulEventProvider->GenerateShootingFoul(defender, carrier)))
+        return true;
+    for (Player* opponent : Opponent()->Players)
+        if (!opponent->IsInjured() && opponent->Cell && defender->Cell->GetDistance(*opponent->Cell) <= 2)
+            return Foul(foulEventProvider->GeneratePersonalDefensiveFoul(defender, opponent));
+    return Foul(foulEventProvider->GenerateTechnicalFoul(defender));
+}
+
+bool SimpleTeamStrategy::TryInjury(Player* player) {
+    if (!injuryProvider || player->IsInjured()) return false;
+    InjuryKind injury = injuryProvider->ProvideInjury(player);
+    if (injury == InjuryKind::None) return false;
+    player->Injury = injury;
     return true;
 }
 

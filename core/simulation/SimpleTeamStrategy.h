@@ -2,6 +2,8 @@
 
 #include "core/simulation/TeamStrategy.h"
 
+#include <memory>
+
 namespace Core::Audio {
 class AudioController;
 }
@@ -11,6 +13,9 @@ namespace Core::Simulation {
 class Ball;
 class Court;
 class CourtCell;
+class FoulEventBase;
+class FoulEventProvider;
+class InjuryProvider;
 class GameEventProcessor;
 class GameStatus;
 class GameTime;
@@ -25,7 +30,8 @@ class SimpleTeamStrategy : public TeamStrategy {
 public:
     SimpleTeamStrategy(Team* team, Court* court, Ball* ball, GameEventProcessor* eventProcessor, GameStatus* gameStatus,
                        GameTime* gameTime, TeamsController* teamsController, SimulationController* simulationController,
-                       Audio::AudioController* audioController);
+                       Audio::AudioController* audioController, FoulEventProvider* foulEventProvider,
+                       InjuryProvider* injuryProvider);
 
     void GenerateStartLineUp(bool isGameStart) override;
     void GenerateScoreResumeLineUp() override;
@@ -49,6 +55,10 @@ private:
     void Shoot(Player* carrier, bool freeThrow);
     bool Pass(Player* carrier, bool forwardOnly);
     bool Tackle(Player* defender);
+    // A foul situation from the generator, queued when it gives one.
+    bool Foul(std::shared_ptr<FoulEventBase> foul);
+    bool TryDefensiveFoul(Player* defender);
+    bool TryInjury(Player* player);
     // One step towards (x, y), or a free neighbour around it; false when boxed in.
     bool MoveTowards(Player* player, int x, int y);
     Player* PickReboundPlayer() const;
@@ -61,6 +71,8 @@ private:
     TeamsController* teamsController;
     SimulationController* simulationController;
     Audio::AudioController* audioController;
+    FoulEventProvider* foulEventProvider;
+    InjuryProvider* injuryProvider;
     StepKind stepKind = StepKind::Other;
 };
 

@@ -23,8 +23,8 @@
 #include "core/simulation/GameUtil.h"
 #include "core/simulation/InjuryProvider.h"
 #include "core/simulation/RateCalculationManager.h"
-#include "core/simulation/SimpleTeamStrategy.h"
 #include "core/simulation/SubstitutionController.h"
+#include "core/simulation/ai/TeamStrategyImpl.h"
 #include "core/simulation/court/Court.h"
 #include "core/simulation/court/SimulationUtil.h"
 #include "core/simulation/fouls/FoulEventButton.h"
@@ -152,9 +152,19 @@ void SimulationController::InitialLoad() {
 
 std::unique_ptr<TeamStrategy> SimulationController::CreateTeamStrategy(Team* team) {
     if (TeamStrategyFactory) return TeamStrategyFactory(*this, team);
-    // The team AI of the full game takes this place; until then a simple one plays.
-    return std::make_unique<SimpleTeamStrategy>(team, court, ball, eventProcessor, gameStatus, gameTime,
-                                                teamsController, this, audioController);
+    StrategyContext context;
+    context.Court = court;
+    context.Ball = ball;
+    context.EventProcessor = eventProcessor;
+    context.GameStatus = gameStatus;
+    context.GameTime = gameTime;
+    context.TeamsController = teamsController;
+    context.SimulationController = this;
+    context.FoulEventProvider = foulEventProvider;
+    context.AudioController = audioController;
+    context.InjuryProvider = injuryProvider;
+    context.BackCourtButtonController = backCourtButtonController;
+    return std::make_unique<TeamStrategyImpl>(team, context);
 }
 
 void SimulationController::MakePlayStep() {
@@ -331,8 +341,14 @@ void SimulationController::ContinueFromReview() {
     // level-up offer, whose answers go on from here.
     if (GameData* data = Career(); data && CareerStep::Apply(*data, levelManager) == CareerStepResult::LevelUpOffer) {
         levelUpOffered = true;
-        SetShown(LevelUpOverlayPanel, true);
-        return;
+        if (LevelUpOverlayPanel) {
+            SetShown(LevelUpOverlayPanel, true);
+            return;
+        }
+        // A screen without the offer must not strand the career: the season goes on, and the level-up comes
+        // with its end.
+        Engine::Log::Error("The match screen has no level-up offer: the current season goes on");
+        return ContinueCurrentSeason();
     }
     FinishAfterReview();
 }
@@ -511,9 +527,16 @@ void SimulationController::UpdateDynamicElements() {
     SetLabels(TimeLabels, TwoDigits(gameTime->Minutes) + ":" + TwoDigits(gameTime->Seconds));
     SetLabels(ScoreLabels,
               std::to_string(gameStatus->HomeTeamGoals) + " - " + std::to_string(gameStatus->AwayTeamGoals));
-    SetLabels(QuarterLabels, gameTime->IsOvertime() ? GetText("OVERTIME_LABEL", {gameTime->PeriodNumber - 4})
-                                                    : GetText("QUARTER_LABEL", {gameTime->PeriodNumber}));
-    SetLabel(RateTextLabel, RateText(currentRate));
+    int language = localizationManager ? int(localizationManager->CurrentLanguage()) : -1;
+    if (shownPeriod.value != gameTime->PeriodNumber || shownPeriod.language != language) {
+        shownPeriod = {double(gameTime->PeriodNumber), language,
+                       gameTime->IsOvertime() ? GetText("OVERTIME_LABEL", {gameTime->PeriodNumber - 4})
+                                              : GetText("QUARTER_LABEL", {gameTime->PeriodNumber})};
+    }
+    SetLabels(QuarterLabels, shownPeriod.text);
+    if (shownRate.value != double(currentRate) || shownRate.language != language)
+        shownRate = {double(currentRate), language, RateText(currentRate)};
+    SetLabel(RateTextLabel, shownRate.text);
 }
 
 void SimulationController::OnFoul(std::shared_ptr<FoulEventBase> foulEvent) {

@@ -107,6 +107,9 @@ public:
 
     // Makes the team strategies; tests and tools give scripted ones.
     StrategyFactory TeamStrategyFactory;
+    // Whether the built-in team strategy raises foul situations and injuries (the match scene asks for them;
+    // tests and tools that count on a clean match do not).
+    bool BuiltInStrategyRaisesFouls = false;
     // Decides a foul situation in place of the referee (tests, tools); no decision means not called.
     std::function<std::optional<FoulDecisionOverview>(FoulEventBase&)> ScriptedReferee;
 
@@ -211,6 +214,15 @@ private:
 
     Core::GameType gameType = Core::GameType::Street;
     float currentRate = 5;
+    // The header's period and rating texts as last shown, remade only when what they show changes: the clock
+    // refreshes the header at every tick.
+    struct ShownText {
+        double value = -1;
+        int language = -1;
+        std::string text;
+    };
+    ShownText shownPeriod;
+    ShownText shownRate;
     bool initialLoad = false;
     int freeThrowShotsLeft = 0;
     bool takePossessionAfterFreeThrows = false;

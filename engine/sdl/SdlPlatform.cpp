@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <stdexcept>
 
@@ -228,10 +229,23 @@ double SdlPlatform::NextFrame() {
     return std::min(elapsed, 1.0 / 3.0);
 }
 
+namespace {
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+} // namespace
+
 void SdlPlatform::Draw(Runtime& runtime) {
+    double start = ThreadSeconds();
     impl->drawer->SetPixelScale(impl->PixelScale());
     impl->drawer->Draw(runtime);
+    double drawn = ThreadSeconds();
     SDL_RenderPresent(impl->renderer);
+    double shown = ThreadSeconds();
+    drawSeconds += drawn - start;
+    presentSeconds += shown - drawn;
     presented = true;
 }
 

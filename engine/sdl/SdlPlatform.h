@@ -35,11 +35,17 @@ public:
 
     // True once the first frame has been presented (start-up timing).
     bool HasPresented() const { return presented; }
+    // Thread CPU seconds spent building the frame's drawing and in presenting it (where a software rasteriser
+    // does its work), summed over all frames.
+    double DrawSeconds() const { return drawSeconds; }
+    double PresentSeconds() const { return presentSeconds; }
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl;
     bool presented = false;
+    double drawSeconds = 0;
+    double presentSeconds = 0;
 };
 
 } // namespace Engine

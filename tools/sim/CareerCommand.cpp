@@ -1,3 +1,4 @@
+#include "tools/sim/CareerChoices.h"
 #include "tools/sim/Command.h"
 #include "tools/sim/RefereePolicy.h"
 
@@ -15,6 +16,7 @@
 #include "core/simulation/teams/TeamsController.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/headless/HeadlessPlatform.h"
 
@@ -40,15 +42,18 @@ struct Options {
     bool json = false;
     bool takeLevelUp = true;
     bool continueCareer = false;
+    Sim::CareerChoices::Policy choices = Sim::CareerChoices::Policy::None;
 };
 
 const char* Usage =
     "  career --matches N [--seed N] [--referee perfect|random|ignore] [--data-dir DIR] [--json]\n"
-    "         [--name NAME] [--level-up take|continue] [--continue]\n"
+    "         [--name NAME] [--level-up take|continue] [--continue] [--choices none|random|honest]\n"
     "                          a career on the headless backend: a new referee (or the saved one with\n"
     "                          --continue), N matches of the real match scene with the referee policy,\n"
     "                          each with its end-of-match sequence and save; one line per match and a\n"
-    "                          summary";
+    "                          summary; between matches the interview is answered and an affordable\n"
+    "                          purchase made, and --choices answers the e-mails (none, at random, or\n"
+    "                          honestly: bribes rejected, the rest accepted)";
 
 Options Parse(const std::vector<std::string>& args) {
     Options options;
@@ -82,6 +87,10 @@ Options Parse(const std::vector<std::string>& args) {
             options.takeLevelUp = choice == "take";
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--choices") {
+            auto policy = Sim::CareerChoices::Parse(value());
+            if (!policy) throw std::invalid_argument(std::string("--choices ") + Sim::CareerChoices::Names());
+            options.choices = *policy;
         } else if (arg == "--continue") {
             options.continueCareer = true;
         } else {
@@ -203,14 +212,20 @@ private:
     MatchLine PlayMatch(int number) {
         Simulation::SimulationController* driver = LoadMatchDay();
         if (!driver) throw std::runtime_error("the match scene has no match driver");
-        // The policy decides in place of the decision panel.
-        driver->ScriptedReferee = policy;
-        driver->FoulOverlay = nullptr;
+        // A policy that decides does so in place of the decision panel; one that acts on the scene does so every
+        // frame. The answer to a level-up offer is the option's.
+        if (policy.Decide) {
+            driver->ScriptedReferee = policy;
+            driver->FoulOverlay = nullptr;
+        }
+        Sim::RefereeContext context{rt, *driver};
+        if (!driver->LevelUpOverlayPanel) driver->LevelUpOverlayPanel = rt.GetScene()->Root()->AddChild("LevelUpOffer");
         rt.Step();
         driver->StartGame();
         int frames = 0;
         for (; frames < MaxFramesPerMatch && !driver->IsGameEndOverviewShown(); ++frames) {
             rt.Step();
+            if (policy.OnFrame) policy.OnFrame(context);
             if (driver->IsHalfTimePending()) driver->CloseHalfTimeOverlay();
             driver->CloseWinnersOverlay();
         }
@@ -243,12 +258,17 @@ private:
             else
                 driver->ContinueCurrentSeason();
         }
-        for (int i = 0; i < MaxFramesPerSceneChange && rt.GetScene()->GetName() == "MatchDay"; ++i)
-            rt.Step();
+        StepWhileIn("MatchDay");
+        choices.AfterMatch(rt, *store);
         line.level = Data().Player->Level;
         line.levelPoints = Data().Player->Points;
         line.status = Data().Player->Status;
         return line;
+    }
+
+    void StepWhileIn(const std::string& scene) {
+        for (int i = 0; i < MaxFramesPerSceneChange && rt.GetScene()->GetName() == scene; ++i)
+            rt.Step();
     }
 
     void Record(const MatchLine& line) {
@@ -354,6 +374,8 @@ private:
             if (a && a->IsUnlocked) unlocked += (unlocked.empty() ? "" : ", ") + a->Name.value_or("");
         std::printf("  achievements %d of 13: %s\n", d.Achievements->UnlockedCount(),
                     unlocked.empty() ? "none" : unlocked.c_str());
+        for (const std::string& lifeLine : choices.SummaryLines(d))
+            std::printf("%s\n", lifeLine.c_str());
         std::printf("  save %s: %s\n", Engine::FileSystem::PathOf(GameDataController::SaveFileName).c_str(),
                     reloads ? "loads back into the same career" : "DOES NOT load back into the same career");
     }
@@ -412,13 +434,15 @@ private:
                 out << (first ? "" : ",") << Json(a->Name.value_or(""));
                 first = false;
             }
-        out << "],\"saveReloads\":" << (reloads ? "true" : "false") << "}}\n";
+        out << "],\"life\":" << choices.Json(d);
+        out << ",\"saveReloads\":" << (reloads ? "true" : "false") << "}}\n";
         std::fputs(out.str().c_str(), stdout);
     }
 
     Options options;
     Engine::HeadlessRuntime rt;
     Sim::RefereePolicy policy;
+    Sim::CareerChoices choices{options.choices};
     GameDataController* store = nullptr;
     LevelManager* levels = nullptr;
     std::vector<MatchLine> lines;

@@ -11,10 +11,8 @@ std::map<std::string, std::function<RefereePolicy()>>& Policies() {
     return policies;
 }
 
-// Leaves every situation to the driver, which records it as ignored.
-const RefereePolicyRegistration ignore("ignore", [] {
-    return RefereePolicy([](Core::Simulation::FoulEventBase&) { return std::nullopt; });
-});
+// Never taps a whistle: every situation runs out untapped and is ignored.
+const RefereePolicyRegistration ignore("ignore", [] { return RefereePolicy(); });
 
 } // namespace
 

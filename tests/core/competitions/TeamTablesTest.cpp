@@ -1,9 +1,17 @@
+#include "core/career/SeasonData.h"
 #include "core/career/WorldCupData.h"
 #include "core/competitions/PlayerNameController.h"
+#include "core/competitions/PlayerUtils.h"
+#include "core/competitions/RegionUtils.h"
+#include "core/competitions/SeasonTable.h"
+#include "core/competitions/SeasonTableCell.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/TextTables.h"
 #include "core/progress/LevelManager.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/Resources.h"
+#include "engine/headless/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +87,37 @@ TEST(TeamTablesTest, EveryNameListHoldsSixtyDistinctNames) {
         EXPECT_EQ(distinct.size(), loaded.size()) << list << " repeats a name";
         EXPECT_FALSE(distinct.count("")) << list;
     }
+}
+
+TEST(TeamTablesTest, TheSeasonTableShowsPositionNameAndPointsBestFirst) {
+    Engine::HeadlessRuntime rt;
+    SeasonTable* table = nullptr;
+    rt.LoadSceneNow(
+        "Season", [&](Engine::Scene& scene) { table = scene.Root()->AddChild("Table")->AddComponent<SeasonTable>(); });
+    const auto texts = Localization::LocalizationManager::Standalone();
+    SeasonData season;
+    season.TeamPoints = SeasonData::Table{{"BOSTON_TEAM", 3}, {"MIAMI_TEAM", 7}, {"UTAH_TEAM", 3}};
+    table->FillTable(season, *texts);
+    std::vector<std::string> cells;
+    for (const SeasonTableCell* cell : table->Cells())
+        cells.push_back(cell->GetText());
+    EXPECT_EQ(cells,
+              (std::vector<std::string>{"1", texts->GetText("MIAMI_TEAM"), "7", "2", texts->GetText("BOSTON_TEAM"), "3",
+                                        "3", texts->GetText("UTAH_TEAM"), "3"}));
+    Engine::Node* node = table->GetNode();
+    table->ResetTable();
+    rt.Step();
+    EXPECT_TRUE(table->Cells().empty());
+    EXPECT_TRUE(node->GetChildren().empty()) << "the cells are destroyed";
+}
+
+TEST(TeamTablesTest, TheRefereeAvatarAndTheRegionFlagExist) {
+    Engine::LogCapture log;
+    EXPECT_EQ(PlayerUtils::GetPlayerIconPath(3), "Sprites/Avatars/3");
+    EXPECT_TRUE(PlayerUtils::LoadPlayerIcon(3));
+    EXPECT_TRUE(log.Contains("Loading player icon 3"));
+    EXPECT_TRUE(RegionUtils::LoadFlag(Region::America));
+    EXPECT_THROW(RegionUtils::GetFlagPath(static_cast<Region>(4)), std::out_of_range);
 }
 
 // Name lists read from a folder of our own.

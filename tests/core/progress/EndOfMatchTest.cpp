@@ -6,6 +6,7 @@
 #include "core/scenes/Scenes.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/MatchSetup.h"
+#include "core/simulation/SimpleTeamStrategy.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -43,7 +44,14 @@ protected:
     void PlayToReview() {
         rt.LoadSceneNow("MatchDay", [this](Engine::Scene& scene) {
             AddSceneServices(scene);
-            match = Sim::MatchSetup::Build(scene.Root(), {});
+            // The match engine's simple strategy asks for no foul situation, so the match itself earns no points.
+            Sim::MatchSetup::Options options;
+            options.Strategies = [this](Sim::SimulationController& driver, Sim::Team* team) {
+                return std::make_unique<Sim::SimpleTeamStrategy>(team, match.Court, match.Ball, match.Processor,
+                                                                 match.Status, match.Time, match.Teams, &driver,
+                                                                 nullptr, nullptr, nullptr);
+            };
+            match = Sim::MatchSetup::Build(scene.Root(), options);
             panel = scene.Root()->AddChild("LevelUp");
             match.Driver->LevelUpOverlayPanel = panel;
         });
@@ -123,6 +131,18 @@ TEST_F(EndOfMatchTest, ContinuingTheSeasonKeepsTheLevel) {
     EXPECT_EQ(Data().Player->Level, 1);
     EXPECT_EQ(Data().Player->Points, 100);
     EXPECT_EQ(Data().Player->NextGameInfo->Type, GameType::Street);
+}
+
+TEST_F(EndOfMatchTest, WithoutTheOfferOnScreenTheSeasonGoesOn) {
+    Engine::LogCapture log;
+    Data().Player->Points = 100;
+    PlayToReview();
+    match.Driver->LevelUpOverlayPanel = nullptr;
+    const auto played = Data().Player->NextGameInfo;
+    match.Driver->ContinueFromReview();
+    EXPECT_TRUE(log.ContainsError("no level-up offer"));
+    EXPECT_EQ(Data().Player->Level, 1);
+    EXPECT_NE(Data().Player->NextGameInfo, played) << "the career is not stranded";
 }
 
 TEST_F(EndOfMatchTest, AFailedCareerUpdateStillShowsTheReview) {

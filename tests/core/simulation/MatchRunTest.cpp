@@ -2,6 +2,7 @@
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
 #include "core/simulation/MatchSetup.h"
+#include "core/simulation/SimpleTeamStrategy.h"
 #include "core/simulation/SimulationController.h"
 #include "engine/Random.h"
 #include "engine/headless/HeadlessPlatform.h"
@@ -21,12 +22,13 @@ struct MatchRun {
     int away = 0;
     int periods = 0;
     int frames = 0;
+    int decisions = 0;
     bool ended = false;
 };
 
 // A whole match with the built-in team strategy and nobody calling fouls; every period-break overlay is
 // closed after a second.
-MatchRun PlayMatch(std::uint64_t seed) {
+MatchRun PlayMatch(std::uint64_t seed, bool fouls = false) {
     Engine::HeadlessRuntime rt;
     Engine::Random::Seed(seed);
     auto game = std::make_shared<Core::GameInfo>();
@@ -37,8 +39,15 @@ MatchRun PlayMatch(std::uint64_t seed) {
     game->Type = Core::GameType::Division1;
     Sim::MatchSetup m;
     rt.LoadSceneNow("MatchDay", [&](Engine::Scene& scene) {
-        m = Sim::MatchSetup::Build(scene.Root(), {.CellSize = 40, .Game = game, .Strategies = {}});
+        auto simple = [&m](Sim::SimulationController& driver, Sim::Team* team) {
+            bool fouls = driver.BuiltInStrategyRaisesFouls;
+            return std::make_unique<Sim::SimpleTeamStrategy>(team, m.Court, m.Ball, m.Processor, m.Status, m.Time,
+                                                             m.Teams, &driver, nullptr, fouls ? m.Fouls : nullptr,
+                                                             fouls ? m.Injuries : nullptr);
+        };
+        m = Sim::MatchSetup::Build(scene.Root(), {.CellSize = 40, .Game = game, .Strategies = simple});
     });
+    m.Driver->BuiltInStrategyRaisesFouls = fouls;
     MatchRun run;
     m.Processor->EventObserver = [&](const Sim::GameEvent& event) {
         run.events.push_back(std::to_string(run.frames) + " " + event.Describe());
@@ -57,6 +66,7 @@ MatchRun PlayMatch(std::uint64_t seed) {
     run.home = m.Status->HomeTeamGoals;
     run.away = m.Status->AwayTeamGoals;
     run.periods = m.Time->PeriodNumber;
+    run.decisions = int(m.Status->FoulDecisions.size());
     return run;
 }
 
@@ -77,6 +87,15 @@ TEST(MatchRun, AWholeMatchIsPlayedToAWinner) {
     EXPECT_GT(count("MovePlayerEvent"), 300);
     EXPECT_GT(count("PassEvent"), 20);
     EXPECT_GT(count("ShotEvent"), 15);
+}
+
+TEST(MatchRun, FoulSituationsNobodyCallsAreRecordedAndTheMatchGoesOn) {
+    MatchRun clean = PlayMatch(5);
+    EXPECT_EQ(clean.decisions, 0);
+    MatchRun run = PlayMatch(5, true);
+    ASSERT_TRUE(run.ended);
+    EXPECT_GT(run.decisions, 0);
+    EXPECT_NE(run.home, run.away);
 }
 
 TEST(MatchRun, TheSameSeedPlaysTheSameMatch) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/ui/Style.h"
+#include "engine/Node.h"
+
+#include <string>
+
+// What the hub's panel builders share: the size of a panel's content area, and the panel and dialog frames.
+namespace Core::HubPanels::Parts {
+
+namespace Style = UI::Style;
+using Engine::Node;
+
+inline constexpr float BodyWidth = 1552;
+inline constexpr float BodyHeight = 740;
+
+// A panel's holder with its component, whose root is the overlay; the close control hides it.
+template <class Panel>
+inline Panel* AddPanel(Node* root, const std::string& name, const std::string& titleKey, Style::OverlayParts& parts) {
+    Node* holder = root->AddChild(name);
+    holder->Stretch();
+    auto* panel = holder->AddComponent<Panel>();
+    parts = Style::Overlay(holder, "Overlay", titleKey);
+    panel->Overlay = parts.Root;
+    parts.Close->GetButton()->AddListener([panel] { panel->Hide(); });
+    return panel;
+}
+
+// A dialog whose confirm and cancel controls are wired by its own base.
+template <class Dialog> inline Dialog* AddDialog(const Style::DialogParts& parts) {
+    auto* dialog = parts.Root->AddComponent<Dialog>();
+    dialog->OverlayContent = parts.Root;
+    dialog->OkButton = parts.Ok;
+    dialog->CancelButton = parts.Cancel;
+    return dialog;
+}
+
+// A label that shows its text exactly, never as markup.
+inline Node* Plain(Node* label) {
+    label->GetText()->rich = false;
+    return label;
+}
+
+} // namespace Core::HubPanels::Parts

@@ -1,0 +1,198 @@
+#include "core/audio/ButtonClickBase.h"
+#include "core/scenes/GamePanels.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/scenes/ScreenScene.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/Style.h"
+#include "core/ui/TextComponent.h"
+#include "core/ui/hub/AchievementsOverlayPanel.h"
+#include "core/ui/hub/EmailsOverlayPanel.h"
+#include "core/ui/hub/GoalsOverlayPanel.h"
+#include "core/ui/hub/HomeGameController.h"
+#include "core/ui/hub/MatchGameButton.h"
+#include "core/ui/hub/NewspaperOverlayPanel.h"
+#include "core/ui/hub/SeasonOverlayPanel.h"
+#include "core/ui/hub/SectionButtons.h"
+#include "core/ui/hub/ShopOverlayPanel.h"
+#include "core/ui/hub/SocialNetworkPanel.h"
+#include "core/ui/hub/StatisticsOverlayPanel.h"
+#include "core/ui/hub/WorldCupOverlayPanel.h"
+#include "core/ui/menu/SettingsMenuController.h"
+#include "engine/Node.h"
+
+namespace Core {
+
+namespace {
+
+namespace Style = UI::Style;
+using Engine::Node;
+using Engine::TextAlign;
+
+// A section tile of the hub: its icon, its name and the "new" badge.
+Node* Tile(Node* parent, const std::string& name, const std::string& icon, const std::string& labelKey,
+           Engine::Rect rect) {
+    Node* tile = Style::Picture(parent, name, "Sprites/UI/Buttons/Tile", rect, false);
+    if (!tile->GetImage()->sprite) {
+        tile->GetImage()->color = Style::NavyLight;
+        tile->GetImage()->cornerRadius = 28;
+    }
+    tile->AddButton();
+    tile->AddComponent<Audio::ButtonClick>();
+    Style::Picture(tile, "Icon", icon, {rect.w / 2 - 66, 30, 132, 132});
+    Style::KeyLabel(tile, "Label", labelKey, {12, 168, rect.w - 24, 58}, Style::BodySize, Style::White,
+                    TextAlign::Center)
+        ->GetText()
+        ->bold = true;
+    return tile;
+}
+
+// A small figure of the top bar: a glyph and its number.
+Node* Chip(Node* parent, const std::string& name, const std::string& glyph, Engine::Rect rect) {
+    Node* chip = Style::Box(parent, name, rect, Style::NavyDark.WithAlpha(0.8f), rect.h / 2);
+    Style::Picture(chip, "Icon", glyph, {18, (rect.h - 48) / 2, 48, 48});
+    return Style::Label(chip, "Value", "", {76, 0, rect.w - 96, rect.h}, Style::BodySize, Style::White);
+}
+
+void AddTopBar(Node* root, UI::HomeGameController* home, SceneLoader* loader) {
+    Node* bar = Style::Picture(root, "TopBar", "Sprites/UI/Panels/Header", {0, 0, 1920, 150}, false);
+    if (!bar->GetImage()->sprite) bar->GetImage()->color = Style::NavyDark;
+    Node* avatar = Style::Box(bar, "Avatar", {40, 19, 112, 112}, Style::NavyLighter, 56);
+    home->PlayerIcon = Style::Picture(avatar, "Icon", "", {4, 4, 104, 104});
+    home->PlayerIcon->GetImage()->color = Style::White;
+    home->PlayerNameLabel =
+        Style::Label(bar, "PlayerNameLabel", "", {176, 18, 720, 64}, Style::HeadingSize, Style::White);
+    home->PlayerNameLabel->GetText()->rich = false;
+    home->PlayerNameLabel->GetText()->bold = true;
+    home->PlayerNameLabel->GetText()->wrap = false;
+    home->LevelLabel = Style::Label(bar, "LevelLabel", "", {176, 84, 720, 48}, Style::SmallSize, Style::OrangeLight);
+    home->MoneyLabel = Chip(bar, "Money", "Sprites/UI/Glyphs/Coin", {916, 37, 290, 76});
+    home->SubscribersLabel = Chip(bar, "Subscribers", "Sprites/UI/Glyphs/People", {1226, 37, 290, 76});
+    Node* save = Style::IconButton(bar, "SaveButton", "Sprites/Icons/Hub/Save", {1536, 21, 108, 108});
+    save->GetButton()->AddListener([home] { home->SaveGame(); });
+    Node* menu = Style::IconButton(bar, "MenuButton", "Sprites/Icons/Hub/Home", {1660, 21, 108, 108});
+    menu->GetButton()->AddListener([loader] { loader->LoadMainMenu(); });
+}
+
+void AddNextGame(Node* root, UI::HomeGameController* home) {
+    Node* card = Style::Card(root, "NextGamePanel", {48, 186, 760, 846}, Style::Navy);
+    home->NextGamePanel = card;
+    Style::KeyLabel(card, "Caption", "NEXT_GAME_CAPTION", {40, 28, 560, 48}, Style::SmallSize, Style::Orange)
+        ->GetText()
+        ->bold = true;
+    home->NextGameKindLabel = Style::Label(card, "NextGameKindLabel", "", {40, 76, 560, 110}, 40, Style::White);
+    home->NextGameKindLabel->GetText()->valign = Engine::TextVAlign::Top;
+    home->RegionIcon = Style::Picture(card, "RegionIcon", "", {620, 30, 104, 104});
+    home->RegionIcon->GetImage()->color = Style::White;
+
+    Node* shirts = card->AddChild("Shirts");
+    shirts->SetRect(40, 200, 680, 180);
+    home->HomeShirt = Style::Picture(shirts, "HomeShirt", "Sprites/UI/Glyphs/TeamColor", {80, 10, 160, 160});
+    Style::KeyLabel(shirts, "Versus", "VERSUS_LABEL", {260, 0, 160, 180}, 56, Style::Orange, TextAlign::Center)
+        ->GetText()
+        ->bold = true;
+    home->AwayShirt = Style::Picture(shirts, "AwayShirt", "Sprites/UI/Glyphs/TeamColor", {440, 10, 160, 160});
+    home->NextGameTeamsLabel =
+        Style::Label(card, "NextGameTeamsLabel", "", {40, 396, 680, 150}, 52, Style::White, TextAlign::Center);
+    home->NextGameTeamsLabel->GetText()->bold = true;
+    Style::Picture(card, "ViewersIcon", "Sprites/UI/Glyphs/People", {40, 576, 52, 52});
+    home->ViewersLabel = Style::Label(card, "ViewersLabel", "", {108, 566, 612, 72}, Style::BodySize, Style::Muted);
+
+    Node* match = Style::TextButton(card, "MatchGameButton", "MATCH_BUTTON", {40, 676, 680, 134});
+    Style::Picture(match, "Ball", "Sprites/Icons/Hub/Match", {36, 23, 80, 80});
+    auto* matchButton = match->AddComponent<UI::MatchGameButton>();
+    match->GetButton()->AddListener([matchButton] { matchButton->GoToMatchDay(); });
+}
+
+template <class Button> Button* Section(Node* tile) {
+    auto* button = tile->AddComponent<Button>();
+    button->Notification = Style::Badge(tile, 60);
+    return button;
+}
+
+void Build(Engine::Scene& scene) {
+    SceneServices services = BeginScreenScene(scene, "Sprites/Backgrounds/Hub", 0);
+    Node* root = scene.Root();
+    SceneLoader* loader = services.Loader;
+    auto* home = root->AddChild("HomeGameController")->AddComponent<UI::HomeGameController>();
+    AddTopBar(root, home, loader);
+    AddNextGame(root, home);
+
+    Node* sections = root->AddChild("Sections");
+    sections->SetRect(848, 186, 1024, 846);
+    const float w = 325, h = 266, gap = 24;
+    auto at = [&](int i) { return Engine::Rect{float(i % 3) * (w + gap), float(i / 3) * (h + gap), w, h}; };
+    Node* emails = Tile(sections, "EmailsButton", "Sprites/Icons/Hub/Inbox", "INBOX_BUTTON", at(0));
+    Node* news = Tile(sections, "NewsButton", "Sprites/Icons/Hub/News", "NEWS_BUTTON", at(1));
+    Node* season = Tile(sections, "SeasonButton", "Sprites/Icons/Hub/Season", "SEASON_BUTTON", at(2));
+    Node* goals = Tile(sections, "GoalsButton", "Sprites/Icons/Hub/Goals", "GOALS_BUTTON", at(3));
+    Node* social = Tile(sections, "SocialNetworkButton", "Sprites/Icons/Hub/Social", "SOCIAL_BUTTON", at(4));
+    Node* shop = Tile(sections, "ShopButton", "Sprites/Icons/Hub/Shop", "SHOP_BUTTON", at(5));
+    Node* statistics = Tile(sections, "StatisticsButton", "Sprites/Icons/Hub/Statistics", "STATISTICS_BUTTON", at(6));
+    Node* achievements =
+        Tile(sections, "AchievementsButton", "Sprites/Icons/Hub/Achievements", "ACHIEVEMENTS_BUTTON", at(7));
+    Node* settings = Tile(sections, "SettingsButton", "Sprites/Icons/Hub/Settings", "SETTINGS_BUTTON", at(8));
+    home->SeasonButtonIcon = season->FindChild("Icon");
+    home->SeasonButtonLabel = season->FindChild("Label");
+
+    Section<UI::EmailsButton>(emails);
+    Section<UI::NewsButton>(news);
+    auto* seasonButton = Section<UI::SeasonButton>(season);
+    Section<UI::GoalsButton>(goals);
+    Section<UI::SocialNetworkButton>(social);
+    Section<UI::AchievementsButton>(achievements);
+
+    auto* emailsPanel = HubPanels::AddEmails(root);
+    auto* newspaper = HubPanels::AddNewspaper(root);
+    auto* seasonPanel = HubPanels::AddSeason(root);
+    auto* cupPanel = HubPanels::AddWorldCup(root);
+    auto* goalsPanel = HubPanels::AddGoals(root);
+    auto* socialPanel = HubPanels::AddSocialNetwork(root);
+    auto* shopPanel = HubPanels::AddShop(root);
+    auto* statisticsPanel = HubPanels::AddStatistics(root);
+    auto* achievementsPanel = HubPanels::AddAchievements(root);
+
+    emails->GetButton()->AddListener([emailsPanel] { emailsPanel->Show(); });
+    news->GetButton()->AddListener([newspaper] { newspaper->Show(); });
+    season->GetButton()->AddListener([seasonButton, seasonPanel, cupPanel] {
+        if (seasonButton->Click())
+            cupPanel->Show();
+        else
+            seasonPanel->Show();
+    });
+    goals->GetButton()->AddListener([goalsPanel] { goalsPanel->Show(); });
+    social->GetButton()->AddListener([socialPanel] { socialPanel->Show(); });
+    shop->GetButton()->AddListener([shopPanel] { shopPanel->Show(); });
+    statistics->GetButton()->AddListener([statisticsPanel] { statisticsPanel->Show(); });
+    achievements->GetButton()->AddListener([achievementsPanel] { achievementsPanel->Show(); });
+    settings->GetButton()->AddListener([loader] {
+        UI::SettingsMenuController::ReturnScene = SceneLoader::Game;
+        loader->LoadSettings();
+    });
+
+    // Once per career: the goal is reached.
+    Style::DialogParts end =
+        Style::Dialog(root, "GameEndDialog", "GAME_END_DIALOG_TITLE", "OK_BUTTON", "", {1200, 700});
+    Style::Picture(end.Body, "Cup", "Sprites/Basketball/Images/Cup/Cup", {0, 0, 400, 225});
+    Style::KeyLabel(end.Body, "Text", "GAME_END_DIALOG_TEXT", {420, 0, 652, 340});
+    auto* endDialog = end.Root->AddComponent<UI::ConfirmationDialog>();
+    endDialog->OverlayContent = end.Root;
+    endDialog->OkButton = end.Ok;
+    home->GameEndDialog = endDialog;
+
+    Node* notice = Style::Box(root, "SaveNotice", {0, 0, 720, 96}, Style::Good, 48);
+    notice->Anchor({0.5f, 1}, {0, -96}, {720, 96});
+    home->SaveNoticeText =
+        Style::Label(notice, "Text", "", {24, 0, 672, 96}, Style::BodySize, Style::White, TextAlign::Center);
+    home->SaveNoticeText->GetText()->bold = true;
+    notice->AddAnimator().BindTrigger("Activate", Engine::Animator::Effect::Pop, 0.4f);
+    notice->SetActive(false);
+    home->SaveNotice = notice;
+
+    FinishScreenScene(services);
+}
+
+SceneRegistration registration("Game", Build);
+
+} // namespace
+
+} // namespace Core

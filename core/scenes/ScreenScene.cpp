@@ -1,0 +1,24 @@
+#include "core/scenes/ScreenScene.h"
+
+#include "core/scenes/SceneLoader.h"
+#include "core/ui/Style.h"
+#include "engine/Node.h"
+
+namespace Core {
+
+SceneServices BeginScreenScene(Engine::Scene& scene, const std::string& background, float dim) {
+    UI::Style::Backdrop(scene.Root(), "Background", background, dim);
+    return AddSceneServices(scene);
+}
+
+void FinishScreenScene(const SceneServices& services) {
+    if (!services.Loader || !services.Loader->Loading) return;
+    Engine::Node* loading = services.Loader->Loading;
+    loading->SetSiblingIndex(loading->GetParent()->GetChildren().size() - 1);
+}
+
+Engine::Node* AddBackButton(Engine::Node* parent) {
+    return UI::Style::IconButton(parent, "BackButton", "Sprites/UI/Glyphs/Back", {48, 40, 112, 112});
+}
+
+} // namespace Core

@@ -1,0 +1,83 @@
+#include "core/ui/SampleCareer.h"
+
+#include "core/career/BribeEmailData.h"
+#include "core/career/CharityEmailData.h"
+#include "core/career/DevsEmailData.h"
+#include "core/career/GameData.h"
+#include "core/career/SpamEmailData.h"
+#include "core/progress/LevelManager.h"
+
+namespace Core::UI {
+
+namespace {
+
+std::shared_ptr<SocialNetworkPost> Post(PostKind kind, const char* caption, int likes,
+                                        std::vector<std::pair<const char*, const char*>> comments) {
+    auto post = std::make_shared<SocialNetworkPost>();
+    post->Kind = kind;
+    post->Text = caption;
+    post->Likes = likes;
+    post->TotalComments = int32_t(comments.size()) * 4;
+    post->Comments.emplace();
+    for (const auto& [nick, text] : comments)
+        post->Comments->push_back(std::make_shared<SocialNetworkPostComment>(nick, text));
+    return post;
+}
+
+} // namespace
+
+std::shared_ptr<GameData> SampleCareer::Make(Kind kind, LevelManager* levelManager) {
+    auto data = std::make_shared<GameData>();
+    bool cup = kind == Kind::Cup;
+    int32_t level = cup ? 5 : 2;
+    data->Player->Name = RefereeName;
+    data->Player->TypeIndex = 2;
+    data->Player->Level = level;
+    data->Player->MaxAchievedLevel = level;
+    data->Player->Points = cup ? 0 : 35;
+    data->Player->Status = cup ? RefereeStatus::Legend : RefereeStatus::Novice;
+    data->Season->StartNewSeason(*data, levelManager);
+    if (cup) data->WorldCup->StartWorldCup(data->Season->Year);
+    data->Player->NextGameInfo = LevelManager::GenerateNextGame(*data, nullptr);
+
+    data->Statistics->Money = cup ? 2'500'000 : 5'000;
+    data->Statistics->SocialNetworkSubscribers = cup ? 154'300 : 1'234;
+
+    auto devs = std::make_shared<DevsEmailData>();
+    devs->IsViewed = true;
+    data->AddEmail(devs);
+    auto spam = std::make_shared<SpamEmailData>();
+    spam->IsViewed = true;
+    data->AddEmail(spam);
+    auto charity = std::make_shared<CharityEmailData>();
+    charity->Money = 1'000;
+    charity->SubscribersDelta = 500;
+    data->AddEmail(charity);
+    auto bribe = std::make_shared<BribeEmailData>();
+    bribe->PlayerName = RefereeName;
+    bribe->Team = data->Player->NextGameInfo->HomeTeam;
+    bribe->Money = 60'000;
+    bribe->PointsOnReject = 20;
+    bribe->PointsOnFail = -150;
+    data->AddEmail(bribe);
+
+    auto article = std::make_shared<NewspaperData>();
+    article->TitleKey = "NEWS_DEBUT_TITLE";
+    article->ContentKey = "NEWS_DEBUT_CONTENT";
+    data->AddNews(article);
+
+    data->SocialNetwork->Posts->push_back(Post(PostKind::DEBUT, "MY_DEBUT_COMMENT", 120,
+                                               {{"Mia Torres", "GOOD_LUCK_COMMENT"}, {"Leo Grant", "NICE_COMMENT"}}));
+    data->SocialNetwork->Posts->push_back(
+        Post(PostKind::NIGHT_CAMP, "NIGHT_CAMP_COMMENT", 87,
+             {{"Sam Reyes", "NICE_VIEW_COMMENT"}, {"Ava Brooks", "WOW_COMMENT"}, {"Noah Price", "LOL_COMMENT"}}));
+    data->SocialNetwork->IsViewed = false;
+
+    data->Shop->CasualClothes->IsBought = true;
+    data->Shop->Gold->BoughtItems = 2;
+    data->Achievements->FirstGame->IsUnlocked = true;
+    data->Achievements->NoCorruption->IsUnlocked = true;
+    return data;
+}
+
+} // namespace Core::UI

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/RichText.h"
+
+#include <string>
+
+namespace Engine {
+class Node;
+}
+
+// The look of every screen, from the art guide: a navy base with a warm orange accent, light text, generous
+// rounding, nothing a player must read below BodySize and no control smaller than MinTouch on its short side.
+namespace Core::UI::Style {
+
+inline constexpr Engine::Color Navy = Engine::Color::Rgb(0x14213D);
+inline constexpr Engine::Color NavyDark = Engine::Color::Rgb(0x0B1426);
+inline constexpr Engine::Color NavyLight = Engine::Color::Rgb(0x1F3160);
+inline constexpr Engine::Color NavyLighter = Engine::Color::Rgb(0x2B4170);
+inline constexpr Engine::Color Orange = Engine::Color::Rgb(0xFCA311);
+inline constexpr Engine::Color OrangeLight = Engine::Color::Rgb(0xFFC85C);
+inline constexpr Engine::Color TextColor = Engine::Color::Rgb(0xE5E5E5);
+inline constexpr Engine::Color White = Engine::Color::Rgb(0xFFFFFF);
+inline constexpr Engine::Color Black = Engine::Color::Rgb(0x000000);
+inline constexpr Engine::Color Muted = Engine::Color::Rgb(0x8D99AE);
+inline constexpr Engine::Color Good = Engine::Color::Rgb(0x3BB273);
+inline constexpr Engine::Color Bad = Engine::Color::Rgb(0xE63946);
+inline constexpr Engine::Color Gold = Engine::Color::Rgb(0xF4C430);
+
+// The same colours for rich-text markup.
+inline constexpr const char* OrangeMarkup = "#FCA311";
+inline constexpr const char* MutedMarkup = "#8D99AE";
+inline constexpr const char* GoldMarkup = "#F4C430";
+
+inline constexpr float TitleSize = 64;
+inline constexpr float HeadingSize = 48;
+inline constexpr float BodySize = 36;
+inline constexpr float ButtonSize = 40;
+// Secondary lines beside a body text (a sender, a date); never the only carrier of something to read.
+inline constexpr float SmallSize = 32;
+inline constexpr float MinTouch = 96;
+
+enum class ButtonKind { Primary = 0, Secondary = 1, Good = 2, Bad = 3 };
+
+// An image at a rectangle of its parent (x, y from the parent's top left); a missing sprite draws nothing.
+Engine::Node* Picture(Engine::Node* parent, const std::string& name, const std::string& sprite, Engine::Rect rect,
+                      bool preserveAspect = true);
+// A picture that fills its parent, optionally dimmed by a navy veil for the text drawn over it.
+Engine::Node* Backdrop(Engine::Node* parent, const std::string& name, const std::string& sprite, float dim = 0);
+// A plain rounded rectangle.
+Engine::Node* Box(Engine::Node* parent, const std::string& name, Engine::Rect rect, Engine::Color color,
+                  float radius = 28);
+// A raised card: a lighter navy rectangle with a thin outline.
+Engine::Node* Card(Engine::Node* parent, const std::string& name, Engine::Rect rect, Engine::Color color = NavyLight);
+
+// A rich label with a fixed text.
+Engine::Node* Label(Engine::Node* parent, const std::string& name, const std::string& text, Engine::Rect rect,
+                    float size = BodySize, Engine::Color color = TextColor,
+                    Engine::TextAlign align = Engine::TextAlign::Left);
+// A label that shows the localized text of a key and follows a change of language at once.
+Engine::Node* KeyLabel(Engine::Node* parent, const std::string& name, const std::string& key, Engine::Rect rect,
+                       float size = BodySize, Engine::Color color = TextColor,
+                       Engine::TextAlign align = Engine::TextAlign::Left);
+// A bold localized heading.
+Engine::Node* Title(Engine::Node* parent, const std::string& name, const std::string& key, Engine::Rect rect,
+                    float size = TitleSize, Engine::TextAlign align = Engine::TextAlign::Left);
+
+// A button with a localized caption (child "Label") and the click sound. An empty key leaves the caption to code.
+Engine::Node* TextButton(Engine::Node* parent, const std::string& name, const std::string& captionKey,
+                         Engine::Rect rect, ButtonKind kind = ButtonKind::Primary);
+// A round (or square) button with a glyph or icon (child "Icon") and the click sound.
+Engine::Node* IconButton(Engine::Node* parent, const std::string& name, const std::string& iconSprite,
+                         Engine::Rect rect, ButtonKind kind = ButtonKind::Secondary, bool round = true);
+// The red "new" badge at the top right corner of its parent, hidden until a screen shows it.
+Engine::Node* Badge(Engine::Node* parent, float size = 56);
+
+// A clipped list that scrolls vertically (wheel or drag): "<name>" with its "Content", whose active children are
+// placed in a column (or, with a cell size, in a grid).
+struct ScrollParts {
+    Engine::Node* View = nullptr;
+    Engine::Node* Content = nullptr;
+};
+ScrollParts ScrollList(Engine::Node* parent, const std::string& name, Engine::Rect rect, float spacing,
+                       Engine::Vec2 gridCell = {0, 0});
+
+// A full-screen layer that dims what lies below and swallows every tap meant for it; hidden.
+Engine::Node* ModalLayer(Engine::Node* parent, const std::string& name);
+
+// An overlay panel: a modal layer ("<name>") holding the panel ("Panel") with a title ("Title"), a close
+// control at its top right ("Close") and the area for its content ("Body", below the title). Hidden.
+struct OverlayParts {
+    Engine::Node* Root = nullptr;
+    Engine::Node* Panel = nullptr;
+    Engine::Node* Title = nullptr;
+    Engine::Node* Close = nullptr;
+    Engine::Node* Body = nullptr;
+};
+OverlayParts Overlay(Engine::Node* parent, const std::string& name, const std::string& titleKey,
+                     Engine::Vec2 size = {1680, 940});
+
+// A dialog: a modal layer ("<name>") holding the dialog panel ("Panel") with a title ("Title"), a content area
+// ("Body") and, when their keys are given, the confirm ("Ok") and cancel ("Cancel") buttons at the bottom. Hidden.
+struct DialogParts {
+    Engine::Node* Root = nullptr;
+    Engine::Node* Panel = nullptr;
+    Engine::Node* Title = nullptr;
+    Engine::Node* Body = nullptr;
+    Engine::Node* Ok = nullptr;
+    Engine::Node* Cancel = nullptr;
+};
+DialogParts Dialog(Engine::Node* parent, const std::string& name, const std::string& titleKey, const std::string& okKey,
+                   const std::string& cancelKey, Engine::Vec2 size = {1200, 760},
+                   ButtonKind okKind = ButtonKind::Primary);
+
+// Text a player typed, made safe for a rich label: shown exactly as typed, never read as markup.
+inline std::string Typed(const std::string& text) {
+    return Engine::EscapeMarkup(text);
+}
+
+} // namespace Core::UI::Style

@@ -1,0 +1,50 @@
+#include "core/ui/hub/EmailViewObject.h"
+
+#include "core/career/EmailData.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/ui/ScreenText.h"
+#include "core/ui/hub/EmailsOverlayPanel.h"
+#include "core/util/TextUtils.h"
+#include "engine/Node.h"
+#include "engine/RichText.h"
+
+namespace Core::UI {
+
+void EmailViewObject::OnCreate() {
+    emailsPanel = Find<EmailsOverlayPanel>(true);
+    localizationManager = Find<Localization::LocalizationManager>(true);
+}
+
+void EmailViewObject::Fill(std::shared_ptr<EmailData> email) {
+    emailData = std::move(email);
+    if (!emailData || !localizationManager) return;
+    const auto& texts = *localizationManager;
+    ScreenText::SetText(
+        Title, Util::TextUtils::GetTextWithLimit(Engine::StripMarkup(emailData->GetTitleText(texts)), TitleLimit));
+    ScreenText::SetText(Content, emailData->GetContentText(texts));
+    ScreenText::SetText(Sender, emailData->GetSenderText(texts));
+    UpdateButtons();
+}
+
+void EmailViewObject::UpdateButtons() {
+    // A choice made, or an e-mail already settled, offers nothing more.
+    EmailActionKind offered = emailData ? emailData->GetOfferedActions() : EmailActionKind::None;
+    if (RejectButton) RejectButton->SetActive(HasAction(offered, EmailActionKind::Reject));
+    if (AcceptButton) AcceptButton->SetActive(HasAction(offered, EmailActionKind::Accept));
+}
+
+void EmailViewObject::Accept() {
+    if (emailData) emailData->Answer(EmailActionKind::Accept);
+    UpdateButtons();
+}
+
+void EmailViewObject::Reject() {
+    if (emailData) emailData->Answer(EmailActionKind::Reject);
+    UpdateButtons();
+}
+
+void EmailViewObject::Back() {
+    if (emailsPanel) emailsPanel->ShowMainPage();
+}
+
+} // namespace Core::UI

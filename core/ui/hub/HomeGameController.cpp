@@ -1,0 +1,102 @@
+#include "core/ui/hub/HomeGameController.h"
+
+#include "core/audio/AudioController.h"
+#include "core/career/GameDataController.h"
+#include "core/competitions/PlayerUtils.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/progress/LevelManager.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ScreenText.h"
+#include "core/ui/TextComponent.h"
+#include "core/util/Utils.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Time.h"
+
+#include <stdexcept>
+
+namespace Core::UI {
+
+using ScreenText::SetText;
+
+void HomeGameController::OnCreate() {
+    gameDataController = Find<GameDataController>(true);
+    localizationManager = Find<Localization::LocalizationManager>(true);
+    audioController = Find<Audio::AudioController>(true);
+}
+
+void HomeGameController::OnSceneStart() {
+    if (!gameDataController || !gameDataController->Data || !localizationManager) return;
+    GameData& data = *gameDataController->Data;
+    PlayerData& player = *data.Player;
+    if (data.IsGameFinished() && !player.GameEndViewed) {
+        player.GameEndViewed = true;
+        if (GameEndDialog) GameEndDialog->Show();
+    }
+    // A plain label: the name shows exactly as it was typed.
+    SetText(PlayerNameLabel, player.Name.value_or(""));
+
+    const GameInfo& next = *player.NextGameInfo;
+    SetText(NextGameTeamsLabel, ScreenText::TeamName(*localizationManager, next.HomeTeam) + " - " +
+                                    ScreenText::TeamName(*localizationManager, next.AwayTeam));
+    SetText(NextGameKindLabel, next.GetGameKind(*localizationManager, data));
+    if (RegionIcon) {
+        RegionIcon->SetActive(next.Type != GameType::WorldCup);
+        if (RegionIcon->GetImage())
+            RegionIcon->GetImage()->sprite = Util::Utils::LoadSprite(GetRegionIcon(player.Region));
+    }
+
+    if (next.Type == GameType::WorldCup) {
+        if (SeasonButtonIcon && SeasonButtonIcon->GetImage())
+            SeasonButtonIcon->GetImage()->sprite = Util::Utils::LoadSprite("Sprites/Icons/Hub/Cup");
+        if (SeasonButtonLabel)
+            if (auto* label = SeasonButtonLabel->GetComponent<TextComponent>()) label->Key = "CUP_BUTTON";
+    }
+    if (PlayerIcon && PlayerIcon->GetImage())
+        PlayerIcon->GetImage()->sprite = PlayerUtils::LoadPlayerIcon(player.TypeIndex);
+    if (LevelLabel) {
+        LevelInfo level = LevelManager::GetLevelTable(player.Level);
+        SetText(LevelLabel, level.IsHighestLevel()
+                                ? localizationManager->GetText("HUB_LEVEL_TOP_LABEL", player.Level)
+                                : localizationManager->GetText("HUB_LEVEL_LABEL", player.Level, player.Points,
+                                                               level.PointsToNextLevel));
+    }
+    SetText(MoneyLabel, Util::Utils::ToPrettyNumber(data.Statistics->Money));
+    SetText(SubscribersLabel, Util::Utils::ToPrettyNumber(data.Statistics->SocialNetworkSubscribers));
+    SetText(ViewersLabel, localizationManager->GetText("HUB_VIEWERS_LABEL", Util::Utils::ToPrettyNumber(next.Viewers)));
+    if (HomeShirt && HomeShirt->GetImage()) HomeShirt->GetImage()->color = ScreenText::TeamTint(next.HomeTeamColor);
+    if (AwayShirt && AwayShirt->GetImage()) AwayShirt->GetImage()->color = ScreenText::TeamTint(next.AwayTeamColor);
+}
+
+void HomeGameController::OnFrame() {
+    if (noticeLeft <= 0) return;
+    noticeLeft -= Engine::Time::DeltaTime();
+    if (noticeLeft <= 0 && SaveNotice) SaveNotice->SetActive(false);
+}
+
+bool HomeGameController::SaveGame() {
+    bool saved = gameDataController && gameDataController->Save();
+    if (saved && audioController) audioController->PlayGameSave();
+    ShowNotice(saved ? "SAVE_DONE_NOTICE" : "SAVE_FAILED_NOTICE", !saved);
+    return saved;
+}
+
+void HomeGameController::ShowNotice(const std::string& key, bool failed) {
+    if (!SaveNotice) return;
+    if (localizationManager) SetText(SaveNoticeText, localizationManager->GetText(key));
+    if (auto* image = SaveNotice->GetImage())
+        image->color = failed ? Engine::Color::Rgb(0xE63946) : Engine::Color::Rgb(0x3BB273);
+    SaveNotice->SetActive(true);
+    if (auto* animator = SaveNotice->GetAnimator()) animator->SetTrigger("Activate");
+    noticeLeft = NoticeSeconds;
+}
+
+std::string HomeGameController::GetRegionIcon(Core::Region region) {
+    switch (region) {
+    case Core::Region::America:
+        return AmericaFlag;
+    }
+    throw std::out_of_range("region");
+}
+
+} // namespace Core::UI

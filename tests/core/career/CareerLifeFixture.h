@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/career/EmailDataController.h"
+#include "core/career/GameData.h"
+#include "core/career/GameDataController.h"
+#include "core/career/InterviewDataController.h"
+#include "core/career/NewspaperDataController.h"
+#include "core/competitions/PlayerNameController.h"
+#include "core/simulation/GameStatus.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/headless/HeadlessPlatform.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
+
+// A run of the game with the career store, the name lists and the three career-life controllers, on a career
+// of a chosen level that the test shapes.
+class CareerLifeFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        runtime.LoadSceneNow("Career", [this](Engine::Scene& scene) {
+            Engine::Node* root = scene.Root();
+            store = root->AddChild("Store")->AddComponent<Core::GameDataController>();
+            store->ForceCreateNewData = true;
+            names = root->AddChild("Names")->AddComponent<Core::PlayerNameController>();
+            newspaper = root->AddChild("Newspaper")->AddComponent<Core::NewspaperDataController>();
+            emails = root->AddChild("Emails")->AddComponent<Core::EmailDataController>();
+            interviews = root->AddChild("Interviews")->AddComponent<Core::InterviewDataController>();
+        });
+        UseCareer(2);
+    }
+
+    // A new career at the level, with no money, subscribers, e-mails or news.
+    Core::GameData& UseCareer(int level, int points = 0) {
+        auto career = std::make_shared<Core::GameData>();
+        career->Player->Name = "Ann Lee";
+        career->Player->Level = level;
+        career->Player->MaxAchievedLevel = level;
+        career->Player->Points = points;
+        career->Player->NextGameInfo->HomeTeam = "BOSTON_TEAM";
+        career->Player->NextGameInfo->AwayTeam = "CHICAGO_TEAM";
+        store->Data = career;
+        return *career;
+    }
+    Core::GameData& Data() { return *store->Data; }
+
+    Engine::HeadlessRuntime runtime;
+    Core::GameDataController* store = nullptr;
+    Core::PlayerNameController* names = nullptr;
+    Core::NewspaperDataController* newspaper = nullptr;
+    Core::EmailDataController* emails = nullptr;
+    Core::InterviewDataController* interviews = nullptr;
+};
+
+namespace CareerLife {
+
+using Core::Simulation::FoulDecisionOverview;
+using Core::Simulation::FoulKind;
+using Core::Simulation::GameStatus;
+using Core::Simulation::RefereeDecisionKind;
+
+inline FoulDecisionOverview Decision(FoulKind kind, bool correct = true, bool ignored = false) {
+    FoulDecisionOverview decision;
+    decision.FoulKind = kind;
+    decision.DecisionKind = correct ? RefereeDecisionKind::Correct() : RefereeDecisionKind::CompletelyWrong("HINT");
+    decision.IsIgnored = ignored;
+    return decision;
+}
+
+inline GameStatus Status(std::initializer_list<FoulDecisionOverview> decisions, float rate = 4.5f, int home = 80,
+                         int away = 75) {
+    GameStatus status;
+    status.FoulDecisions.assign(decisions.begin(), decisions.end());
+    status.RefereeRate = rate;
+    status.HomeTeamGoals = home;
+    status.AwayTeamGoals = away;
+    return status;
+}
+
+// The next whole draw in [0, 101) of Percent::TakeChance succeeds for the chance.
+inline bool Chance(int percent) {
+    return percent >= Engine::Random::Range(0, 101);
+}
+
+} // namespace CareerLife
