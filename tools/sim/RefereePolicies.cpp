@@ -19,7 +19,9 @@
 #include "core/util/Percent.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+
 #include "tools/sim/RefereePolicy.h"
+#include <memory>
 
 namespace Sim {
 
@@ -56,14 +58,11 @@ S::Team* Opponent(const S::Player* player) {
     return player->Team->GetTeamsController()->GetOpponentTeam(player);
 }
 
-// Never taps a whistle or a call: every situation runs out untapped and is ignored.
-class IgnoreRefereePolicy : public RefereePolicy {};
-
 // Taps every whistle and presses every call, and takes for each situation a decision that it grades correct
 // without a random draw.
-class PerfectRefereePolicy : public RefereePolicy {
+class PerfectReferee {
 public:
-    void OnFrame(RefereeContext& match) override {
+    void OnFrame(RefereeContext& match) {
         Controls controls = Controls::Of(match);
         if (controls.Injury && controls.Injury->IsButtonShown()) controls.Injury->ProcessInjury();
         if (controls.BackCourt && controls.BackCourt->IsButtonShown()) controls.BackCourt->Process();
@@ -111,9 +110,9 @@ private:
 };
 
 // Taps most whistles and calls, and takes random decisions among those the panel allows.
-class RandomRefereePolicy : public RefereePolicy {
+class RandomReferee {
 public:
-    void OnFrame(RefereeContext& match) override {
+    void OnFrame(RefereeContext& match) {
         Controls controls = Controls::Of(match);
         if (controls.Injury && controls.Injury->IsButtonShown() && Core::Percent::TakeChance(TapPercent))
             controls.Injury->ProcessInjury();
@@ -190,9 +189,16 @@ private:
     const S::FoulEventBase* lastSituation = nullptr;
 };
 
-const RefereePolicyRegistration ignore("ignore", [] { return std::make_unique<IgnoreRefereePolicy>(); });
-const RefereePolicyRegistration perfect("perfect", [] { return std::make_unique<PerfectRefereePolicy>(); });
-const RefereePolicyRegistration random("random", [] { return std::make_unique<RandomRefereePolicy>(); });
+// A referee acts on the running match each frame and never decides in place of the panel. Each match gets a
+// referee of its own.
+template <class Referee> RefereePolicy Acting() {
+    return RefereePolicy({},
+                         [referee = std::make_shared<Referee>()](RefereeContext& match) { referee->OnFrame(match); });
+}
+
+// "ignore", which never taps, is the commands' own.
+const RefereePolicyRegistration perfect("perfect", [] { return Acting<PerfectReferee>(); });
+const RefereePolicyRegistration random("random", [] { return Acting<RandomReferee>(); });
 
 } // namespace
 
