@@ -206,7 +206,7 @@ bool Automation::Execute(Runtime& runtime, const std::string& line) {
         return true;
     }
 
-    std::vector<std::string> a = Words(rest, command == "type" || command == "expect" ? 3 : 4);
+    std::vector<std::string> a = Words(rest, command == "type" ? 2 : command == "expect" ? 3 : 4);
     if (a.empty()) return Fail(runtime, command + " needs a path");
     const std::string path = a[0];
     runtime.ApplyLayout();

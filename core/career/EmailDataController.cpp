@@ -84,6 +84,8 @@ std::shared_ptr<EmailData> EmailDataController::ChooseEmail() {
 
     if (level >= 4 && !IsTooFrequent<RefereeConflictEmailData>(-1) && Percent::TakeChance(25)) {
         auto email = std::make_shared<RefereeConflictEmailData>();
+        // The name lists may come with a later scene than this controller.
+        if (!playerNameController) playerNameController = Find<PlayerNameController>(true);
         email->RefereeName = playerNameController ? playerNameController->GetRandomPlayerName() : std::string();
         email->PlayerName = playerName;
         email->Delta = 100;

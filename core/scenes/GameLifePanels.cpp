@@ -19,7 +19,7 @@ namespace {
 
 UI::EmailPreviewObject* EmailPreview(Node* parent) {
     // Rows sit darker than the panel; an unread one lights up with an orange edge.
-    Node* row = Style::Card(parent, "Email", {0, 0, BodyWidth, 172}, Style::NavyDark.WithAlpha(0.6f));
+    Node* row = Style::Card(parent, RowName(parent, "Email"), {0, 0, BodyWidth, 172}, Style::NavyDark.WithAlpha(0.6f));
     row->AddButton();
     row->AddComponent<Audio::ButtonClick>();
     auto* preview = row->AddComponent<UI::EmailPreviewObject>();
@@ -81,7 +81,7 @@ UI::EmailsOverlayPanel* AddEmails(Node* root) {
 namespace {
 
 UI::SocialNetworkPostPreview* PostPreview(Node* parent) {
-    Node* card = Style::Card(parent, "Post", {0, 0, 480, 270}, Style::NavyDark);
+    Node* card = Style::Card(parent, RowName(parent, "Post"), {0, 0, 480, 270}, Style::NavyDark);
     card->AddButton();
     card->AddComponent<Audio::ButtonClick>();
     auto* preview = card->AddComponent<UI::SocialNetworkPostPreview>();
@@ -92,7 +92,7 @@ UI::SocialNetworkPostPreview* PostPreview(Node* parent) {
 }
 
 UI::SocialNetworkComment* CommentRow(Node* parent) {
-    Node* row = Style::Box(parent, "Comment", {0, 0, 1600, 64}, Style::NavyLight, 16);
+    Node* row = Style::Box(parent, RowName(parent, "Comment"), {0, 0, 1600, 64}, Style::NavyLight, 16);
     auto* comment = row->AddComponent<UI::SocialNetworkComment>();
     comment->Comment = Style::Label(row, "Text", "", {24, 0, 1552, 64}, 34);
     return comment;

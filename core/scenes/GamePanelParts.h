@@ -41,4 +41,12 @@ inline Node* Plain(Node* label) {
     return label;
 }
 
+// "Email1", "Email2", ...: a row's name by its place among the live rows, so scripts can address it.
+inline std::string RowName(Node* parent, const std::string& stem) {
+    int live = 0;
+    for (const auto& child : parent->GetChildren())
+        live += child->IsDestroyed() ? 0 : 1;
+    return stem + std::to_string(live + 1);
+}
+
 } // namespace Core::HubPanels::Parts

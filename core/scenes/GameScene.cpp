@@ -86,11 +86,14 @@ void AddNextGame(Node* root, UI::HomeGameController* home) {
 
     Node* shirts = card->AddChild("Shirts");
     shirts->SetRect(40, 200, 680, 180);
-    home->HomeShirt = Style::Picture(shirts, "HomeShirt", "Sprites/UI/Glyphs/TeamColor", {80, 10, 160, 160});
+    // Light discs behind the shirts, so a black or navy shirt still stands out.
+    Style::Box(shirts, "HomeDisc", {70, 0, 180, 180}, Style::NavyLighter, 90);
+    Style::Box(shirts, "AwayDisc", {430, 0, 180, 180}, Style::NavyLighter, 90);
+    home->HomeShirt = Style::Picture(shirts, "HomeShirt", "Sprites/UI/Glyphs/TeamColor", {90, 20, 140, 140});
     Style::KeyLabel(shirts, "Versus", "VERSUS_LABEL", {260, 0, 160, 180}, 56, Style::Orange, TextAlign::Center)
         ->GetText()
         ->bold = true;
-    home->AwayShirt = Style::Picture(shirts, "AwayShirt", "Sprites/UI/Glyphs/TeamColor", {440, 10, 160, 160});
+    home->AwayShirt = Style::Picture(shirts, "AwayShirt", "Sprites/UI/Glyphs/TeamColor", {450, 20, 140, 140});
     home->NextGameTeamsLabel =
         Style::Label(card, "NextGameTeamsLabel", "", {40, 396, 680, 150}, 52, Style::White, TextAlign::Center);
     home->NextGameTeamsLabel->GetText()->bold = true;

@@ -1,12 +1,18 @@
 #include "core/scenes/InterviewScene.h"
 
+#include "core/career/GameDataController.h"
 #include "core/career/InterviewSceneController.h"
 #include "core/competitions/PlayerNameController.h"
+#include "core/progress/LevelManager.h"
+#include "core/scenes/DeveloperTools.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/Scenes.h"
 #include "core/ui/OverlayCanvas.h"
+#include "core/ui/SampleCareer.h"
 #include "core/ui/Widgets.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Runtime.h"
 
 namespace Core {
 
@@ -63,6 +69,32 @@ UI::OverlayCanvas* Overlay(Node* node) {
     auto* canvas = node->AddComponent<UI::OverlayCanvas>();
     canvas->Overlay = node;
     return canvas;
+}
+
+// Puts the screens' sample career, with an interview on match fixing pending, in place of the saved one, saves it
+// and opens the interview. Only automation scripts and developers reach it; anyone else goes on to the main menu
+// with the career untouched.
+class SampleInterviewLoader : public Engine::Component {
+public:
+    void OnSceneStart() override {
+        auto* loader = Find<SceneLoader>(true);
+        auto* store = Find<GameDataController>(true);
+        const bool scripted = Engine::Runtime::Get().GetAutomation() != nullptr;
+        if (!(scripted || DeveloperTools::Enabled()) || !store || !loader) {
+            if (loader) loader->LoadMainMenu();
+            return;
+        }
+        store->Data = UI::SampleCareer::Make(UI::SampleCareer::Kind::League, Find<LevelManager>(true));
+        store->Data->Interview = std::make_shared<InterviewData>(InterviewData{InterviewKind::MatchFixingGames});
+        store->Save();
+        Engine::Log::Info("Sample career with an interview in place");
+        loader->LoadInterview();
+    }
+};
+
+void BuildSampleInterview(Engine::Scene& scene) {
+    AddSceneServices(scene);
+    scene.Root()->AddChild("SampleInterviewLoader")->AddComponent<SampleInterviewLoader>();
 }
 
 } // namespace
@@ -140,5 +172,6 @@ void BuildInterviewScene(Engine::Scene& scene) {
 }
 
 static SceneRegistration registration(SceneLoader::Interview, BuildInterviewScene);
+static SceneRegistration sample("SampleInterview", BuildSampleInterview);
 
 } // namespace Core

@@ -76,6 +76,10 @@ void Build(Engine::Scene& scene) {
     input.characterLimit = PlayerCreationController::MaxNameLength;
     input.fontSize = 60;
     input.background = Style::NavyDark;
+    // Clearing the field in one tap: on a phone the proposed name is easier to replace than to delete.
+    Style::IconButton(name.Content, "ClearButton", "Sprites/UI/Glyphs/Close", {1480, 157, 96, 96})
+        ->GetButton()
+        ->AddListener([field] { field->GetInputField()->SetText(""); });
     Style::KeyLabel(name.Content, "Hint", "CREATION_NAME_HINT", {460, 310, 1000, 130}, Style::BodySize, Style::Muted,
                     Engine::TextAlign::Center);
     name.Back->GetButton()->AddListener([loader] { loader->LoadMainMenu(); });

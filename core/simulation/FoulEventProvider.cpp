@@ -122,20 +122,29 @@ bool FoulEventProvider::CanGenerateFoul(FoulKind foulKind) {
 }
 
 bool FoulEventProvider::DrawChance(FoulKind foulKind, int percent) {
-    ChanceCounter& counter = chanceCounters.at(std::size_t(foulKind));
-    ++counter.Draws;
     bool hit = Percent::TakeChance(percent);
-    if (hit) ++counter.Hits;
+    Count(foulKind, hit);
     return hit;
 }
 
 bool FoulEventProvider::DrawFight() {
     constexpr int FightNumber = 75;
-    ChanceCounter& counter = chanceCounters.at(std::size_t(FoulKind::Fight));
-    ++counter.Draws;
     bool hit = Engine::Random::Range(1, 150) == FightNumber;
-    if (hit) ++counter.Hits;
+    Count(FoulKind::Fight, hit);
     return hit;
+}
+
+void FoulEventProvider::Count(FoulKind foulKind, bool hit) {
+    for (ChanceCounter* counter :
+         {&chanceCounters.at(std::size_t(foulKind)), &ProcessChanceCounters().at(std::size_t(foulKind))}) {
+        ++counter->Draws;
+        if (hit) ++counter->Hits;
+    }
+}
+
+std::array<FoulEventProvider::ChanceCounter, 9>& FoulEventProvider::ProcessChanceCounters() {
+    static std::array<ChanceCounter, 9> counters{};
+    return counters;
 }
 
 std::shared_ptr<FoulEventBase> FoulEventProvider::GenerateTravellingEvent(Player* forward) {

@@ -88,6 +88,8 @@ public:
     FoulAreaZone GetFoulArea(const Player* forward) const;
 
     const ChanceCounter& GetChanceCounter(FoulKind foulKind) const { return chanceCounters.at(std::size_t(foulKind)); }
+    // The same counts over every provider of the process (a batch of matches), by kind.
+    static std::array<ChanceCounter, 9>& ProcessChanceCounters();
 
     // The tags that have no entry in some language; logged when the tables are checked.
     static std::vector<std::string> FindMissingFoulTags(const Localization::TextTables& tables);
@@ -96,6 +98,7 @@ private:
     FoulEventRefs Refs() const;
     bool DrawChance(FoulKind foulKind, int percent);
     bool DrawFight();
+    void Count(FoulKind foulKind, bool hit);
 
     GameStatus* gameStatus = nullptr;
     GameTime* gameTime = nullptr;

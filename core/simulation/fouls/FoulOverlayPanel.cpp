@@ -103,6 +103,7 @@ void FoulOverlayPanel::ResetUI() {
         if (Player1ActionList) SetShown(Player1ActionList->GetNode(), false);
         if (Player2ActionList) SetShown(Player2ActionList->GetNode(), false);
     }
+    SetShown(NoPlayersLabel, !withPlayers);
     if (CoachActionList) SetShown(CoachActionList->GetNode(), false);
     UpdateFoulActionButtons();
     SetShown(FoulPage, true);

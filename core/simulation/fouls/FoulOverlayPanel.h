@@ -48,6 +48,8 @@ public:
     Engine::Node* BackToFoulPageButton = nullptr;
     Engine::Node* ResumeLabel = nullptr;
     Engine::Node* HintLabel = nullptr;
+    // Shown in place of the decision lists when no player is to blame.
+    Engine::Node* NoPlayersLabel = nullptr;
     // Per team (home, away): possession, free throws, free throws and possession.
     std::array<std::array<Engine::Node*, 3>, 2> ResumeButtons{};
 

@@ -128,6 +128,10 @@ FoulOverlayPanel* BuildFoulOverlay(Engine::Node* screen) {
     panel->FoulText = Text(foulPage, "FoulText", 34, {80, 130, 1140, 170});
     panel->Player1ActionList = DecisionRow(foulPage, "Player1", 320);
     panel->Player2ActionList = DecisionRow(foulPage, "Player2", 490);
+    panel->NoPlayersLabel =
+        Widgets::LocalizedLabel(foulPage, "NoPlayers", "NO_PLAYERS_LABEL", 32, {140, 400, 1020, 140});
+    panel->NoPlayersLabel->GetText()->align = Engine::TextAlign::Center;
+    panel->NoPlayersLabel->GetText()->color = HintColor;
     Engine::Node* controls = ControlRow(foulPage, {60, 700, 1180, 100});
     panel->IgnoreEpisodeButton = ControlButton(controls, "Ignore", "IGNORE_EPISODE_BUTTON", "Grey");
     panel->InterruptGameButton = ControlButton(controls, "Interrupt", "INTERRUPT_GAME_BUTTON", "Blue");
@@ -186,7 +190,7 @@ Engine::Node* Bar(Engine::Node* parent, const std::string& name, Engine::Color f
 }
 
 GameEndOverviewPanel* BuildGameEndOverview(Engine::Node* screen) {
-    Engine::Node* overlay = Overlay(screen, "GameEndOverview");
+    Engine::Node* overlay = Overlay(screen, "DecisionsReview");
     Engine::Node* frame = Centered(overlay, "Panel", "Sprites/UI/Panels/Panel", {1680, 960});
     Engine::Node* page = frame->AddChild("Page");
     page->Stretch();

@@ -5,9 +5,9 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/scenes/InterviewScene.h"
 #include "core/scenes/Scenes.h"
-#include "engine/Automation.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 
 #include "CareerLifeFixture.h"
 
@@ -266,9 +266,11 @@ protected:
     }
 
     // A new run of the game on a saved career; the career store loads it when the interview scene starts.
-    void Start(const std::function<void(GameData&)>& shape, std::unique_ptr<Engine::Automation> automation = {}) {
+    void Start(const std::function<void(GameData&)>& shape, const std::string& language = "") {
         runtime.reset();
         runtime = std::make_unique<Engine::HeadlessRuntime>();
+        if (!language.empty())
+            Engine::Preferences::SetString(Localization::LocalizationManager::CurrentLanguageKey, language);
         GameData data;
         data.Player->Name = "Ann Lee";
         data.Player->TypeIndex = 3;
@@ -276,7 +278,6 @@ protected:
         data.Statistics->SocialNetworkSubscribers = 10'000;
         shape(data);
         ASSERT_TRUE(Engine::FileSystem::WriteAtomic(GameDataController::SaveFileName, GameDataSerializer::Write(data)));
-        if (automation) runtime->SetAutomation(std::move(automation));
         runtime->LoadSceneNow("Interview");
         runtime->Step();
     }
@@ -378,23 +379,20 @@ TEST_F(InterviewSceneTest, WithoutAUsableInterviewTheSceneGoesOnToTheHub) {
     EXPECT_TRUE(log.ContainsError("Interview not shown: kind 12"));
 }
 
-// The automation script of a prepared career, run in the game's own loop; it answers and takes screenshots.
-TEST_F(InterviewSceneTest, TheAutomationScriptOnAPreparedCareer) {
-    const std::string shots = std::string(COURTCALL_BINARY_DIR) + "/shots/interview-answer";
+// The Russian texts fit the same panels; the screenshots are for a person to look at.
+TEST_F(InterviewSceneTest, TheRussianInterview) {
+    const std::string shots = std::string(COURTCALL_BINARY_DIR) + "/shots/interview-russian";
     std::filesystem::create_directories(shots);
-    Engine::Automation::Options options;
-    options.shotsDir = shots;
-    auto automation = Engine::Automation::FromFile(
-        std::string(COURTCALL_SOURCE_DIR) + "/tests/scripts/career/interview-answer.txt", options);
-    ASSERT_TRUE(automation);
-    Engine::Random::Seed(1);
-    Start(Pending(InterviewKind::Lottery), std::move(automation));
-    for (int i = 0; i < 10'000 && !runtime->IsQuitRequested(); ++i)
-        runtime->Step();
-    EXPECT_TRUE(runtime->IsQuitRequested());
-    EXPECT_EQ(runtime->ExitCode(), 0);
-    EXPECT_TRUE(std::filesystem::exists(shots + "/interview-question.png"));
-    EXPECT_TRUE(std::filesystem::exists(shots + "/interview-result.png"));
+    Engine::Random::Seed(2);
+    Start(Pending(InterviewKind::MatchFixingGames), "Russian");
+    EXPECT_EQ(Controller()->Text->GetText(),
+              "В лиге ходят слухи о договорных матчах. Вам когда-нибудь предлагали взятку?");
+    runtime->ApplyLayout();
+    EXPECT_TRUE(runtime->Headless().Screenshot(*runtime, shots + "/question.png"));
+    Tap("Interview/InterviewPanel/LeftButton");
+    EXPECT_NE(Controller()->SubscribersDeltaText->GetText().find("Подписчики: "), std::string::npos);
+    runtime->ApplyLayout();
+    EXPECT_TRUE(runtime->Headless().Screenshot(*runtime, shots + "/result.png"));
 }
 
 } // namespace
