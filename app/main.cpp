@@ -55,6 +55,7 @@ struct Arguments {
     bool echo = false;
     bool measureStartup = false;
     bool frameStats = false;
+    bool fixedStep = false;
     std::string script;
     std::string dataDir;
     std::string shotsDir;
@@ -77,6 +78,7 @@ void PrintUsage() {
               "  --size WxH          window size\n"
               "  --echo              print each script command as it runs\n"
               "  --measure-startup   print the time from process start to the first drawn frame, then quit\n"
+              "  --fixed-step        in the window too, count every frame as 1/60 s (scripted runs repeat exactly)\n"
               "  --frame-stats       on exit, print CPU time per frame and the peak resident memory\n"
               "  --developer-tools   show the developer panel (scene jumps, language, a recorded failure)\n"
               "  --version           print the version");
@@ -129,6 +131,8 @@ std::optional<Arguments> Parse(const std::vector<std::string>& argv) {
             a.measureStartup = true;
         else if (arg == "--frame-stats")
             a.frameStats = true;
+        else if (arg == "--fixed-step")
+            a.fixedStep = true;
         else if (arg == "--developer-tools")
             ::setenv("COURTCALL_DEVELOPER_TOOLS", "1", 1);
         else if (arg == "--help" || arg == "-h") {
@@ -178,6 +182,7 @@ int main(int argc, char** argv) {
             Engine::SdlPlatform::Options options;
             options.width = args.width;
             options.height = args.height;
+            options.fixedStep = args.fixedStep;
             platform = std::make_unique<Engine::SdlPlatform>(options);
         } catch (const std::exception& e) {
             std::fprintf(stderr,

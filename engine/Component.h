@@ -56,6 +56,8 @@ private:
     bool created = false;
     bool started = false;
     bool persistent = false;
+    // False when the concrete type keeps the empty OnFrame (set by Node::AddComponent).
+    bool hasFrameHook = true;
 };
 
 } // namespace Engine

@@ -214,9 +214,10 @@ Animator& Node::AddAnimator() {
     return *animator;
 }
 
-void Node::AttachComponent(std::unique_ptr<Component> component) {
+void Node::AttachComponent(std::unique_ptr<Component> component, bool hasFrameHook) {
     Component* raw = component.get();
     raw->node = this;
+    raw->hasFrameHook = hasFrameHook;
     components.push_back(std::move(component));
     if (Runtime::Exists()) Runtime::Get().Register(raw);
 }

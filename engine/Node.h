@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
@@ -104,7 +105,8 @@ public:
     template <class T, class... Args> T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        AttachComponent(std::move(component));
+        // A component that keeps the empty OnFrame is passed over by the frame loop at no cost.
+        AttachComponent(std::move(component), !std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>);
         return raw;
     }
     template <class T> T* GetComponent() const {
@@ -123,7 +125,7 @@ public:
 
 private:
     friend class Runtime;
-    void AttachComponent(std::unique_ptr<Component> component);
+    void AttachComponent(std::unique_ptr<Component> component, bool hasFrameHook);
     void RefreshActive(bool parentActive);
     void MarkDestroyed();
 

@@ -306,7 +306,8 @@ void Runtime::Step() {
     for (auto* list : {&persistentComponents, &sceneComponents}) {
         for (std::size_t i = 0, n = list->size(); i < n && i < list->size(); ++i) {
             Component* c = (*list)[i];
-            if (c->started && c->enabled && !c->destroyed && c->node->IsActiveInHierarchy()) RunHook(c, FrameHook);
+            if (c->hasFrameHook && c->started && c->enabled && !c->destroyed && c->node->IsActiveInHierarchy())
+                RunHook(c, FrameHook);
         }
     }
 

@@ -67,10 +67,10 @@ bool IsShown(const Engine::Node* node) {
     return node && node->IsActiveSelf();
 }
 
+// As "%02d" would print it; the clock calls this at every tick, so without a formatter.
 std::string TwoDigits(int value) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d", value);
-    return buffer;
+    if (value < 0 || value > 99) return std::to_string(value);
+    return {char('0' + value / 10), char('0' + value % 10)};
 }
 
 // The whistle icon on the court, in canvas units.

@@ -112,7 +112,7 @@ struct SdlPlatform::Impl {
     }
 };
 
-SdlPlatform::SdlPlatform(Options options) : impl(std::make_unique<Impl>()) {
+SdlPlatform::SdlPlatform(Options options) : impl(std::make_unique<Impl>()), fixedStep(options.fixedStep) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -131,7 +131,7 @@ SdlPlatform::SdlPlatform(Options options) : impl(std::make_unique<Impl>()) {
                                     options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) throw std::runtime_error(std::string("could not open a window: ") + SDL_GetError());
     std::uint32_t flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-    if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    if (options.vsync && !options.fixedStep) flags |= SDL_RENDERER_PRESENTVSYNC;
     impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) throw std::runtime_error(std::string("could not create a renderer: ") + SDL_GetError());
@@ -216,6 +216,7 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
 }
 
 double SdlPlatform::NextFrame() {
+    if (fixedStep) return 1.0 / 60.0;
     using Clock = std::chrono::steady_clock;
     auto now = Clock::now();
     double elapsed = std::chrono::duration<double>(now - impl->last).count();

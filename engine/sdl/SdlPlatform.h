@@ -15,6 +15,9 @@ public:
         int width = 1600;
         int height = 900;
         bool vsync = true;
+        // Every frame counts 1/60 s whatever the clock says, and frames run as fast as they can: scripted runs
+        // in a window then repeat exactly, as they do headless.
+        bool fixedStep = false;
         std::string title = "Courtcall";
     };
     // Throws std::runtime_error when no window can be opened (no display).
@@ -44,6 +47,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl;
     bool presented = false;
+    bool fixedStep = false;
     double drawSeconds = 0;
     double presentSeconds = 0;
 };

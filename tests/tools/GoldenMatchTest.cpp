@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -16,12 +17,14 @@ struct Golden {
     const char* file;
     std::uint64_t seed;
     Core::GameType type;
+    const char* referee = "ignore";
 };
 
 const Golden Matches[] = {
     {"street-7.json", 7, Core::GameType::Street},
     {"division1-12.json", 12, Core::GameType::Division1},
     {"worldcup-2024.json", 2024, Core::GameType::WorldCup},
+    {"division2-5-perfect.json", 5, Core::GameType::Division2, "perfect"},
 };
 
 std::string Path(const char* file) {
@@ -42,6 +45,7 @@ TEST_P(GoldenMatch, PlaysAsRecorded) {
     Sim::MatchOptions options;
     options.Seed = golden.seed;
     options.Type = golden.type;
+    options.Referee = golden.referee;
     std::string json = Sim::ToJson(Sim::RunMatch(options)) + "\n";
     if (std::getenv("COURTCALL_UPDATE_GOLDEN")) {
         std::ofstream(Path(golden.file)) << json;
@@ -50,9 +54,12 @@ TEST_P(GoldenMatch, PlaysAsRecorded) {
     EXPECT_EQ(json, Read(Path(golden.file))) << "play changed; if that is meant, run with COURTCALL_UPDATE_GOLDEN=1";
 }
 
+// Test names from the file names: "division2-5-perfect.json" gives "division2_5_perfect".
 INSTANTIATE_TEST_SUITE_P(Seeds, GoldenMatch, ::testing::ValuesIn(Matches), [](const auto& info) {
-    return std::string(info.param.file).substr(0, std::string(info.param.file).find('-')) +
-           std::to_string(info.param.seed);
+    std::string name(info.param.file);
+    name = name.substr(0, name.find('.'));
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
 });
 
 TEST(Match, TheSameSeedPlaysTheSameMatchAndAnotherSeedAnother) {

@@ -18,8 +18,8 @@ const Sim::RefereePolicyRegistration tipOff("test-tip-off", [] {
 });
 
 // Over many seeded matches of every type: no match ends tied, every score change is 1, 2 or 3 points, and
-// every play step starts with exactly one player holding the ball or having it in the air, also when every
-// situation is stopped and resumed as it stood.
+// every play step starts with exactly one player holding the ball or having it in the air: with every
+// situation left alone, stopped and resumed as it stood, judged right (possession and free throws) or at random.
 TEST(MatchInvariants, NoTieScoresOfOneToThreeAndOneBallHolderAtEveryStep) {
     struct Case {
         Core::GameType type;
@@ -27,10 +27,9 @@ TEST(MatchInvariants, NoTieScoresOfOneToThreeAndOneBallHolderAtEveryStep) {
         int matches;
     };
     const Case cases[] = {
-        {Core::GameType::Street, "ignore", 30},
-        {Core::GameType::Division2, "ignore", 10},
-        {Core::GameType::WorldCup, "ignore", 10},
-        {Core::GameType::Street, "test-tip-off", 30},
+        {Core::GameType::Street, "ignore", 30},     {Core::GameType::Division2, "ignore", 10},
+        {Core::GameType::WorldCup, "ignore", 10},   {Core::GameType::Street, "test-tip-off", 30},
+        {Core::GameType::Division1, "perfect", 15}, {Core::GameType::Street, "random", 15},
     };
     for (const Case& c : cases) {
         int situations = 0;

@@ -182,7 +182,8 @@ MatchScene LoadMatchScene(Engine::Runtime& runtime, const MatchOptions& options)
     (void)registered;
     // The career-wide services come up (or stay, from an earlier match of the runtime) before the seed, so a
     // match plays the same whether it is the first of its runtime or not.
-    runtime.LoadSceneNow("SimulatorSetUp", [](Engine::Scene& scene) { Core::AddSceneServices(scene); });
+    if (!runtime.FindComponent<Core::GameDataController>(true))
+        runtime.LoadSceneNow("SimulatorSetUp", [](Engine::Scene& scene) { Core::AddSceneServices(scene); });
     Engine::Random::Seed(options.Seed);
     auto* texts = runtime.FindComponent<Core::Localization::LocalizationManager>(true);
     std::shared_ptr<Core::GameInfo> game = MakeGame(options, texts);

@@ -1,0 +1,205 @@
+#include "core/simulation/BackCourtButtonController.h"
+#include "core/simulation/SimulationController.h"
+#include "core/simulation/fouls/BackCourtFoulEvent.h"
+#include "core/simulation/fouls/FightEvent.h"
+#include "core/simulation/fouls/FoulEventButton.h"
+#include "core/simulation/fouls/FoulOverlayPanel.h"
+#include "core/simulation/fouls/InjuryButtonController.h"
+#include "core/simulation/fouls/InjuryEvent.h"
+#include "core/simulation/fouls/OffensiveFoul.h"
+#include "core/simulation/fouls/PersonalDefensiveFoul.h"
+#include "core/simulation/fouls/PlayerFoulActionList.h"
+#include "core/simulation/fouls/ShootingFoul.h"
+#include "core/simulation/fouls/TechnicalFoulEvent.h"
+#include "core/simulation/fouls/TechnicalOffensiveFoulEvent.h"
+#include "core/simulation/fouls/TravellingFoulEvent.h"
+#include "core/simulation/teams/Player.h"
+#include "core/simulation/teams/Team.h"
+#include "core/simulation/teams/TeamsController.h"
+#include "core/util/Percent.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+
+#include "tools/sim/RefereePolicy.h"
+#include <memory>
+
+namespace Sim {
+
+namespace {
+
+namespace S = Core::Simulation;
+
+// The referee's controls as a player reaches them: the whistle icon, the decision panel's handlers and the
+// injury and back-court calls. Every policy acts through these alone.
+struct Controls {
+    S::FoulOverlayPanel* Panel = nullptr;
+    S::FoulEventButton* Whistle = nullptr;
+    S::InjuryButtonController* Injury = nullptr;
+    S::BackCourtButtonController* BackCourt = nullptr;
+
+    static Controls Of(RefereeContext& match) {
+        Controls controls;
+        controls.Panel = match.Driver.FoulOverlay;
+        controls.Whistle = match.Runtime.FindComponent<S::FoulEventButton>(false);
+        controls.Injury = match.Runtime.FindComponent<S::InjuryButtonController>(true);
+        controls.BackCourt = match.Runtime.FindComponent<S::BackCourtButtonController>(true);
+        return controls;
+    }
+    // A situation waits for the referee on the open panel.
+    bool PanelOpen() const { return Panel && Panel->IsActive() && Panel->GetCurrentEvent() && !Panel->IsDecided(); }
+    bool WhistleWaiting() const { return Whistle && !Whistle->IsTapped() && Panel && !Panel->IsDecided(); }
+};
+
+int TeamIndex(const S::Team* team) {
+    return team && team->IsHomeTeam ? 0 : 1;
+}
+
+S::Team* Opponent(const S::Player* player) {
+    return player->Team->GetTeamsController()->GetOpponentTeam(player);
+}
+
+// Taps every whistle and presses every call, and takes for each situation a decision that it grades correct
+// without a random draw.
+class PerfectReferee {
+public:
+    void OnFrame(RefereeContext& match) {
+        Controls controls = Controls::Of(match);
+        if (controls.Injury && controls.Injury->IsButtonShown()) controls.Injury->ProcessInjury();
+        if (controls.BackCourt && controls.BackCourt->IsButtonShown()) controls.BackCourt->Process();
+        if (controls.WhistleWaiting()) controls.Whistle->CheckFoul();
+        if (controls.PanelOpen()) Decide(*controls.Panel);
+    }
+
+private:
+    static void Decide(S::FoulOverlayPanel& panel) {
+        S::FoulEventBase* event = panel.GetCurrentEvent();
+        S::PlayerFoulActionList* first = panel.Player1ActionList;
+        S::PlayerFoulActionList* second = panel.Player2ActionList;
+        if (auto* travelling = dynamic_cast<S::TravellingFoulEvent*>(event)) {
+            panel.Interrupt();
+            panel.SetPossession(TeamIndex(Opponent(travelling->Player)));
+        } else if (auto* backCourt = dynamic_cast<S::BackCourtFoulEvent*>(event)) {
+            panel.Interrupt();
+            panel.SetPossession(TeamIndex(Opponent(backCourt->Player)));
+        } else if (auto* injury = dynamic_cast<S::InjuryEvent*>(event)) {
+            panel.Interrupt();
+            panel.SetPossession(TeamIndex(injury->Player->Team));
+        } else if (auto* technical = dynamic_cast<S::TechnicalFoulEvent*>(event)) {
+            first->DoTechnicalFoul();
+            panel.SetPossession(TeamIndex(Opponent(technical->Player)));
+        } else if (auto* offensive = dynamic_cast<S::OffensiveFoul*>(event)) {
+            second->DoPersonalFoul();
+            panel.SetPossession(TeamIndex(offensive->Defender->Team));
+        } else if (auto* personal = dynamic_cast<S::PersonalDefensiveFoul*>(event)) {
+            first->DoPersonalFoul();
+            panel.SetPossession(TeamIndex(personal->Forward->Team));
+        } else if (auto* shooting = dynamic_cast<S::ShootingFoul*>(event)) {
+            first->DoPersonalFoul();
+            panel.SetFreeThrows(TeamIndex(shooting->Forward->Team));
+        } else if (auto* technicalOffensive = dynamic_cast<S::TechnicalOffensiveFoulEvent*>(event)) {
+            second->DoTechnicalFoul();
+            panel.SetFreeThrows(TeamIndex(technicalOffensive->Defender->Team));
+        } else if (auto* fight = dynamic_cast<S::FightEvent*>(event)) {
+            first->DoTechnicalFoul();
+            second->DoTechnicalFoul();
+            panel.SetPossession(TeamIndex(fight->Forward->Team));
+        }
+        panel.ContinueToPossessionPage();
+        panel.Finish();
+    }
+};
+
+// Taps most whistles and calls, and takes random decisions among those the panel allows.
+class RandomReferee {
+public:
+    void OnFrame(RefereeContext& match) {
+        Controls controls = Controls::Of(match);
+        if (controls.Injury && controls.Injury->IsButtonShown() && Core::Percent::TakeChance(TapPercent))
+            controls.Injury->ProcessInjury();
+        if (controls.BackCourt && controls.BackCourt->IsButtonShown() && Core::Percent::TakeChance(TapPercent))
+            controls.BackCourt->Process();
+        if (controls.WhistleWaiting() && controls.Panel->GetCurrentEvent() != lastSituation) {
+            // One draw per situation whether to tap its whistle.
+            lastSituation = controls.Panel->GetCurrentEvent();
+            if (Core::Percent::TakeChance(TapPercent)) controls.Whistle->CheckFoul();
+        }
+        if (controls.PanelOpen()) Decide(*controls.Panel);
+    }
+
+private:
+    static constexpr int TapPercent = 80;
+
+    static void DecidePlayer(S::PlayerFoulActionList* list) {
+        if (!list || !list->GetNode()->IsActiveSelf()) return;
+        switch (Engine::Random::Range(0, 6)) {
+        case 1:
+            list->DoPersonalFoul();
+            break;
+        case 2:
+            list->DoTechnicalFoul();
+            break;
+        case 3:
+            list->DoDisqualifyingFoul();
+            break;
+        case 4:
+            list->DoDisqualifyingFoul();
+            list->DoPersonalFoul();
+            break;
+        case 5:
+            list->DoDisqualifyingFoul();
+            list->DoTechnicalFoul();
+            break;
+        default:
+            break;
+        }
+    }
+
+    static void Decide(S::FoulOverlayPanel& panel) {
+        DecidePlayer(panel.Player1ActionList);
+        DecidePlayer(panel.Player2ActionList);
+        if (!panel.IsAnyActionPerformed()) {
+            // Interrupting is the only action of a situation without players; otherwise ignore.
+            if (panel.InterruptGameButton && panel.InterruptGameButton->IsActiveSelf() &&
+                Core::Percent::TakeChance(TapPercent))
+                panel.Interrupt();
+            else
+                return panel.Ignore();
+        }
+        int team = Engine::Random::Range(0, 2);
+        switch (Engine::Random::Range(0, 4)) {
+        case 1:
+            panel.SetPossession(team);
+            break;
+        case 2:
+            panel.SetFreeThrows(team);
+            break;
+        case 3:
+            panel.SetFreeThrowsAndPossession(team);
+            break;
+        default:
+            break;
+        }
+        if (!panel.Finish()) {
+            // The situation did not accept the resume: the panel asks for another, as a player would be asked.
+            panel.SetPossession(team);
+            panel.Finish();
+        }
+    }
+
+    const S::FoulEventBase* lastSituation = nullptr;
+};
+
+// A referee acts on the running match each frame and never decides in place of the panel. Each match gets a
+// referee of its own.
+template <class Referee> RefereePolicy Acting() {
+    return RefereePolicy({},
+                         [referee = std::make_shared<Referee>()](RefereeContext& match) { referee->OnFrame(match); });
+}
+
+// "ignore", which never taps, is the commands' own.
+const RefereePolicyRegistration perfect("perfect", [] { return Acting<PerfectReferee>(); });
+const RefereePolicyRegistration random("random", [] { return Acting<RandomReferee>(); });
+
+} // namespace
+
+} // namespace Sim
