@@ -3,8 +3,6 @@
 #include "core/progress/GameDataUtil.h"
 #include "core/progress/LevelManager.h"
 #include "core/simulation/GameStatus.h"
-#include "core/util/Percent.h"
-#include "engine/Random.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,8 +12,6 @@ namespace Core {
 namespace {
 
 constexpr int32_t TestRefereePoints = 500;
-constexpr int32_t LotteryChance = 5;
-constexpr int32_t LotteryPrize = 100'000'000;
 
 LevelInfo GetLevel(const LevelManager* levelManager, int32_t level) {
     return levelManager ? levelManager->GetLevelInfo(level) : LevelManager::GetLevelTable(level);
@@ -30,11 +26,6 @@ template <class Flag> bool AnyPlayerDecision(const Simulation::GameStatus& gameS
 
 void Unlock(const std::shared_ptr<Achievement>& achievement, bool condition = true) {
     if (achievement && condition) achievement->IsUnlocked = true;
-}
-
-// A whole number from min to max, both included.
-int32_t DrawInclusive(int32_t min, int32_t max) {
-    return Engine::Random::Range(min, max + 1);
 }
 
 } // namespace
@@ -116,30 +107,7 @@ RefereeJudgeKind GameData::UpdateJudgeKind() const {
 }
 
 void GameData::UpdateShop() {
-    if (!Shop || !Statistics) return;
-    StatisticsData& stats = *Statistics;
-    if (const auto& gold = Shop->Gold; gold && gold->BoughtItems > 0)
-        stats.AddMoney(int64_t(DrawInclusive(gold->MinEarn, gold->MaxEarn)) * gold->BoughtItems);
-    if (const auto& business = Shop->Business; business && business->IsBought) {
-        const int32_t percent = DrawInclusive(business->MinEarn, business->MaxEarn);
-        stats.AddMoney(int64_t(percent / 100.0 * stats.Money));
-    }
-    if (const auto& stocks = Shop->Stocks; stocks && stocks->BoughtItems > 0)
-        stats.AddMoney(int64_t(DrawInclusive(stocks->MinEarn, stocks->MaxEarn)) * stocks->BoughtItems);
-    if (const auto& blog = Shop->Blog; blog && blog->IsBought) {
-        const int32_t percent = DrawInclusive(blog->MinSubscribers, blog->MaxSubscribers);
-        const double subscribers = stats.SocialNetworkSubscribers;
-        // No upper bound here; the next match's count brings the subscribers back within theirs.
-        stats.SocialNetworkSubscribers =
-            int32_t(std::clamp(percent / 100.0 * subscribers + subscribers, double(INT32_MIN), double(INT32_MAX)));
-    }
-    if (const auto& lottery = Shop->Lottery; lottery && lottery->IsBought && !lottery->IsProcessed) {
-        lottery->IsProcessed = true;
-        lottery->IsWon = Percent::TakeChance(LotteryChance);
-        if (lottery->IsWon) stats.AddMoney(LotteryPrize);
-    }
-    stats.Money = std::max(stats.Money, 0);
-    stats.SocialNetworkSubscribers = std::max(stats.SocialNetworkSubscribers, 0);
+    if (Shop && Statistics) Shop->ApplyEarnings(*Statistics);
 }
 
 void GameData::UpdateAchievements(const Simulation::GameStatus& gameStatus, const GameInfo*) {

@@ -84,10 +84,10 @@ bool CareerChoices::AnswerInterview(Engine::Runtime& runtime, GameData& data) {
     if (runtime.GetScene()->GetName() != SceneLoader::Interview) return false;
     runtime.Step(); // the scene's start: it shows the question or goes on to the hub
     auto* interview = runtime.FindComponent<InterviewSceneController>(true);
-    if (!interview || runtime.IsSceneChangePending() || interview->IsAnswered() || policy == Policy::None) return false;
+    if (!interview || runtime.IsSceneChangePending() || interview->IsAnswered()) return false;
     const InterviewSceneController::Topic& topic = interview->GetTopic();
     const bool left =
-        policy == Policy::Random ? Engine::Random::Range(0, 2) == 0 : topic.LeftChange >= topic.RightChange;
+        policy == Policy::Honest ? topic.LeftChange >= topic.RightChange : Engine::Random::Range(0, 2) == 0;
     const int32_t before = data.Statistics->SocialNetworkSubscribers;
     if (left)
         interview->OnLeftButtonClick();
