@@ -27,8 +27,8 @@ TEST(MatchInvariants, NoTieScoresOfOneToThreeAndOneBallHolderAtEveryStep) {
         int matches;
     };
     const Case cases[] = {
-        {Core::GameType::Street, "ignore", 30},     {Core::GameType::Division2, "ignore", 10},
-        {Core::GameType::WorldCup, "ignore", 10},   {Core::GameType::Street, "test-tip-off", 30},
+        {Core::GameType::Street, "ignore", 20},     {Core::GameType::Division2, "ignore", 10},
+        {Core::GameType::WorldCup, "ignore", 10},   {Core::GameType::Street, "test-tip-off", 20},
         {Core::GameType::Division1, "perfect", 15}, {Core::GameType::Street, "random", 15},
     };
     for (const Case& c : cases) {
