@@ -1,7 +1,11 @@
 #include "tools/sim/CareerInvariants.h"
 
+#include "core/career/CharitySuccessEmailData.h"
+#include "core/career/FailBribeEmailData.h"
 #include "core/career/GameData.h"
 #include "core/career/RecordLayout.h"
+#include "core/career/RejectBribeEmailData.h"
+#include "core/career/SuccessBribeEmailData.h"
 
 #include <map>
 
@@ -16,13 +20,19 @@ std::string KindName(PostKind kind) {
     return name.empty() ? std::to_string(int32_t(kind)) : std::string(name);
 }
 
+// The follow-ups that settling appends to the inbox directly.
+bool IsAppendedFollowUp(const EmailData* email) {
+    return dynamic_cast<const RejectBribeEmailData*>(email) || dynamic_cast<const SuccessBribeEmailData*>(email) ||
+           dynamic_cast<const FailBribeEmailData*>(email) || dynamic_cast<const CharitySuccessEmailData*>(email);
+}
+
 } // namespace
 
 const std::vector<CareerInvariants::Invariant>& CareerInvariants::All() {
     static const std::vector<Invariant> all = {
         {"money", "money within 0 and 1,000,000,000"},
         {"subscribers", "subscribers at or above 0"},
-        {"e-mails", "at most 10 e-mails"},
+        {"e-mails", "at most 10 e-mails after AddEmail"},
         {"articles", "at most 100 articles"},
         {"posts", "each post kind at most once"},
         {"level", "level within 1 and 5"},
@@ -46,10 +56,19 @@ std::vector<InvariantBreak> CareerInvariants::CheckRecord(const GameData& data) 
         if (statistics.SocialNetworkSubscribers < 0)
             broken("subscribers", "subscribers are " + std::to_string(statistics.SocialNetworkSubscribers));
     }
-    if (!data.Emails)
+    if (!data.Emails) {
         broken("e-mails", "the record has no inbox");
-    else if (data.Emails->size() > GameData::MaxEmails)
-        broken("e-mails", "the inbox holds " + std::to_string(data.Emails->size()) + " e-mails");
+    } else {
+        // Settling a bribe or a donation appends its follow-up without the trim, so only the e-mails up to the last
+        // one that came through AddEmail are bounded; the follow-ups after it wait for the next AddEmail.
+        const auto& emails = *data.Emails;
+        size_t added = emails.size();
+        while (added > 0 && IsAppendedFollowUp(emails[added - 1].get()))
+            --added;
+        if (added > GameData::MaxEmails)
+            broken("e-mails", "the inbox holds " + std::to_string(added) + " e-mails after the last AddEmail (" +
+                                  std::to_string(emails.size()) + " in all)");
+    }
     if (!data.News)
         broken("articles", "the record has no newspaper");
     else if (data.News->size() > GameData::MaxNews)

@@ -16,8 +16,8 @@ struct InvariantBreak {
 };
 
 // What must hold of a career after every match, whatever the player chose: money within 0 and 1,000,000,000,
-// subscribers at or above 0, at most 10 e-mails and 100 articles kept, each post kind at most once, the level
-// (and the highest level) within 1 and 5. The soak also checks that the save loads back into an equal career
+// subscribers at or above 0, at most 10 e-mails after AddEmail, at most 100 articles, each post kind at most once, the
+// level (and the highest level) within 1 and 5. The soak also checks that the save loads back into an equal career
 // ("reload") and that nothing reached the exception log ("exception log"); those need the running game.
 class CareerInvariants {
 public:
