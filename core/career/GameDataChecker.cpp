@@ -154,6 +154,7 @@ public:
         Present(group, where);
         Present(group->Teams, where + ".Teams");
         Present(group->Points, where + ".Points");
+        Clamp(group->TotalGames, 0, MaxCount, where + ".TotalGames");
         if (group->Points->size() != group->Teams->size()) {
             Note(where + " has " + std::to_string(group->Teams->size()) + " teams but " +
                  std::to_string(group->Points->size()) + " points; points matched to the teams");

@@ -86,6 +86,14 @@ protected:
         return *store->Data;
     }
 
+    // A new career with a match behind it (an inbox, a post, a table with results), as its save holds it.
+    std::string PlayedCareer(int level) {
+        Start();
+        NewCareer(level);
+        EXPECT_TRUE(PlayMatch());
+        return Get(Save);
+    }
+
     // Plays the career's next match in the match scene through the real driver, on to the next game, its career
     // events, the interview and the hub. The teams play the match engine's simple strategy, which asks for no foul
     // situation: the match earns no points, so the career keeps its level. False when the match did not come to its

@@ -2,6 +2,8 @@
 
 #include "GraphEdits.h"
 
+#include <functional>
+
 namespace {
 
 using namespace Core;
@@ -9,14 +11,6 @@ using namespace GraphEdits;
 
 class SaveFromOtherBuildsTest : public RobustnessFixture {
 protected:
-    // A career with a match behind it (inbox, posts, a table with results), saved.
-    std::string PlayedCareer(int level) {
-        Start();
-        NewCareer(level);
-        EXPECT_TRUE(PlayMatch());
-        return Get(Save);
-    }
-
     // What a loaded career must be before anything plays it: a referee whose next game names two teams and is a
     // game of the referee's level, a league table the playoffs can be drawn from, and at the top level a cup whose
     // groups are drawn whole.
@@ -83,7 +77,8 @@ TEST_F(SaveFromOtherBuildsTest, ANewerBuildsExtraMembersAndRecordsArePassedOver)
 }
 
 // Records of a kind this build cannot hold (a new kind of e-mail, a new record where a known one stood) refuse the
-// file. It is kept aside for the newer build and the previous save, the backup, is the career.
+// file, and a file without a referee where this build looks for one is no career. Either is kept aside for the
+// newer build, and the previous save, the backup, is the career again.
 TEST_F(SaveFromOtherBuildsTest, ANewerBuildsUnknownKindsFallBackOnThePreviousSave) {
     PlayedCareer(3);
     ASSERT_TRUE(PlayMatch());
@@ -92,25 +87,28 @@ TEST_F(SaveFromOtherBuildsTest, ANewerBuildsUnknownKindsFallBackOnThePreviousSav
     ASSERT_NE(Difference(DumpOf(current), DumpOf(previous)), "");
     struct Kind {
         const char* name;
-        const char* from;
-        const char* to;
+        std::function<void(Nrbf::Graph&)> edit;
+        bool refused; // reported under "Load Data"
+    };
+    auto renameClass = [](const char* from, const char* to) {
+        return [from, to](Nrbf::Graph& g) { g.classes[ClassNamed(g, from)].name = to; };
     };
     const Kind kinds[] = {
-        {"an e-mail kind of a newer build", "Core.DevsEmailData", "Core.VideoCallEmailData"},
-        {"a newer record in place of the next game", "Core.GameInfo", "Core.FixtureData"},
+        {"an e-mail kind of a newer build", renameClass("Core.DevsEmailData", "Core.VideoCallEmailData"), true},
+        {"a newer record in place of the next game", renameClass("Core.GameInfo", "Core.FixtureData"), true},
+        {"the referee under a newer name", [](Nrbf::Graph& g) { DropMember(g, "Core.GameData", "Player"); }, false},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.name);
         Nrbf::Graph g = GraphOf(*Core::GameDataSerializer::Read(current));
-        ASSERT_GE(ClassNamed(g, kind.from), 0);
-        g.classes[ClassNamed(g, kind.from)].name = kind.to;
+        kind.edit(g);
         const std::string newer = Bytes(g);
         Put(Save, newer);
         Put(Backup, previous);
         Logs::LogsManager::ResetLogs();
 
         Start();
-        EXPECT_TRUE(Reported("Load Data"));
+        EXPECT_EQ(Reported("Load Data"), kind.refused);
         EXPECT_EQ(Difference(Dump(), DumpOf(previous)), "");
         EXPECT_TRUE(Get(Unreadable) == newer) << "kept aside";
         EXPECT_TRUE(Get(Save) == previous) << "the menu offers the recovered career";
