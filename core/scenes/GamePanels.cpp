@@ -1,6 +1,7 @@
 #include "core/scenes/GamePanels.h"
 
 #include "core/scenes/GamePanelParts.h"
+#include "core/scenes/ScreenScene.h"
 
 #include "core/audio/ButtonClickBase.h"
 #include "core/career/AchievementsData.h"
@@ -79,7 +80,7 @@ void ShopItemCard(Node* page, const std::string& name, int index) {
 
 void AddBuyDialog(Node* root) {
     Style::DialogParts parts = Style::Dialog(root, "ShopBuyDialog", "", "BUY_BUTTON", "CLOSE_BUTTON");
-    auto* dialog = AddDialog<UI::ShopBuyDialog>(parts);
+    auto* dialog = AttachDialog<UI::ShopBuyDialog>(parts);
     Node* iconBack = Style::Box(parts.Body, "IconBack", {0, 10, 240, 240}, Style::NavyLighter, 32);
     dialog->Icon = Style::Picture(iconBack, "Icon", "", {20, 20, 200, 200});
     dialog->Icon->GetImage()->color = Style::White;
@@ -365,7 +366,7 @@ UI::AchievementsOverlayPanel* AddAchievements(Node* root) {
     auto* pages = UI::PagedPanel::Create(parts.Body, {0, 0, BodyWidth, BodyHeight}, pageCount);
 
     Style::DialogParts info = Style::Dialog(root, "AchievementInfoDialog", "", "OK_BUTTON", "", {1200, 700});
-    auto* dialog = AddDialog<UI::AchievementItemInfoDialog>(info);
+    auto* dialog = AttachDialog<UI::AchievementItemInfoDialog>(info);
     dialog->Title = info.Title;
     dialog->Icon = Style::Picture(info.Body, "Icon", "", {0, 20, 240, 240});
     dialog->Icon->GetImage()->color = Style::White;
