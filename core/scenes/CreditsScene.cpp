@@ -1,5 +1,6 @@
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenScene.h"
+#include "core/scenes/ScreenScenes.h"
 #include "core/ui/HyperLink.h"
 #include "core/ui/Style.h"
 #include "engine/Node.h"
@@ -11,7 +12,9 @@ namespace {
 namespace Style = UI::Style;
 using Engine::Node;
 
-void Build(Engine::Scene& scene) {
+} // namespace
+
+void BuildCreditsScene(Engine::Scene& scene) {
     SceneServices services = BeginScreenScene(scene, "Sprites/Backgrounds/Hub", 0.25f);
     Node* root = scene.Root();
     SceneLoader* loader = services.Loader;
@@ -30,8 +33,8 @@ void Build(Engine::Scene& scene) {
     FinishScreenScene(services);
 }
 
-SceneRegistration registration("Credits", Build);
-
+namespace {
+SceneRegistration registration("Credits", BuildCreditsScene);
 } // namespace
 
 } // namespace Core

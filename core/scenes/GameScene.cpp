@@ -2,6 +2,7 @@
 #include "core/scenes/GamePanels.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenScene.h"
+#include "core/scenes/ScreenScenes.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/Style.h"
 #include "core/ui/TextComponent.h"
@@ -112,7 +113,9 @@ template <class Button> Button* Section(Node* tile) {
     return button;
 }
 
-void Build(Engine::Scene& scene) {
+} // namespace
+
+void BuildGameScene(Engine::Scene& scene) {
     SceneServices services = BeginScreenScene(scene, "Sprites/Backgrounds/Hub", 0);
     Node* root = scene.Root();
     SceneLoader* loader = services.Loader;
@@ -177,10 +180,7 @@ void Build(Engine::Scene& scene) {
         Style::Dialog(root, "GameEndDialog", "GAME_END_DIALOG_TITLE", "OK_BUTTON", "", {1200, 700});
     Style::Picture(end.Body, "Cup", "Sprites/Basketball/Images/Cup/Cup", {0, 0, 400, 225});
     Style::KeyLabel(end.Body, "Text", "GAME_END_DIALOG_TEXT", {420, 0, 652, 340});
-    auto* endDialog = end.Root->AddComponent<UI::ConfirmationDialog>();
-    endDialog->OverlayContent = end.Root;
-    endDialog->OkButton = end.Ok;
-    home->GameEndDialog = endDialog;
+    home->GameEndDialog = AttachDialog<UI::ConfirmationDialog>(end);
 
     Node* notice = Style::Box(root, "SaveNotice", {0, 0, 720, 96}, Style::Good, 48);
     notice->Anchor({0.5f, 1}, {0, -96}, {720, 96});
@@ -194,8 +194,8 @@ void Build(Engine::Scene& scene) {
     FinishScreenScene(services);
 }
 
-SceneRegistration registration("Game", Build);
-
+namespace {
+SceneRegistration registration("Game", BuildGameScene);
 } // namespace
 
 } // namespace Core

@@ -2,6 +2,7 @@
 #include "core/logs/LogsOverlayPanel.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenScene.h"
+#include "core/scenes/ScreenScenes.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/Style.h"
 #include "core/ui/menu/MainMenuController.h"
@@ -38,7 +39,9 @@ void AddLogsPanel(Node* root) {
     open->SetSiblingIndex(holder->GetSiblingIndex());
 }
 
-void Build(Engine::Scene& scene) {
+} // namespace
+
+void BuildMainMenuScene(Engine::Scene& scene) {
     SceneServices services = BeginScreenScene(scene, "Sprites/Backgrounds/MainMenu", 0.45f);
     Node* root = scene.Root();
     SceneLoader* loader = services.Loader;
@@ -90,18 +93,15 @@ void Build(Engine::Scene& scene) {
     Node* text = Style::KeyLabel(dialog.Body, "Text", "NEW_GAME_CONFIRM_TEXT", {0, 0, 1072, 300}, Style::BodySize,
                                  Style::TextColor, Engine::TextAlign::Center);
     text->GetText()->valign = Engine::TextVAlign::Middle;
-    auto* confirmation = dialog.Root->AddComponent<UI::ConfirmationDialog>();
-    confirmation->OverlayContent = dialog.Root;
-    confirmation->OkButton = dialog.Ok;
-    confirmation->CancelButton = dialog.Cancel;
+    auto* confirmation = AttachDialog<UI::ConfirmationDialog>(dialog);
     dialog.Ok->GetButton()->AddListener([controller] { controller->AcceptNewGame(); });
     controller->NewGameConfirmationDialog = confirmation;
 
     FinishScreenScene(services);
 }
 
-SceneRegistration registration("MainMenu", Build);
-
+namespace {
+SceneRegistration registration("MainMenu", BuildMainMenuScene);
 } // namespace
 
 } // namespace Core

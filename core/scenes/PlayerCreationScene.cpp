@@ -2,6 +2,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenScene.h"
+#include "core/scenes/ScreenScenes.h"
 #include "core/ui/Style.h"
 #include "core/ui/TextComponent.h"
 #include "core/ui/menu/PlayerCreationController.h"
@@ -62,7 +63,9 @@ Step AddStep(Node* root, const std::string& name, int number, const std::string&
     return step;
 }
 
-void Build(Engine::Scene& scene) {
+} // namespace
+
+void BuildPlayerCreationScene(Engine::Scene& scene) {
     SceneServices services = BeginScreenScene(scene, "Sprites/Backgrounds/MainMenu", 0.7f);
     Node* root = scene.Root();
     SceneLoader* loader = services.Loader;
@@ -142,8 +145,8 @@ void Build(Engine::Scene& scene) {
     FinishScreenScene(services);
 }
 
-SceneRegistration registration("PlayerCreation", Build);
-
+namespace {
+SceneRegistration registration("PlayerCreation", BuildPlayerCreationScene);
 } // namespace
 
 } // namespace Core

@@ -3,6 +3,7 @@
 #include "core/scenes/DeveloperTools.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/Scenes.h"
+#include "core/scenes/ScreenScenes.h"
 #include "core/ui/SampleCareer.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -39,9 +40,19 @@ void Build(Engine::Scene& scene, UI::SampleCareer::Kind kind) {
     (void)services;
 }
 
-SceneRegistration league("SampleCareer", [](Engine::Scene& scene) { Build(scene, UI::SampleCareer::Kind::League); });
-SceneRegistration cup("SampleCupCareer", [](Engine::Scene& scene) { Build(scene, UI::SampleCareer::Kind::Cup); });
+} // namespace
 
+void BuildSampleCareerScene(Engine::Scene& scene) {
+    Build(scene, UI::SampleCareer::Kind::League);
+}
+
+void BuildSampleCupCareerScene(Engine::Scene& scene) {
+    Build(scene, UI::SampleCareer::Kind::Cup);
+}
+
+namespace {
+SceneRegistration league("SampleCareer", BuildSampleCareerScene);
+SceneRegistration cup("SampleCupCareer", BuildSampleCupCareerScene);
 } // namespace
 
 } // namespace Core

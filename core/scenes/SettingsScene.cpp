@@ -1,6 +1,7 @@
 #include "core/audio/ButtonClickBase.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenScene.h"
+#include "core/scenes/ScreenScenes.h"
 #include "core/ui/Style.h"
 #include "core/ui/SwitchButton.h"
 #include "core/ui/menu/SettingsMenuController.h"
@@ -36,7 +37,9 @@ UI::SwitchButton* AddSwitch(Node* row) {
     return switchButton;
 }
 
-void Build(Engine::Scene& scene) {
+} // namespace
+
+void BuildSettingsScene(Engine::Scene& scene) {
     SceneServices services = BeginScreenScene(scene, "Sprites/Backgrounds/Hub", 0.25f);
     Node* root = scene.Root();
     SceneLoader* loader = services.Loader;
@@ -68,8 +71,8 @@ void Build(Engine::Scene& scene) {
     FinishScreenScene(services);
 }
 
-SceneRegistration registration("Settings", Build);
-
+namespace {
+SceneRegistration registration("Settings", BuildSettingsScene);
 } // namespace
 
 } // namespace Core

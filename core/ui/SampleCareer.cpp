@@ -4,6 +4,7 @@
 #include "core/career/CharityEmailData.h"
 #include "core/career/DevsEmailData.h"
 #include "core/career/GameData.h"
+#include "core/career/RefereeConflictEmailData.h"
 #include "core/career/SpamEmailData.h"
 #include "core/progress/LevelManager.h"
 
@@ -49,6 +50,15 @@ std::shared_ptr<GameData> SampleCareer::Make(Kind kind, LevelManager* levelManag
     auto spam = std::make_shared<SpamEmailData>();
     spam->IsViewed = true;
     data->AddEmail(spam);
+    // A quarrel already read: the reporters will ask about it after the next match, so that match always ends
+    // with an interview.
+    auto conflict = std::make_shared<RefereeConflictEmailData>();
+    conflict->RefereeName = "Victor Hale";
+    conflict->PlayerName = RefereeName;
+    conflict->Delta = 100;
+    conflict->MinimumRate = 4.5f;
+    conflict->IsViewed = true;
+    data->AddEmail(conflict);
     auto charity = std::make_shared<CharityEmailData>();
     charity->Money = 1'000;
     charity->SubscribersDelta = 500;
