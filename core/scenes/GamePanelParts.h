@@ -26,15 +26,6 @@ inline Panel* AddPanel(Node* root, const std::string& name, const std::string& t
     return panel;
 }
 
-// A dialog whose confirm and cancel controls are wired by its own base.
-template <class Dialog> inline Dialog* AddDialog(const Style::DialogParts& parts) {
-    auto* dialog = parts.Root->AddComponent<Dialog>();
-    dialog->OverlayContent = parts.Root;
-    dialog->OkButton = parts.Ok;
-    dialog->CancelButton = parts.Cancel;
-    return dialog;
-}
-
 // A label that shows its text exactly, never as markup.
 inline Node* Plain(Node* label) {
     label->GetText()->rich = false;

@@ -1,6 +1,7 @@
 #include "core/scenes/GamePanels.h"
 
 #include "core/scenes/GamePanelParts.h"
+#include "core/scenes/ScreenScene.h"
 
 #include "core/audio/ButtonClickBase.h"
 #include "core/career/AchievementsData.h"
@@ -67,11 +68,11 @@ void ShopItemCard(Node* page, const std::string& name, int index) {
     auto* item = card->AddComponent<UI::ShopItemObject>();
     item->Name = name;
     item->Icon = Style::Picture(card, "Icon", "Sprites/Shop/" + name, {63, 16, 160, 160});
-    Style::KeyLabel(card, "Name", name + "_TITLE", {12, 178, w - 24, 56}, 32, Style::White, TextAlign::Center)
+    Style::KeyLabel(card, "Name", name + "_TITLE", {12, 178, w - 24, 56}, 34, Style::White, TextAlign::Center)
         ->GetText()
         ->bold = true;
     Style::Picture(card, "Coin", "Sprites/UI/Glyphs/Coin", {24, 238, 40, 40});
-    item->CostLabel = Style::Label(card, "Cost", "", {70, 234, w - 94, 48}, 32, Style::OrangeLight, TextAlign::Center);
+    item->CostLabel = Style::Label(card, "Cost", "", {70, 234, w - 94, 48}, 34, Style::OrangeLight, TextAlign::Center);
     item->Check = Style::Picture(card, "Check", "Sprites/UI/Glyphs/CheckBadge", {w - 76, 12, 64, 64});
     item->Check->SetActive(false);
     card->GetButton()->AddListener([item] { item->ShowInfo(); });
@@ -79,7 +80,7 @@ void ShopItemCard(Node* page, const std::string& name, int index) {
 
 void AddBuyDialog(Node* root) {
     Style::DialogParts parts = Style::Dialog(root, "ShopBuyDialog", "", "BUY_BUTTON", "CLOSE_BUTTON");
-    auto* dialog = AddDialog<UI::ShopBuyDialog>(parts);
+    auto* dialog = AttachDialog<UI::ShopBuyDialog>(parts);
     Node* iconBack = Style::Box(parts.Body, "IconBack", {0, 10, 240, 240}, Style::NavyLighter, 32);
     dialog->Icon = Style::Picture(iconBack, "Icon", "", {20, 20, 200, 200});
     dialog->Icon->GetImage()->color = Style::White;
@@ -208,7 +209,7 @@ Core::SeasonTable* AddTable(Node* page) {
 UI::PlayoffRoundPair* PlayoffPair(Node* column, const std::string& name, float y) {
     Node* card = Style::Card(column, name, {0, y, 500, 124});
     auto* pair = card->AddComponent<UI::PlayoffRoundPair>();
-    pair->Title = Style::Label(card, "Title", "", {20, 8, 460, 64}, 32, Style::White);
+    pair->Title = Style::Label(card, "Title", "", {20, 8, 460, 64}, 34, Style::White);
     pair->Title->GetText()->bold = true;
     pair->SeriesResult =
         Style::Label(card, "SeriesResult", "", {20, 70, 460, 46}, Style::SmallSize, Style::OrangeLight);
@@ -280,11 +281,11 @@ UI::WorldCupPlayoffPairObject* CupGame(Node* page, const std::string& name, cons
     Node* card = Style::Card(holder, "Game", {0, 64, 760, 150});
     auto* game = holder->AddComponent<UI::WorldCupPlayoffPairObject>();
     game->FirstCountryIcon = Style::Picture(card, "FirstCountryIcon", "", {16, 43, 96, 64});
-    game->FirstCountryName = Style::Label(card, "FirstCountryName", "", {124, 0, 200, 150}, 32, Style::White);
+    game->FirstCountryName = Style::Label(card, "FirstCountryName", "", {124, 0, 200, 150}, 34, Style::White);
     game->Score = Style::Label(card, "Score", "-", {324, 0, 112, 150}, 36, Style::OrangeLight, TextAlign::Center);
     game->Score->GetText()->bold = true;
     game->SecondCountryName =
-        Style::Label(card, "SecondCountryName", "", {436, 0, 200, 150}, 32, Style::White, TextAlign::Right);
+        Style::Label(card, "SecondCountryName", "", {436, 0, 200, 150}, 34, Style::White, TextAlign::Right);
     game->SecondCountryIcon = Style::Picture(card, "SecondCountryIcon", "", {648, 43, 96, 64});
     for (Node* flag : {game->FirstCountryIcon, game->SecondCountryIcon})
         flag->GetImage()->color = Style::White;
@@ -365,7 +366,7 @@ UI::AchievementsOverlayPanel* AddAchievements(Node* root) {
     auto* pages = UI::PagedPanel::Create(parts.Body, {0, 0, BodyWidth, BodyHeight}, pageCount);
 
     Style::DialogParts info = Style::Dialog(root, "AchievementInfoDialog", "", "OK_BUTTON", "", {1200, 700});
-    auto* dialog = AddDialog<UI::AchievementItemInfoDialog>(info);
+    auto* dialog = AttachDialog<UI::AchievementItemInfoDialog>(info);
     dialog->Title = info.Title;
     dialog->Icon = Style::Picture(info.Body, "Icon", "", {0, 20, 240, 240});
     dialog->Icon->GetImage()->color = Style::White;
@@ -387,14 +388,14 @@ UI::AchievementsOverlayPanel* AddAchievements(Node* root) {
         item->UnlockContent = card->AddChild("UnlockContent");
         item->UnlockContent->Stretch();
         Style::Picture(item->UnlockContent, "Badge", "Sprites/Achievements/" + name, {92, 16, 180, 180});
-        Style::KeyLabel(item->UnlockContent, "Title", item->TitleKey, {16, 204, w - 32, 80}, 32, Style::White,
+        Style::KeyLabel(item->UnlockContent, "Title", item->TitleKey, {16, 204, w - 32, 80}, 34, Style::White,
                         TextAlign::Center)
             ->GetText()
             ->bold = true;
         item->LockContent = card->AddChild("LockContent");
         item->LockContent->Stretch();
         Style::Picture(item->LockContent, "Badge", "Sprites/Achievements/Locked", {92, 16, 180, 180});
-        Style::KeyLabel(item->LockContent, "Title", item->TitleKey, {16, 204, w - 32, 80}, 32, Style::Muted,
+        Style::KeyLabel(item->LockContent, "Title", item->TitleKey, {16, 204, w - 32, 80}, 34, Style::Muted,
                         TextAlign::Center);
         item->SetUnlocked(false);
         card->GetButton()->AddListener([item] { item->ShowInfo(); });

@@ -180,10 +180,7 @@ void BuildGameScene(Engine::Scene& scene) {
         Style::Dialog(root, "GameEndDialog", "GAME_END_DIALOG_TITLE", "OK_BUTTON", "", {1200, 700});
     Style::Picture(end.Body, "Cup", "Sprites/Basketball/Images/Cup/Cup", {0, 0, 400, 225});
     Style::KeyLabel(end.Body, "Text", "GAME_END_DIALOG_TEXT", {420, 0, 652, 340});
-    auto* endDialog = end.Root->AddComponent<UI::ConfirmationDialog>();
-    endDialog->OverlayContent = end.Root;
-    endDialog->OkButton = end.Ok;
-    home->GameEndDialog = endDialog;
+    home->GameEndDialog = AttachDialog<UI::ConfirmationDialog>(end);
 
     Node* notice = Style::Box(root, "SaveNotice", {0, 0, 720, 96}, Style::Good, 48);
     notice->Anchor({0.5f, 1}, {0, -96}, {720, 96});

@@ -93,10 +93,7 @@ void BuildMainMenuScene(Engine::Scene& scene) {
     Node* text = Style::KeyLabel(dialog.Body, "Text", "NEW_GAME_CONFIRM_TEXT", {0, 0, 1072, 300}, Style::BodySize,
                                  Style::TextColor, Engine::TextAlign::Center);
     text->GetText()->valign = Engine::TextVAlign::Middle;
-    auto* confirmation = dialog.Root->AddComponent<UI::ConfirmationDialog>();
-    confirmation->OverlayContent = dialog.Root;
-    confirmation->OkButton = dialog.Ok;
-    confirmation->CancelButton = dialog.Cancel;
+    auto* confirmation = AttachDialog<UI::ConfirmationDialog>(dialog);
     dialog.Ok->GetButton()->AddListener([controller] { controller->AcceptNewGame(); });
     controller->NewGameConfirmationDialog = confirmation;
 

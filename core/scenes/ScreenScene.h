@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scenes/Scenes.h"
+#include "core/ui/Style.h"
 
 #include <string>
 
@@ -18,5 +19,14 @@ void FinishScreenScene(const SceneServices& services);
 
 // The round back control at the top left of a screen.
 Engine::Node* AddBackButton(Engine::Node* parent);
+
+// A dialog component on a dialog's parts; its own base wires the confirm and cancel controls.
+template <class Dialog> Dialog* AttachDialog(const UI::Style::DialogParts& parts) {
+    auto* dialog = parts.Root->template AddComponent<Dialog>();
+    dialog->OverlayContent = parts.Root;
+    dialog->OkButton = parts.Ok;
+    dialog->CancelButton = parts.Cancel;
+    return dialog;
+}
 
 } // namespace Core

@@ -37,7 +37,7 @@ inline constexpr float HeadingSize = 48;
 inline constexpr float BodySize = 36;
 inline constexpr float ButtonSize = 40;
 // Secondary lines beside a body text (a sender, a date); never the only carrier of something to read.
-inline constexpr float SmallSize = 32;
+inline constexpr float SmallSize = 34;
 inline constexpr float MinTouch = 96;
 
 enum class ButtonKind { Primary = 0, Secondary = 1, Good = 2, Bad = 3 };

@@ -2,6 +2,7 @@
 
 #include "core/career/GameDataController.h"
 #include "core/competitions/SeasonTable.h"
+#include "core/competitions/SeasonTableCell.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/ui/PageController.h"
 #include "core/ui/ScreenText.h"
@@ -38,6 +39,7 @@ void SeasonOverlayPanel::Show() {
         if (Table) {
             Table->ResetTable();
             Table->FillTable(season, texts);
+            HighlightNextGame();
         }
         bool playoffs = season.IsRegularChampionshipCompleted();
         FillPairs(QuoterFinalPairs, playoffs ? season.QuoterFinalSeries : std::nullopt, texts);
@@ -51,6 +53,22 @@ void SeasonOverlayPanel::Show() {
     }
     if (pages) pages->ResetPages();
     OverlayCanvas::Show();
+}
+
+void SeasonOverlayPanel::HighlightNextGame() {
+    // The two teams of the coming game stand out in the table: the team is the middle cell of each row.
+    const auto& next = gameDataController->Data->Player->NextGameInfo;
+    if (!next || !localizationManager) return;
+    std::string home = ScreenText::TeamName(*localizationManager, next->HomeTeam);
+    std::string away = ScreenText::TeamName(*localizationManager, next->AwayTeam);
+    const auto& cells = Table->Cells();
+    for (std::size_t i = 1; i < cells.size(); i += 3) {
+        Engine::Text* text = cells[i] && cells[i]->GetNode() ? cells[i]->GetNode()->GetText() : nullptr;
+        if (!text) continue;
+        bool playing = text->GetText() == home || text->GetText() == away;
+        text->bold = playing;
+        text->color = playing ? Engine::Color::Rgb(0xFFC85C) : Engine::Color::Rgb(0xE5E5E5);
+    }
 }
 
 void SeasonOverlayPanel::Hide() {

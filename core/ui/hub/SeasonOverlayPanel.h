@@ -34,6 +34,8 @@ public:
     void Hide() override;
 
 private:
+    void HighlightNextGame();
+
     GameDataController* gameDataController = nullptr;
     Localization::LocalizationManager* localizationManager = nullptr;
     PageController* pages = nullptr;

@@ -27,7 +27,7 @@ PlayerInfo* PlayerRow(Node* parent) {
     info->Icon->GetImage()->color = Style::White;
     info->PlayerName = Style::Label(row, "PlayerName", "", {128, 8, 470, 60}, Style::BodySize, Style::White);
     info->PlayerName->GetText()->bold = true;
-    info->Position = Style::Label(row, "Position", "", {128, 64, 470, 40}, 30, Style::Muted);
+    info->Position = Style::Label(row, "Position", "", {128, 62, 470, 44}, 34, Style::Muted);
     info->SuperStarIcon = Style::Picture(row, "SuperStarIcon", "Sprites/Icons/SuperStar", {RowWidth - 96, 20, 72, 72});
     return info;
 }

@@ -1,0 +1,124 @@
+#include "core/localization/LocalizationManager.h"
+#include "core/scenes/Scenes.h"
+#include "core/simulation/MatchSetup.h"
+#include "core/simulation/fouls/FoulSceneBuilder.h"
+#include "core/simulation/fouls/PlayerFoulActionList.h"
+#include "core/simulation/teams/Coach.h"
+#include "core/simulation/teams/Player.h"
+#include "core/simulation/teams/Team.h"
+#include "core/ui/match/MatchScreen.h"
+#include "core/ui/match/PlayerInfo.h"
+#include "core/ui/match/PlayerInfoDialog.h"
+#include "core/ui/match/TeamInfoPanel.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/headless/HeadlessPlatform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace Sim = Core::Simulation;
+using Core::UI::PlayerInfo;
+using Core::UI::PlayerInfoDialog;
+using Core::UI::TeamInfoPanel;
+
+// A match with the screen's line-up panel and player dialog, after its first frame has given the roles.
+class MatchScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Random::Seed(5);
+        rt.LoadSceneNow("MatchDay", [this](Engine::Scene& scene) {
+            Core::AddSceneServices(scene);
+            match = Sim::MatchSetup::Build(scene.Root(), {});
+            Sim::BuildFoulScene(scene.Root(), match.BackCourt);
+            Core::UI::BuildMatchScreen(scene.Root(), match.Driver);
+        });
+        rt.Step(2);
+        panel = rt.FindComponent<TeamInfoPanel>(true);
+        dialog = rt.FindComponent<PlayerInfoDialog>(true);
+        ASSERT_TRUE(panel && dialog);
+    }
+    std::vector<std::string> Names(Engine::Node* container) {
+        std::vector<std::string> names;
+        for (const auto& row : container->GetChildren())
+            if (!row->IsDestroyed()) names.push_back(row->Find("PlayerName")->GetText()->GetPlainText());
+        return names;
+    }
+    static std::vector<std::string> Expected(const Sim::Team& team, Sim::PlayerRole role) {
+        std::vector<std::string> names;
+        for (const Sim::Player* player : team.Players)
+            if (player->Role == role)
+                names.push_back("#" + std::to_string(player->GetNumber()) + " " + player->GetName());
+        return names;
+    }
+
+    Engine::HeadlessRuntime rt;
+    Sim::MatchSetup match;
+    TeamInfoPanel* panel = nullptr;
+    PlayerInfoDialog* dialog = nullptr;
+};
+
+TEST_F(MatchScreensTest, TheLineUpListsForwardsThenDefendersInTeamOrderAndIsReplacedForTheOtherTeam) {
+    Sim::Team& home = *match.Home;
+    Sim::Team& away = *match.Away;
+    // One player of the home team has no role yet: he belongs to neither list.
+    home.Players.front()->Role = Sim::PlayerRole::None;
+    panel->Set(home);
+    panel->Show();
+    rt.Step();
+    EXPECT_EQ(Names(panel->Forwards), Expected(home, Sim::PlayerRole::Forward));
+    EXPECT_EQ(Names(panel->Defenders), Expected(home, Sim::PlayerRole::Defender));
+    EXPECT_EQ(panel->Rows().size(), home.Players.size() - 1);
+
+    panel->Set(away);
+    rt.Step();
+    EXPECT_EQ(Names(panel->Forwards), Expected(away, Sim::PlayerRole::Forward));
+    EXPECT_EQ(Names(panel->Defenders), Expected(away, Sim::PlayerRole::Defender));
+    EXPECT_EQ(panel->Rows().size(), away.Players.size());
+}
+
+TEST_F(MatchScreensTest, APlayerRowShowsNumberNamePositionAndStar) {
+    auto& texts = *rt.FindComponent<Core::Localization::LocalizationManager>(true);
+    Sim::Player& player = *match.Away->Players.back();
+    player.Role = Sim::PlayerRole::Forward;
+    player.IsSuperStar = true;
+    panel->Set(*match.Away);
+    PlayerInfo* row = nullptr;
+    for (PlayerInfo* each : panel->Rows())
+        if (each->PlayerName->GetText()->GetPlainText().find(player.GetName()) != std::string::npos) row = each;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->PlayerName->GetText()->GetText(),
+              "<color=#FF4500>#" + std::to_string(player.GetNumber()) + "</color> " + player.GetName());
+    EXPECT_EQ(row->Position->GetText()->GetPlainText(), "FW");
+    EXPECT_TRUE(row->SuperStarIcon->IsActiveSelf());
+    EXPECT_EQ(PlayerInfo::GetPositionText(Sim::PlayerRole::Defender, texts), "DF");
+    EXPECT_THROW(PlayerInfo::GetPositionText(Sim::PlayerRole::None, texts), std::out_of_range);
+}
+
+TEST_F(MatchScreensTest, TheDialogTellsAPlayerFromACoachAndTheDecisionListsOpenIt) {
+    Sim::Player& player = *match.Home->Players.front();
+    player.IsSuperStar = false;
+    dialog->Set(player);
+    EXPECT_EQ(dialog->PlayerName->GetText()->GetPlainText(),
+              std::to_string(player.GetNumber()) + ". " + player.GetName());
+    EXPECT_TRUE(dialog->FoulsLabel->IsActiveSelf());
+    EXPECT_EQ(dialog->FoulsLabel->GetText()->GetPlainText(), "Fouls in this game: 0");
+    EXPECT_FALSE(dialog->SuperStarLabel->IsActiveSelf());
+
+    dialog->Set(*match.Home->Coach);
+    EXPECT_FALSE(dialog->FoulsLabel->IsActiveSelf());
+    EXPECT_FALSE(dialog->SuperStarLabel->IsActiveSelf());
+    EXPECT_NE(dialog->PlayerName->GetText()->GetPlainText().find(match.Home->GetTeamName()), std::string::npos);
+
+    auto lists = rt.FindAllComponents<Sim::PlayerFoulActionList>(true);
+    ASSERT_FALSE(lists.empty());
+    for (auto* list : lists) {
+        ASSERT_TRUE(list->InfoDialog);
+        list->InfoDialog(&player);
+        EXPECT_TRUE(dialog->IsShown());
+        dialog->Cancel();
+    }
+}
+
+} // namespace
