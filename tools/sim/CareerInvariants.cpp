@@ -84,10 +84,10 @@ std::vector<InvariantBreak> CareerInvariants::CheckRecord(const GameData& data) 
         broken("level", "the record has no referee");
     } else {
         const PlayerData& player = *data.Player;
-        if (player.Level < 1 || player.Level > 5) broken("level", "the level is " + std::to_string(player.Level));
-        if (player.MaxAchievedLevel < player.Level || player.MaxAchievedLevel > 5)
-            broken("level", "the highest level is " + std::to_string(player.MaxAchievedLevel) + " at level " +
-                                std::to_string(player.Level));
+        if (player.Level < 1 || player.Level > 5 || player.MaxAchievedLevel < player.Level ||
+            player.MaxAchievedLevel > 5)
+            broken("level", "the level is " + std::to_string(player.Level) + ", the highest " +
+                                std::to_string(player.MaxAchievedLevel));
     }
     return breaks;
 }

@@ -227,8 +227,9 @@ public:
                 }
                 for (long long& checked : checks)
                     ++checked;
+                std::set<std::string> brokenNow;
                 for (const auto& broken : found)
-                    fail(broken.Invariant, broken.What);
+                    if (brokenNow.insert(broken.Invariant).second) fail(broken.Invariant, broken.What);
             }
             const GameData& data = runner.Data();
             highest = data.Player ? data.Player->MaxAchievedLevel : 0;

@@ -57,6 +57,24 @@ TEST_F(DamagedSaveTest, OutOfRangeValuesLoadWithinBoundsAndPlayOn) {
     };
     auto statistics = [](const GameData& d) { return *d.Statistics; };
     const Value values[] = {
+        {"a level past the top", 3, [](GameData& d) { d.Player->Level = d.Player->MaxAchievedLevel = 9; },
+         [](const GameData& d) { return d.Player->Level == 5 && d.WorldCup->GroupA->Teams->size() == 4; }},
+        {"no level", 3, [](GameData& d) { d.Player->Level = 0; },
+         [](const GameData& d) { return d.Player->Level == 1; }},
+        {"enumeration values no build has", 2,
+         [](GameData& d) {
+             d.Player->Region = Region(7);
+             d.Player->Status = RefereeStatus(-1);
+             d.Player->JudgeKind = RefereeJudgeKind(3);
+             d.Player->NextGameInfo->HomeTeamColor = TeamColor(6);
+             d.Player->NextGameInfo->Type = GameType(9);
+             d.Emails->front()->SelectedAction = EmailActionKind(6);
+             d.Interview = std::make_shared<InterviewData>(InterviewData{InterviewKind(12)});
+         },
+         [](const GameData& d) {
+             return d.Player->Region == Region::America && d.Player->NextGameInfo->Type == GameType::Street &&
+                    !d.Interview;
+         }},
         {"negative money", 2, [](GameData& d) { d.Statistics->Money = -5'000; },
          [&](const GameData& d) { return statistics(d).Money == 0; }},
         {"money beyond the cap", 2, [](GameData& d) { d.Statistics->Money = INT32_MAX; },
