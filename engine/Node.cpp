@@ -28,14 +28,20 @@ Node* Node::AddChild(std::string childName) {
     auto child = std::make_unique<Node>(std::move(childName));
     child->parent = this;
     child->activeInHierarchy = activeInHierarchy;
+    childIndex[child->name] = child.get();
     children.push_back(std::move(child));
     return children.back().get();
 }
 
 Node* Node::FindChild(std::string_view childName) const {
-    for (const auto& child : children)
-        if (child->name == childName && !child->destroyed) return child.get();
-    return nullptr;
+    auto it = childIndex.find(childName);
+    return it != childIndex.end() && !it->second->destroyed ? it->second : nullptr;
+}
+
+void Node::Unindex() {
+    if (!parent) return;
+    auto it = parent->childIndex.find(name);
+    if (it != parent->childIndex.end() && it->second == this) parent->childIndex.erase(it);
 }
 
 Node* Node::Find(std::string_view path) const {
@@ -59,6 +65,7 @@ void Node::SetParent(Node* newParent) {
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
+    Unindex();
     parent = newParent;
     if (newParent->FindChild(name)) {
         for (int n = 2;; ++n) {
@@ -69,6 +76,7 @@ void Node::SetParent(Node* newParent) {
             }
         }
     }
+    newParent->childIndex[name] = this;
     newParent->children.push_back(std::move(self));
     RefreshActive(newParent->activeInHierarchy);
 }
@@ -93,6 +101,7 @@ std::size_t Node::GetSiblingIndex() const {
 void Node::MarkDestroyed() {
     destroyed = true;
     activeInHierarchy = false;
+    if (!components.empty() && Runtime::Exists()) Runtime::Get().FrameListsChanged();
     for (auto& component : components)
         component->Destroy();
     for (auto& child : children)
@@ -101,6 +110,7 @@ void Node::MarkDestroyed() {
 
 void Node::Destroy() {
     if (destroyed) return;
+    Unindex(); // the name is free again at once
     MarkDestroyed();
     if (Runtime::Exists()) Runtime::Get().DeferDestroy(this);
 }
@@ -115,6 +125,7 @@ void Node::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf && !destroyed;
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
+    if (!components.empty() && Runtime::Exists()) Runtime::Get().FrameListsChanged();
     if (!now && inputField) inputField->focused = false;
     for (auto& child : children)
         child->RefreshActive(now);

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -128,10 +129,17 @@ private:
     void AttachComponent(std::unique_ptr<Component> component, bool hasFrameHook);
     void RefreshActive(bool parentActive);
     void MarkDestroyed();
+    void Unindex();
 
     std::string name;
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
+    // Live children by name: scenes with hundreds of rows or cells keep AddChild and Find cheap.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, Node*, NameHash, std::equal_to<>> childIndex;
     std::vector<std::unique_ptr<Component>> components;
     bool activeSelf = true;
     bool activeInHierarchy = true;

@@ -20,6 +20,7 @@ namespace {
 struct State {
     std::string assetsDir;
     std::map<std::string, SpriteRef> sprites;
+    std::map<std::string, bool> spriteExists;
     // Sounds play many times a match; each path is looked up on disk once, like the sprites.
     std::map<std::string, std::optional<std::string>> sounds;
     std::set<std::string> reportedMissing;
@@ -79,7 +80,10 @@ SpriteRef LoadSprite(const std::string& path) {
 }
 
 bool HasSprite(const std::string& path) {
-    return Resolve(path, {".svg", ".png"}).has_value();
+    // Asked for every row and badge of a screen: the disk is asked once per path.
+    auto [it, inserted] = S().spriteExists.try_emplace(path, false);
+    if (inserted) it->second = Resolve(path, {".svg", ".png"}).has_value();
+    return it->second;
 }
 
 std::optional<std::string> LoadText(const std::string& path) {

@@ -139,9 +139,13 @@ void Runtime::ChangeScene(const std::string& name, const SceneBuilder& builder) 
         }
         if (focused && RootOf(focused) == scene->Root()) focused = nullptr;
         std::erase_if(pendingStarts, [](Component* c) { return !c->persistent; });
+        // Emptied first, so the components' own unregistering finds nothing to search.
+        sceneComponents.clear();
+        sceneFrame.clear();
+        activeFrame.clear();
+        frameListsDirty = true;
         std::unique_ptr<Scene> old = std::move(scene);
         old.reset();
-        sceneComponents.clear();
     }
     scene = std::make_unique<Scene>(name);
     buildList.clear();
@@ -170,6 +174,8 @@ void Runtime::Register(Component* c) {
     bool persistent = RootOf(c->node) == persistentRoot.get();
     c->persistent = persistent;
     (persistent ? persistentComponents : sceneComponents).push_back(c);
+    if (c->hasFrameHook) (persistent ? persistentFrame : sceneFrame).push_back(c);
+    frameListsDirty = true;
     if (phase == Phase::Building || phase == Phase::Creating) {
         buildList.push_back(c);
         return;
@@ -180,10 +186,14 @@ void Runtime::Register(Component* c) {
 }
 
 void Runtime::Unregister(Component* c) {
-    for (auto* list : {&persistentComponents, &sceneComponents, &pendingStarts, &buildList})
+    for (auto* list :
+         {&persistentComponents, &sceneComponents, &persistentFrame, &sceneFrame, &pendingStarts, &buildList})
         list->erase(std::remove(list->begin(), list->end(), c), list->end());
     destroyComponents.erase(std::remove(destroyComponents.begin(), destroyComponents.end(), c),
                             destroyComponents.end());
+    // Cleared rather than erased: the frame loop may be walking this list.
+    std::replace(activeFrame.begin(), activeFrame.end(), c, static_cast<Component*>(nullptr));
+    frameListsDirty = true;
 }
 
 void Runtime::MakePersistent(Component* c) {
@@ -199,14 +209,18 @@ void Runtime::MakePersistent(Component* c) {
     std::vector<Component*> moved;
     for (Component* sc : sceneComponents)
         if (RootOf(sc->node) == persistentRoot.get()) moved.push_back(sc);
+    auto byOrder = [](const Component* a, const Component* b) { return a->order < b->order; };
     for (Component* m : moved) {
         m->persistent = true;
         sceneComponents.erase(std::remove(sceneComponents.begin(), sceneComponents.end(), m), sceneComponents.end());
-        auto pos = std::upper_bound(persistentComponents.begin(), persistentComponents.end(), m,
-                                    [](const Component* a, const Component* b) { return a->order < b->order; });
-        persistentComponents.insert(pos, m);
+        persistentComponents.insert(
+            std::upper_bound(persistentComponents.begin(), persistentComponents.end(), m, byOrder), m);
+        if (!m->hasFrameHook) continue;
+        sceneFrame.erase(std::remove(sceneFrame.begin(), sceneFrame.end(), m), sceneFrame.end());
+        persistentFrame.insert(std::upper_bound(persistentFrame.begin(), persistentFrame.end(), m, byOrder), m);
     }
     c->persistent = true;
+    frameListsDirty = true;
 }
 
 void Runtime::DeferDestroy(Node* node) {
@@ -254,6 +268,7 @@ void Runtime::DestroyDeferred() {
         if (it == siblings.end()) continue;
         std::unique_ptr<Node> owned = std::move(*it);
         siblings.erase(it);
+        owned->Unindex();
         owned.reset();
     }
 }
@@ -287,6 +302,7 @@ void Runtime::RunPendingStarts() {
         c->started = true;
         RunHook(c, StartHook);
     }
+    frameListsDirty = true;
 }
 
 void Runtime::Step() {
@@ -303,12 +319,21 @@ void Runtime::Step() {
     Time::BeginFrame(platform->NextFrame());
 
     RunPendingStarts();
-    for (auto* list : {&persistentComponents, &sceneComponents}) {
-        for (std::size_t i = 0, n = list->size(); i < n && i < list->size(); ++i) {
-            Component* c = (*list)[i];
-            if (c->hasFrameHook && c->started && c->enabled && !c->destroyed && c->node->IsActiveInHierarchy())
-                RunHook(c, FrameHook);
-        }
+    if (frameListsDirty) {
+        frameListsDirty = false;
+        activeFrame.clear();
+        for (auto* list : {&persistentFrame, &sceneFrame})
+            for (Component* c : *list)
+                if (c->started && !c->destroyed && c->node->IsActiveInHierarchy()) activeFrame.push_back(c);
+    }
+    // A hook may switch nodes off (or on) for the rest of this frame: from then on each node is asked again.
+    bool recheck = false;
+    for (std::size_t i = 0; i < activeFrame.size(); ++i) {
+        Component* c = activeFrame[i];
+        if (!c || !c->enabled || c->destroyed) continue;
+        if (recheck && !c->node->IsActiveInHierarchy()) continue;
+        RunHook(c, FrameHook);
+        recheck = recheck || frameListsDirty;
     }
 
     Scheduler::Instance().RunFrameWaits();

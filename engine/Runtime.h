@@ -106,6 +106,8 @@ public:
     void MakePersistent(Component* component);
     void DeferDestroy(Node* node);
     void DeferDestroy(Component* component);
+    // Something that decides which components get a per-frame call has changed.
+    void FrameListsChanged() { frameListsDirty = true; }
 
 private:
     enum class Phase { Idle, Building, Creating, Starting, Playing };
@@ -125,6 +127,12 @@ private:
     std::unique_ptr<Node> persistentRoot;
     std::vector<Component*> persistentComponents;
     std::vector<Component*> sceneComponents;
+    // Only the components with a per-frame hook, in the same order, so the frame loop never looks at the rest.
+    std::vector<Component*> persistentFrame;
+    std::vector<Component*> sceneFrame;
+    // Those of the two lists that were started and whose nodes were active, rebuilt when that may have changed.
+    std::vector<Component*> activeFrame;
+    bool frameListsDirty = true;
     std::vector<Component*> buildList;
     std::vector<Component*> pendingStarts;
     std::vector<Node*> destroyNodes;

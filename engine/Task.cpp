@@ -23,6 +23,52 @@ std::string Describe(const std::exception_ptr& error) {
 }
 } // namespace
 
+namespace {
+
+// Free frames by size class of 64 bytes up to 4 KiB; larger frames and sanitizer builds (which should see
+// every use after free) go to the ordinary allocator. Everything runs on the main thread.
+constexpr std::size_t FrameClass = 64;
+constexpr std::size_t FrameClasses = 64;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool PoolFrames = false;
+#else
+constexpr bool PoolFrames = true;
+#endif
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+FreeFrame*& FreeList(std::size_t index) {
+    static FreeFrame* lists[FrameClasses] = {};
+    return lists[index];
+}
+
+} // namespace
+
+void* Task::promise_type::operator new(std::size_t size) {
+    std::size_t index = (size + FrameClass - 1) / FrameClass;
+    if (!PoolFrames || index >= FrameClasses) return ::operator new(size);
+    FreeFrame*& list = FreeList(index);
+    if (FreeFrame* frame = list) {
+        list = frame->next;
+        return frame;
+    }
+    return ::operator new(index* FrameClass);
+}
+
+void Task::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    std::size_t index = (size + FrameClass - 1) / FrameClass;
+    if (!PoolFrames || index >= FrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    FreeFrame* free = static_cast<FreeFrame*>(frame);
+    free->next = FreeList(index);
+    FreeList(index) = free;
+}
+
 Task& Task::operator=(Task&& other) noexcept {
     if (this != &other) {
         if (handle) handle.destroy();
@@ -42,36 +88,48 @@ Scheduler& Scheduler::Instance() {
 }
 
 TaskState* Scheduler::Lookup(std::uint64_t id) const {
-    auto it = tasks.find(id);
-    return it == tasks.end() ? nullptr : it->second.get();
+    std::uint32_t slot = std::uint32_t(id);
+    if (id == 0 || slot >= slots.size()) return nullptr;
+    TaskState* state = slots[slot].get();
+    return state->live && state->id == id ? state : nullptr;
+}
+
+TaskState* Scheduler::Acquire(Task::Handle coro, Component* owner) {
+    std::uint32_t slot;
+    if (!freeSlots.empty()) {
+        slot = freeSlots.back();
+        freeSlots.pop_back();
+        *slots[slot] = TaskState{};
+    } else {
+        slot = std::uint32_t(slots.size());
+        slots.push_back(std::make_unique<TaskState>());
+    }
+    TaskState* state = slots[slot].get();
+    if (++nextSerial == 0) ++nextSerial;
+    state->id = (std::uint64_t(nextSerial) << 32) | slot;
+    state->slot = slot;
+    state->live = true;
+    state->coro = coro;
+    state->owner = owner;
+    coro.promise().state = state;
+    ++running;
+    return state;
 }
 
 TaskHandle Scheduler::Start(Task task, Component* owner) {
     Task::Handle h = task.Release();
     if (!h) return {};
-    auto state = std::make_unique<TaskState>();
-    TaskState* raw = state.get();
-    raw->id = ++nextId;
-    raw->coro = h;
-    raw->owner = owner;
-    h.promise().state = raw;
-    tasks.emplace(raw->id, std::move(state));
-    TaskHandle handle{raw->id};
-    Resume(raw);
+    TaskState* state = Acquire(h, owner);
+    TaskHandle handle{state->id};
+    Resume(state);
     return handle;
 }
 
 bool Scheduler::StartChild(Task task, TaskState* parent, TaskHandle& child) {
     Task::Handle h = task.Release();
     if (!h) return false;
-    auto state = std::make_unique<TaskState>();
-    TaskState* raw = state.get();
-    raw->id = ++nextId;
-    raw->coro = h;
-    raw->owner = parent->owner;
+    TaskState* raw = Acquire(h, parent->owner);
     raw->waiters.push_back(parent->id);
-    h.promise().state = raw;
-    tasks.emplace(raw->id, std::move(state));
     child = TaskHandle{raw->id};
     parent->wait = WaitKind::Task;
     parent->awaiting = raw->id;
@@ -146,10 +204,10 @@ void Scheduler::Kill(TaskState* state) {
 }
 
 void Scheduler::Release(TaskState* state) {
-    auto it = tasks.find(state->id);
-    if (it == tasks.end()) return;
-    if (state->inList) graveyard.push_back(std::move(it->second));
-    tasks.erase(it);
+    if (!state->live) return;
+    state->live = false;
+    --running;
+    (state->inList ? graveyard : freeSlots).push_back(state->slot);
 }
 
 void Scheduler::Stop(TaskHandle handle) {
@@ -167,28 +225,29 @@ bool Scheduler::IsRunning(TaskHandle handle) const {
     return state && !state->dead && !state->stopRequested;
 }
 
-void Scheduler::StopOwnedBy(const Component* owner) {
+std::vector<std::uint64_t> Scheduler::IdsWhere(const Component* owner, bool all) const {
     std::vector<std::uint64_t> ids;
-    for (const auto& [id, state] : tasks)
-        if (state->owner == owner) ids.push_back(id);
-    std::sort(ids.begin(), ids.end());
-    for (std::uint64_t id : ids)
+    for (const auto& state : slots)
+        if (state->live && (all || state->owner == owner)) ids.push_back(state->id);
+    // Stopped in the order they were started.
+    std::sort(ids.begin(), ids.end(), [](std::uint64_t a, std::uint64_t b) { return (a >> 32) < (b >> 32); });
+    return ids;
+}
+
+void Scheduler::StopOwnedBy(const Component* owner) {
+    for (std::uint64_t id : IdsWhere(owner, false))
         Stop(TaskHandle{id});
 }
 
 void Scheduler::StopAll() {
-    std::vector<std::uint64_t> ids;
-    for (const auto& [id, state] : tasks)
-        ids.push_back(id);
-    std::sort(ids.begin(), ids.end());
-    for (std::uint64_t id : ids)
+    for (std::uint64_t id : IdsWhere(nullptr, true))
         Stop(TaskHandle{id});
 }
 
 void Scheduler::SuspendForFrame(TaskState* state, WaitKind kind, double wakeAt, std::function<bool()> until) {
     state->wait = kind;
     state->wakeAt = wakeAt;
-    state->until = std::move(until);
+    if (until || state->until) state->until = std::move(until);
     state->suspendFrame = Time::FrameCount();
     state->inList = true;
     frameWaits.push_back(state);
@@ -249,8 +308,12 @@ void Scheduler::RunEndOfFrameWaits() {
         if (!state->dead) Resume(state);
     }
     endWork.clear();
-    // States that died while still listed are freed once no list holds them.
-    std::erase_if(graveyard, [](const std::unique_ptr<TaskState>& s) { return !s->inList; });
+    // States that died while still listed are reused once no list holds them.
+    std::erase_if(graveyard, [this](std::uint32_t slot) {
+        if (slots[slot]->inList) return false;
+        freeSlots.push_back(slot);
+        return true;
+    });
 }
 
 void WaitSeconds::await_suspend(Task::Handle h) {

@@ -5,7 +5,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -18,6 +17,10 @@ struct TaskState;
 class Task {
 public:
     struct promise_type {
+        // Coroutine frames come from a small pool: a match starts thousands of short events.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
+
         TaskState* state = nullptr;
         std::exception_ptr error;
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -57,6 +60,8 @@ enum class WaitKind { None, NextFrame, Seconds, Until, EndOfFrame, Task };
 
 struct TaskState {
     std::uint64_t id = 0;
+    std::uint32_t slot = 0;
+    bool live = false;
     Task::Handle coro;
     Component* owner = nullptr;
     WaitKind wait = WaitKind::None;
@@ -84,7 +89,7 @@ public:
     bool IsRunning(TaskHandle handle) const;
     void StopOwnedBy(const Component* owner);
     void StopAll();
-    std::size_t RunningCount() const { return tasks.size(); }
+    std::size_t RunningCount() const { return running; }
 
     // Frame phases (the runtime calls these).
     void RunFrameWaits();
@@ -103,15 +108,21 @@ private:
     void Kill(TaskState* state);
     void Release(TaskState* state);
     TaskState* Lookup(std::uint64_t id) const;
+    TaskState* Acquire(Task::Handle coro, Component* owner);
+    std::vector<std::uint64_t> IdsWhere(const Component* owner, bool all) const;
 
-    std::uint64_t nextId = 0;
-    std::unordered_map<std::uint64_t, std::unique_ptr<TaskState>> tasks;
+    // States live in slots that are reused, never moved: a handle is the slot with a serial number, so a stale
+    // handle never finds a newer task.
+    std::uint32_t nextSerial = 0;
+    std::size_t running = 0;
+    std::vector<std::unique_ptr<TaskState>> slots;
+    std::vector<std::uint32_t> freeSlots;
     std::vector<TaskState*> frameWaits;
     std::vector<TaskState*> frameWork;
     std::vector<TaskState*> frameKept;
     std::vector<TaskState*> endWaits;
     std::vector<TaskState*> endWork;
-    std::vector<std::unique_ptr<TaskState>> graveyard;
+    std::vector<std::uint32_t> graveyard; // released while a wait list still holds them
 };
 
 // Awaitables. Seconds are scaled real time: a game-level pause flag does not stop them.

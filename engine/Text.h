@@ -5,13 +5,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
 // A text label. Rich labels read markup; plain ones show their text as it stands.
 class Text {
 public:
-    void SetText(std::string value) { text = std::move(value); }
+    void SetText(std::string_view value) {
+        if (value != text) text.assign(value);
+    }
     const std::string& GetText() const { return text; }
     // The text without markup, as a reader sees it.
     std::string GetPlainText() const { return rich ? StripMarkup(text) : text; }

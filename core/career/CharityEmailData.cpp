@@ -3,6 +3,8 @@
 #include "core/career/CharitySuccessEmailData.h"
 #include "core/career/GameData.h"
 
+#include <algorithm>
+
 namespace Core {
 
 EmailTextArguments CharityEmailData::GetContentData(const Localization::LocalizationManager&) const {
@@ -13,10 +15,11 @@ bool CharityEmailData::DoProcessAfterGame(GameData& data, const Simulation::Game
                                           LevelManager*) {
     if (SelectedAction != EmailActionKind::Accept) return true;
     data.Achievements->Charity->IsUnlocked = true;
-    // Neither sum is bounded here: money spent since the offer can leave it negative until the next shop update.
+    // The subscribers are not bounded here. The donation takes at most all of the money, as a ransom does: money
+    // spent since the offer must not leave the career in debt.
     data.Statistics->SocialNetworkSubscribers =
         SaturatingAdd(data.Statistics->SocialNetworkSubscribers, SubscribersDelta);
-    data.Statistics->Money = SaturatingAdd(data.Statistics->Money, -int64_t(Money));
+    data.Statistics->Money -= std::min(Money, data.Statistics->Money);
     auto thanks = std::make_shared<CharitySuccessEmailData>();
     thanks->Subscribers = SubscribersDelta;
     data.Emails->push_back(std::move(thanks));

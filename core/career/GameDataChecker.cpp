@@ -3,12 +3,17 @@
 #include "core/career/RecordLayout.h"
 
 #include <algorithm>
+#include <climits>
 #include <unordered_set>
 
 namespace Core {
 namespace {
 
 using Layouts::EnumLayout;
+
+// Counters beyond any career, with room left for the matches to come: a larger one would overflow.
+constexpr int32_t MaxCount = 1'000'000'000;
+constexpr int32_t MaxYear = 9999;
 
 class Checker {
 public:
@@ -97,25 +102,72 @@ public:
         entry(achievements.WorldCup, fresh.WorldCup, "WorldCup");
     }
 
+    void Statistics(StatisticsData& statistics) {
+        Present(statistics.Rates, "Statistics.Rates");
+        Clamp(statistics.Money, 0, StatisticsData::MaxMoney, "Statistics.Money");
+        Clamp(statistics.SocialNetworkSubscribers, 0, INT32_MAX, "Statistics.SocialNetworkSubscribers");
+        Clamp(statistics.TotalGames, 0, MaxCount, "Statistics.TotalGames");
+        Clamp(statistics.TotalPersonalFouls, 0, MaxCount, "Statistics.TotalPersonalFouls");
+        Clamp(statistics.TotalTechnicalFouls, 0, MaxCount, "Statistics.TotalTechnicalFouls");
+        Clamp(statistics.TotalDisqualifyingFouls, 0, MaxCount, "Statistics.TotalDisqualifyingFouls");
+        Clamp(statistics.CorrectDecisions, 0, MaxCount, "Statistics.CorrectDecisions");
+        Clamp(statistics.WrongDecisions, 0, MaxCount, "Statistics.WrongDecisions");
+    }
+
+    // A playoff round drawn with another number of series than the playoffs have is drawn again, with the rounds
+    // after it, from the round before (or the table).
+    template <class Round, class... Later>
+    void RoundSize(std::optional<Round>& round, size_t size, const std::string& where, Later&... later) {
+        if (!round || round->size() == size) return;
+        Note(where + " has " + std::to_string(round->size()) + " games instead of " + std::to_string(size) +
+             "; the round is drawn again");
+        round.reset();
+        (later.reset(), ...);
+    }
+
     void Season(SeasonData& season) {
         Present(season.TeamPoints, "Season.TeamPoints");
         std::unordered_set<std::string> seen;
         auto repeated =
             std::erase_if(*season.TeamPoints, [&](const auto& entry) { return !seen.insert(entry.first).second; });
         if (repeated) Note(std::to_string(repeated) + " repeated teams dropped from Season.TeamPoints");
+        Clamp(season.Year, 0, MaxYear, "Season.Year");
         DropNulls(season.QuoterFinalSeries, "Season.QuoterFinalSeries");
         DropNulls(season.SemiFinalSeries, "Season.SemiFinalSeries");
+        RoundSize(season.QuoterFinalSeries, SeasonData::PlayoffTeams / 2, "Season.QuoterFinalSeries",
+                  season.SemiFinalSeries, season.FinalSeries);
+        RoundSize(season.SemiFinalSeries, SeasonData::PlayoffTeams / 4, "Season.SemiFinalSeries", season.FinalSeries);
+        // Wins a series cannot have: below none, or past the four that end it.
+        auto wins = [&](PlayoffRoundSeries& series, const std::string& where) {
+            Clamp(series.FirstTeamWins, 0, PlayoffRoundSeries::WinsToComplete, where + ".FirstTeamWins");
+            Clamp(series.SecondTeamWins, 0, PlayoffRoundSeries::WinsToComplete, where + ".SecondTeamWins");
+        };
+        for (auto* round : {&season.QuoterFinalSeries, &season.SemiFinalSeries})
+            if (*round)
+                for (auto& series : **round)
+                    wins(*series,
+                         round == &season.QuoterFinalSeries ? "Season.QuoterFinalSeries" : "Season.SemiFinalSeries");
+        if (season.FinalSeries) wins(*season.FinalSeries, "Season.FinalSeries");
     }
 
     void Group(std::shared_ptr<WorldCupGroup>& group, const std::string& where) {
         Present(group, where);
         Present(group->Teams, where + ".Teams");
         Present(group->Points, where + ".Points");
+        Clamp(group->TotalGames, 0, MaxCount, where + ".TotalGames");
         if (group->Points->size() != group->Teams->size()) {
             Note(where + " has " + std::to_string(group->Teams->size()) + " teams but " +
                  std::to_string(group->Points->size()) + " points; points matched to the teams");
             group->Points->resize(group->Teams->size(), 0);
         }
+    }
+
+    void WorldCup(WorldCupData& cup) {
+        Clamp(cup.Year, 0, MaxYear, "WorldCup.Year");
+        Group(cup.GroupA, "WorldCup.GroupA");
+        Group(cup.GroupB, "WorldCup.GroupB");
+        DropNulls(cup.SemiFinalRound, "WorldCup.SemiFinalRound");
+        RoundSize(cup.SemiFinalRound, 2, "WorldCup.SemiFinalRound", cup.BronzeMedalGame, cup.FinalGame);
     }
 
     void SocialNetwork(SocialNetworkData& network) {
@@ -134,7 +186,7 @@ std::vector<std::string> GameDataChecker::Repair(GameData& data) {
     Checker check;
     check.Present(data.Settings, "Settings");
     if (data.Player) check.Player(*data.Player);
-    if (data.Statistics) check.Present(data.Statistics->Rates, "Statistics.Rates");
+    if (data.Statistics) check.Statistics(*data.Statistics);
     check.DropNulls(data.News, "News");
     check.DropNulls(data.Emails, "Emails");
     if (data.Emails)
@@ -149,11 +201,7 @@ std::vector<std::string> GameDataChecker::Repair(GameData& data) {
     check.DropIf(data.AllGeneratedInterviews, "AllGeneratedInterviews",
                  [](InterviewKind kind) { return !Layouts::EnumLayout<InterviewKind>::IsDefined(kind); });
     if (data.Season) check.Season(*data.Season);
-    if (data.WorldCup) {
-        check.Group(data.WorldCup->GroupA, "WorldCup.GroupA");
-        check.Group(data.WorldCup->GroupB, "WorldCup.GroupB");
-        check.DropNulls(data.WorldCup->SemiFinalRound, "WorldCup.SemiFinalRound");
-    }
+    if (data.WorldCup) check.WorldCup(*data.WorldCup);
     if (data.SocialNetwork) check.SocialNetwork(*data.SocialNetwork);
     return std::move(check.repairs);
 }

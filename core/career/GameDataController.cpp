@@ -47,15 +47,18 @@ void GameDataController::Load() {
         return;
     }
     LoadResult result = LoadFile(SaveFileName);
+    const bool hasBackup = Engine::FileSystem::Exists(BackupFileName);
     if (result == LoadResult::Failed) {
         // Keep the unreadable file for a later build or a bug report, and fall back on the previous save.
         Engine::FileSystem::Rename(SaveFileName, UnreadableFileName);
-        if (Engine::FileSystem::Exists(BackupFileName)) {
-            result = LoadFile(BackupFileName);
-            // The recovered career is the save again, so that the menu offers to continue it.
-            auto bytes = result == LoadResult::Loaded ? Engine::FileSystem::Read(BackupFileName) : std::nullopt;
-            if (bytes) Engine::FileSystem::WriteAtomic(SaveFileName, *bytes);
-        }
+        if (hasBackup) result = LoadFile(BackupFileName);
+        if (result == LoadResult::Loaded) RestoreBackup();
+    } else if (result == LoadResult::Invalid && hasBackup && LoadFile(BackupFileName) == LoadResult::Loaded) {
+        // A save that lacks what every career has gives way to a whole previous save, and is kept aside as an
+        // unreadable one is. Without one it stays where it is, for the next save to overwrite.
+        Engine::FileSystem::Rename(SaveFileName, UnreadableFileName);
+        RestoreBackup();
+        result = LoadResult::Loaded;
     }
     if (result == LoadResult::Loaded) {
         FinishLoad();
@@ -63,6 +66,14 @@ void GameDataController::Load() {
     }
     if (result == LoadResult::Invalid) Engine::Log::Info("Saved data is invalid: Using default one");
     Data = GetDefaultData();
+}
+
+void GameDataController::RestoreBackup() {
+    // The recovered career is the save again, so that the menu offers to continue it. With no room for a copy (a
+    // full disk), the backup itself becomes the save: a rename needs none.
+    auto bytes = Engine::FileSystem::Read(BackupFileName);
+    if (bytes && !Engine::FileSystem::WriteAtomic(SaveFileName, *bytes))
+        Engine::FileSystem::Rename(BackupFileName, SaveFileName);
 }
 
 void GameDataController::FinishLoad() {

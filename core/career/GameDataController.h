@@ -16,7 +16,8 @@ class LevelManager;
 //
 // A save never overwrites the file in place: the new stream goes to a temporary file that replaces the save in
 // one rename, and the previous save stays as the backup. A save that cannot be read is moved aside, not deleted,
-// and the backup is tried before a fresh record is used.
+// and the backup is tried before a fresh record is used; so is one that lacks what every career has, when the
+// backup is whole.
 class GameDataController : public Engine::Component {
 public:
     static constexpr const char* SaveFileName = "qmk_save_2_0";
@@ -44,6 +45,7 @@ private:
 
     enum class LoadResult { Loaded, Invalid, Failed };
     LoadResult LoadFile(const std::string& name);
+    void RestoreBackup();
     void FinishLoad();
 };
 

@@ -4,6 +4,8 @@
 #include "core/career/MarketingAcceptOffsetEmailData.h"
 #include "core/util/Utils.h"
 
+#include <algorithm>
+
 namespace Core {
 
 EmailTextArguments MarketingOfferEmailData::GetContentData(const Localization::LocalizationManager&) const {
@@ -14,7 +16,8 @@ bool MarketingOfferEmailData::DoProcessAfterGame(GameData& data, const Simulatio
                                                  LevelManager*) {
     if (SelectedAction != EmailActionKind::Accept) return true;
     StatisticsData& statistics = *data.Statistics;
-    statistics.Money = SaturatingAdd(statistics.Money, -int64_t(Cost));
+    // The cost takes at most all of the money: money spent since the offer must not leave the career in debt.
+    statistics.Money -= std::min(Cost, statistics.Money);
     statistics.AddSubscribers(NewSubscribers);
     statistics.AddMoney(Earn);
     auto result = std::make_shared<MarketingAcceptOffsetEmailData>();

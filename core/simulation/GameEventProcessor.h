@@ -3,6 +3,7 @@
 #include "core/simulation/GameEvent.h"
 #include "engine/Component.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,6 +20,9 @@ public:
     struct Entry {
         std::shared_ptr<GameEvent> event;
         Engine::TaskHandle handle;
+        // Asked by every strategy at every step, so the kind is worked out once, when the event arrives.
+        bool isFoul = false;
+        bool isShot = false;
     };
 
     // Told of every event that the processor starts (event logs of tests, tools and replays).
@@ -30,6 +34,13 @@ public:
     void ProcessEvent(std::shared_ptr<GameEvent> gameEvent);
     // No event is in progress (unlike GameEvent::IsCompleted).
     bool IsCompleted() const { return processingEvents.empty(); }
+    // IsInQueue for the two kinds that foul generation asks about, without a type test per event.
+    bool IsFoulEventInQueue() const {
+        return std::any_of(processingEvents.begin(), processingEvents.end(), [](const Entry& e) { return e.isFoul; });
+    }
+    bool IsShotEventInQueue() const {
+        return std::any_of(processingEvents.begin(), processingEvents.end(), [](const Entry& e) { return e.isShot; });
+    }
     template <class T> bool IsInQueue() const {
         for (const auto& entry : processingEvents)
             if (dynamic_cast<const T*>(entry.event.get())) return true;

@@ -57,11 +57,11 @@ bool HasSuperStars(const GameInfo& info, Region region, const std::string& teamN
 }
 
 bool IsFoulEventInQueue(const GameEventProcessor& processor) {
-    return processor.IsInQueue<FoulEventBase>();
+    return processor.IsFoulEventInQueue();
 }
 
 bool IsShotEventInQueue(const GameEventProcessor& processor) {
-    return processor.IsInQueue<ShotEvent>();
+    return processor.IsShotEventInQueue();
 }
 
 } // namespace Core::Simulation::GameUtil

@@ -524,9 +524,18 @@ void SimulationController::UpdateStaticElements() {
 
 void SimulationController::UpdateDynamicElements() {
     if (!gameTime || !gameStatus) return;
-    SetLabels(TimeLabels, TwoDigits(gameTime->Minutes) + ":" + TwoDigits(gameTime->Seconds));
-    SetLabels(ScoreLabels,
-              std::to_string(gameStatus->HomeTeamGoals) + " - " + std::to_string(gameStatus->AwayTeamGoals));
+    // Called at every tick of the clock: the texts are made again only when what they show has changed.
+    int clock = gameTime->Minutes * 100 + gameTime->Seconds;
+    if (clock != shownClock) {
+        shownClock = clock;
+        SetLabels(TimeLabels, TwoDigits(gameTime->Minutes) + ":" + TwoDigits(gameTime->Seconds));
+    }
+    if (gameStatus->HomeTeamGoals != shownHomeGoals || gameStatus->AwayTeamGoals != shownAwayGoals) {
+        shownHomeGoals = gameStatus->HomeTeamGoals;
+        shownAwayGoals = gameStatus->AwayTeamGoals;
+        SetLabels(ScoreLabels,
+                  std::to_string(gameStatus->HomeTeamGoals) + " - " + std::to_string(gameStatus->AwayTeamGoals));
+    }
     int language = localizationManager ? int(localizationManager->CurrentLanguage()) : -1;
     if (shownPeriod.value != gameTime->PeriodNumber || shownPeriod.language != language) {
         shownPeriod = {double(gameTime->PeriodNumber), language,

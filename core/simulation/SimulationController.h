@@ -223,6 +223,9 @@ private:
     };
     ShownText shownPeriod;
     ShownText shownRate;
+    int shownClock = -1;
+    int shownHomeGoals = -1;
+    int shownAwayGoals = -1;
     bool initialLoad = false;
     int freeThrowShotsLeft = 0;
     bool takePossessionAfterFreeThrows = false;

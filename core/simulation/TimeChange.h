@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -17,17 +18,32 @@ public:
         return lastId;
     }
     void Unsubscribe(std::uint64_t id) {
-        std::erase_if(handlers, [id](const auto& entry) { return entry.first == id; });
+        for (auto& entry : handlers)
+            if (entry.first == id) entry.second = nullptr;
+        if (raising == 0) Compact();
     }
-    bool HasSubscribers() const { return !handlers.empty(); }
+    bool HasSubscribers() const {
+        return std::any_of(handlers.begin(), handlers.end(), [](const auto& entry) { return bool(entry.second); });
+    }
+    // Raised every game second: the handlers are called in place. One that subscribes during the call is called
+    // from the next time on; one that unsubscribes is not called again.
     void Raise() const {
-        auto copy = handlers; // a handler may subscribe or unsubscribe
-        for (auto& entry : copy)
-            entry.second();
+        ++raising;
+        for (std::size_t i = 0, n = handlers.size(); i < n && i < handlers.size(); ++i) {
+            if (!handlers[i].second) continue;
+            Handler handler = handlers[i].second; // the handler may unsubscribe itself
+            handler();
+        }
+        if (--raising == 0) Compact();
     }
 
 private:
-    std::vector<std::pair<std::uint64_t, Handler>> handlers;
+    void Compact() const {
+        std::erase_if(handlers, [](const auto& entry) { return !entry.second; });
+    }
+
+    mutable std::vector<std::pair<std::uint64_t, Handler>> handlers;
+    mutable int raising = 0;
     std::uint64_t lastId = 0;
 };
 

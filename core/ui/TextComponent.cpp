@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 
 #include <stdexcept>
+#include <typeinfo>
 
 namespace Core::UI {
 
@@ -33,7 +34,16 @@ void TextComponent::UpdateText() {
 }
 
 void DynamicTextComponent::OnFrame() {
+    // A plain key's text changes only with the language, so its label is looked up again only then; labels
+    // that format their own text (subclasses) refresh every frame.
+    if (typeid(*this) == typeid(DynamicTextComponent) && localizationManager && Key == shownKey &&
+        localizationManager->CurrentLanguage() == shownLanguage && textElement)
+        return;
     UpdateText();
+    if (localizationManager) {
+        shownKey = Key;
+        shownLanguage = localizationManager->CurrentLanguage();
+    }
 }
 
 } // namespace Core::UI

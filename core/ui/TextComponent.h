@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/localization/LanguageKind.h"
 #include "engine/Component.h"
 
 #include <string>
@@ -38,6 +39,10 @@ class DynamicTextComponent : public TextComponent {
 public:
     using TextComponent::TextComponent;
     void OnFrame() override;
+
+private:
+    std::string shownKey;
+    Localization::LanguageKind shownLanguage{};
 };
 
 } // namespace Core::UI

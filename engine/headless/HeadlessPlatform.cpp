@@ -60,7 +60,12 @@ HeadlessRuntime::HeadlessRuntime(Options options) : Runtime(std::make_unique<Hea
     SetRethrowHookExceptions(options.rethrowHookExceptions);
     dataDir = options.dataDir;
     if (dataDir.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "courtcall-test-XXXXXX").string();
+        // In memory where the system offers it: tests and tools save careers often, and need no disk for it.
+        std::error_code ec;
+        std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                         ? std::filesystem::path("/dev/shm")
+                                         : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "courtcall-test-XXXXXX").string();
         if (char* made = ::mkdtemp(pattern.data())) {
             dataDir = made;
             ownsDataDir = true;

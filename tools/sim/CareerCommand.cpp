@@ -1,24 +1,12 @@
 #include "tools/sim/CareerChoices.h"
+#include "tools/sim/CareerRunner.h"
 #include "tools/sim/Command.h"
-#include "tools/sim/RefereePolicy.h"
 
+#include "core/career/GameData.h"
 #include "core/career/GameDataController.h"
-#include "core/career/GameDataDump.h"
-#include "core/career/GameDataSerializer.h"
 #include "core/career/RecordLayout.h"
-#include "core/localization/LocalizationManager.h"
-#include "core/progress/LevelManager.h"
-#include "core/scenes/Scenes.h"
-#include "core/simulation/GameStatus.h"
-#include "core/simulation/GameUtil.h"
-#include "core/simulation/MatchSetup.h"
-#include "core/simulation/SimulationController.h"
-#include "core/simulation/teams/TeamsController.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/Random.h"
-#include "engine/headless/HeadlessPlatform.h"
 
 #include <cstdio>
 #include <map>
@@ -28,25 +16,15 @@
 namespace {
 
 using namespace Core;
-namespace Simulation = Core::Simulation;
-
-constexpr int MaxFramesPerMatch = 200'000;
-constexpr int MaxFramesPerSceneChange = 120;
 
 struct Options {
     int matches = 0;
-    std::optional<std::uint64_t> seed;
-    std::string referee = "ignore";
-    std::string dataDir;
-    std::string name = "Courtcall Referee";
     bool json = false;
-    bool takeLevelUp = true;
-    bool continueCareer = false;
-    Sim::CareerChoices::Policy choices = Sim::CareerChoices::Policy::None;
+    Sim::CareerRunner::Options career;
 };
 
 const char* Usage =
-    "  career --matches N [--seed N] [--referee perfect|random|ignore] [--data-dir DIR] [--json]\n"
+    "  career --matches N [--seed N] [--referee perfect|random|ignore|mixed] [--data-dir DIR] [--json]\n"
     "         [--name NAME] [--level-up take|continue] [--continue] [--choices none|random|honest]\n"
     "                          a career on the headless backend: a new referee (or the saved one with\n"
     "                          --continue), N matches of the real match scene with the referee policy,\n"
@@ -74,25 +52,25 @@ Options Parse(const std::vector<std::string>& args) {
             options.matches = int(number(value()));
             hasMatches = true;
         } else if (arg == "--seed") {
-            options.seed = std::uint64_t(number(value()));
+            options.career.Seed = std::uint64_t(number(value()));
         } else if (arg == "--referee") {
-            options.referee = value();
+            options.career.Referee = value();
         } else if (arg == "--data-dir") {
-            options.dataDir = value();
+            options.career.DataDir = value();
         } else if (arg == "--name") {
-            options.name = value();
+            options.career.Name = value();
         } else if (arg == "--level-up") {
             const std::string& choice = value();
             if (choice != "take" && choice != "continue") throw std::invalid_argument("--level-up take|continue");
-            options.takeLevelUp = choice == "take";
+            options.career.TakeLevelUp = choice == "take";
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--choices") {
             auto policy = Sim::CareerChoices::Parse(value());
             if (!policy) throw std::invalid_argument(std::string("--choices ") + Sim::CareerChoices::Names());
-            options.choices = *policy;
+            options.career.Choices = *policy;
         } else if (arg == "--continue") {
-            options.continueCareer = true;
+            options.career.ContinueCareer = true;
         } else {
             throw std::invalid_argument("unknown option " + arg);
         }
@@ -129,55 +107,18 @@ std::string Fixed(double value, int digits = 2) {
     return text;
 }
 
-struct MatchLine {
-    int number = 0;
-    GameType type = GameType::Street;
-    std::string home, away;
-    int homeGoals = 0, awayGoals = 0;
-    int situations = 0;
-    float rating = 0;
-    int points = 0;
-    int level = 1;
-    int levelPoints = 0;
-    RefereeStatus status = RefereeStatus::NoName;
-    std::optional<std::string> winner;
-    std::string tournament;
-};
-
-// The match scene without a screen, for as long as the game has no match scene of its own: the scene services
-// and the match set-up, as the real scene holds them.
-void BuildHeadlessMatchDay(Engine::Scene& scene) {
-    AddSceneServices(scene);
-    Simulation::MatchSetup::Build(scene.Root(), {});
-}
-
 class CareerRun {
 public:
-    explicit CareerRun(Options optionsValue)
-        : options(std::move(optionsValue)),
-          rt(Engine::HeadlessRuntime::Options{
-              .dataDir = options.dataDir, .step = 1.0 / 60.0, .rethrowHookExceptions = true}) {}
+    explicit CareerRun(Options optionsValue) : options(std::move(optionsValue)), runner(options.career) {}
 
     int Run() {
-        auto policy = Sim::MakeRefereePolicy(options.referee);
-        if (!policy) {
-            std::string names;
-            for (const auto& name : Sim::RefereePolicyNames())
-                names += (names.empty() ? "" : ", ") + name;
-            std::fprintf(stderr, "courtcall-sim career: the referee policy '%s' is not available (available: %s)\n",
-                         options.referee.c_str(), names.c_str());
-            return 2;
-        }
-        this->policy = *policy;
-        if (options.seed) Engine::Random::Seed(*options.seed);
-        RegisterScenes();
-        StartCareer();
+        runner.StartCareer();
         for (int number = 1; number <= options.matches; ++number) {
-            MatchLine line = PlayMatch(number);
+            Sim::CareerMatch line = runner.PlayMatch(number);
             Record(line);
             if (!options.json) PrintLine(line);
         }
-        const bool reloads = SaveReloads();
+        const bool reloads = !runner.SaveDifference();
         if (options.json)
             PrintJson(reloads);
         else
@@ -186,117 +127,24 @@ public:
     }
 
 private:
-    GameData& Data() { return *store->Data; }
+    GameData& Data() { return runner.Data(); }
 
-    // As player creation does: a new career whose first game comes from the level manager, then the save.
-    void StartCareer() {
-        rt.LoadSceneNow("MainMenu");
-        rt.Step();
-        store = rt.FindComponent<GameDataController>(true);
-        levels = rt.FindComponent<LevelManager>(true);
-        if (!store || !levels) throw std::runtime_error("the scenes hold no career store or level manager");
-        if (options.continueCareer && store->Data && !store->Data->IsDefault()) return;
-        store->Reset();
-        auto firstGame = levels->GenerateNextGame(nullptr);
-        store->Data->CreateNewPlayer(options.name, 1, Region::America, firstGame);
-        if (!store->Save()) std::fprintf(stderr, "courtcall-sim career: the new career could not be saved\n");
-    }
-
-    Simulation::SimulationController* LoadMatchDay() {
-        rt.LoadSceneNow("MatchDay");
-        if (auto* driver = rt.FindComponent<Simulation::SimulationController>(true)) return driver;
-        rt.LoadSceneNow("MatchDay", BuildHeadlessMatchDay);
-        return rt.FindComponent<Simulation::SimulationController>(true);
-    }
-
-    MatchLine PlayMatch(int number) {
-        Simulation::SimulationController* driver = LoadMatchDay();
-        if (!driver) throw std::runtime_error("the match scene has no match driver");
-        // A policy that decides does so in place of the decision panel; one that acts on the scene does so every
-        // frame. The answer to a level-up offer is the option's.
-        if (policy.Decide) {
-            driver->ScriptedReferee = policy;
-            driver->FoulOverlay = nullptr;
-        }
-        Sim::RefereeContext context{rt, *driver};
-        if (!driver->LevelUpOverlayPanel) driver->LevelUpOverlayPanel = rt.GetScene()->Root()->AddChild("LevelUpOffer");
-        rt.Step();
-        driver->StartGame();
-        int frames = 0;
-        for (; frames < MaxFramesPerMatch && !driver->IsGameEndOverviewShown(); ++frames) {
-            rt.Step();
-            if (policy.OnFrame) policy.OnFrame(context);
-            if (driver->IsHalfTimePending()) driver->CloseHalfTimeOverlay();
-            driver->CloseWinnersOverlay();
-        }
-        if (!driver->IsGameEndOverviewShown())
-            throw std::runtime_error("match " + std::to_string(number) + " did not end");
-
-        auto* status = rt.FindComponent<Simulation::GameStatus>(true);
-        auto* teams = rt.FindComponent<Simulation::TeamsController>(true);
-        const std::shared_ptr<GameInfo> game = teams->GetGameInfo();
-        MatchLine line;
-        line.number = number;
-        line.type = game->Type;
-        line.home = game->HomeTeam.value_or("");
-        line.away = game->AwayTeam.value_or("");
-        line.homeGoals = status->HomeTeamGoals;
-        line.awayGoals = status->AwayTeamGoals;
-        line.situations = int(status->FoulDecisions.size());
-        line.rating = status->RefereeRate;
-        line.points = status->PointsDelta;
-        line.winner = Simulation::GameUtil::TryGetTournamentWinner(*game, *status, Data());
-        if (line.winner) {
-            auto texts = Localization::LocalizationManager::Standalone();
-            line.tournament = game->GetTournamentKind(*texts, Data());
-        }
-
-        driver->ContinueFromReview();
-        if (driver->IsLevelUpOffered()) {
-            if (options.takeLevelUp)
-                driver->TakeLevelUp();
-            else
-                driver->ContinueCurrentSeason();
-        }
-        StepWhileIn("MatchDay");
-        choices.AfterMatch(rt, *store);
-        line.level = Data().Player->Level;
-        line.levelPoints = Data().Player->Points;
-        line.status = Data().Player->Status;
-        return line;
-    }
-
-    void StepWhileIn(const std::string& scene) {
-        for (int i = 0; i < MaxFramesPerSceneChange && rt.GetScene()->GetName() == scene; ++i)
-            rt.Step();
-    }
-
-    void Record(const MatchLine& line) {
-        for (int level = 2; level <= line.level; ++level)
-            if (!levelReached.count(level)) levelReached[level] = line.number;
-        if (line.winner && line.type == GameType::WorldCup) cupFinal = line;
-        if (line.winner && line.type != GameType::WorldCup) seasonWinners.push_back(line);
+    void Record(const Sim::CareerMatch& line) {
+        for (int level = 2; level <= line.Level; ++level)
+            if (!levelReached.count(level)) levelReached[level] = line.Number;
+        if (line.Winner && line.Type == GameType::WorldCup) cupFinal = line;
+        if (line.Winner && line.Type != GameType::WorldCup) seasonWinners.push_back(line);
         lines.push_back(line);
-    }
-
-    bool SaveReloads() {
-        auto bytes = Engine::FileSystem::Read(GameDataController::SaveFileName);
-        if (!bytes) return false;
-        try {
-            return GameDataDump::Dump(*GameDataSerializer::Read(*bytes)) == GameDataDump::Dump(Data());
-        } catch (const std::exception&) {
-            return false;
-        }
     }
 
     static std::string Signed(int value) { return value > 0 ? "+" + std::to_string(value) : std::to_string(value); }
 
-    void PrintLine(const MatchLine& l) {
-        std::printf("%4d %-9s %s %d - %d %s  situations %d  rating %s  points %s  level %d (%d) %s\n", l.number,
-                    NameOf(l.type).c_str(), l.home.c_str(), l.homeGoals, l.awayGoals, l.away.c_str(), l.situations,
-                    Fixed(l.rating, 2).c_str(), Signed(l.points).c_str(), l.level, l.levelPoints,
-                    NameOf(l.status).c_str());
-        if (l.winner) std::printf("     winner of %s: %s\n", l.tournament.c_str(), l.winner->c_str());
+    void PrintLine(const Sim::CareerMatch& l) {
+        std::printf("%4d %-9s %s %d - %d %s  situations %d  rating %s  points %s  level %d (%d) %s\n", l.Number,
+                    NameOf(l.Type).c_str(), l.Home.c_str(), l.HomeGoals, l.AwayGoals, l.Away.c_str(), l.Situations,
+                    Fixed(l.Rating, 2).c_str(), Signed(l.Points).c_str(), l.Level, l.LevelPoints,
+                    NameOf(l.Status).c_str());
+        if (l.Winner) std::printf("     winner of %s: %s\n", l.Tournament.c_str(), l.Winner->c_str());
     }
 
     std::string StatisticsText() {
@@ -325,7 +173,8 @@ private:
         const GameData& d = Data();
         const PlayerData& p = *d.Player;
         std::printf("\nCareer of %s after %d matches (referee %s%s)\n", p.Name.value_or("").c_str(), options.matches,
-                    options.referee.c_str(), options.seed ? (", seed " + std::to_string(*options.seed)).c_str() : "");
+                    options.career.Referee.c_str(),
+                    options.career.Seed ? (", seed " + std::to_string(*options.career.Seed)).c_str() : "");
         std::printf("  level %d (highest %d), status %s, points %d, judging style %s\n", p.Level, p.MaxAchievedLevel,
                     NameOf(p.Status).c_str(), p.Points, NameOf(p.JudgeKind).c_str());
         std::printf("  statistics: %s\n", StatisticsText().c_str());
@@ -334,8 +183,8 @@ private:
             reached += (reached.empty() ? "" : ", ") + std::string("level ") + std::to_string(level) + " at match " +
                        std::to_string(match);
         std::printf("  levels reached: %s\n", reached.empty() ? "none" : reached.c_str());
-        for (const MatchLine& l : seasonWinners)
-            std::printf("  season won by %s (match %d)\n", l.winner->c_str(), l.number);
+        for (const Sim::CareerMatch& l : seasonWinners)
+            std::printf("  season won by %s (match %d)\n", l.Winner->c_str(), l.Number);
         const SeasonData& season = *d.Season;
         std::printf("  season %d, match day %d of %d:\n", season.Year, season.MatchDay, season.TotalMatchDays());
         int position = 1;
@@ -368,13 +217,13 @@ private:
         if (cup.BronzeMedalGame) std::printf("    bronze game:  %s\n", Game(*cup.BronzeMedalGame).c_str());
         if (cup.FinalGame) std::printf("    final:  %s\n", Game(*cup.FinalGame).c_str());
         if (cupFinal)
-            std::printf("  cup final decided at match %d: %s won\n", cupFinal->number, cupFinal->winner->c_str());
+            std::printf("  cup final decided at match %d: %s won\n", cupFinal->Number, cupFinal->Winner->c_str());
         std::string unlocked;
         for (const auto& a : d.Achievements->GetAllAchievements())
             if (a && a->IsUnlocked) unlocked += (unlocked.empty() ? "" : ", ") + a->Name.value_or("");
         std::printf("  achievements %d of 13: %s\n", d.Achievements->UnlockedCount(),
                     unlocked.empty() ? "none" : unlocked.c_str());
-        for (const std::string& lifeLine : choices.SummaryLines(d))
+        for (const std::string& lifeLine : runner.Choices().SummaryLines(d))
             std::printf("%s\n", lifeLine.c_str());
         std::printf("  save %s: %s\n", Engine::FileSystem::PathOf(GameDataController::SaveFileName).c_str(),
                     reloads ? "loads back into the same career" : "DOES NOT load back into the same career");
@@ -386,21 +235,22 @@ private:
         std::ostringstream out;
         out << "{\"matches\":[";
         for (size_t i = 0; i < lines.size(); ++i) {
-            const MatchLine& l = lines[i];
-            out << (i ? "," : "") << "\n{\"match\":" << l.number << ",\"type\":" << Json(NameOf(l.type))
-                << ",\"home\":" << Json(l.home) << ",\"away\":" << Json(l.away) << ",\"homeScore\":" << l.homeGoals
-                << ",\"awayScore\":" << l.awayGoals << ",\"situations\":" << l.situations
-                << ",\"rating\":" << Fixed(l.rating, 4) << ",\"points\":" << l.points << ",\"level\":" << l.level
-                << ",\"levelPoints\":" << l.levelPoints << ",\"status\":" << Json(NameOf(l.status));
-            if (l.winner) out << ",\"winner\":" << Json(*l.winner) << ",\"tournament\":" << Json(l.tournament);
+            const Sim::CareerMatch& l = lines[i];
+            out << (i ? "," : "") << "\n{\"match\":" << l.Number << ",\"type\":" << Json(NameOf(l.Type))
+                << ",\"home\":" << Json(l.Home) << ",\"away\":" << Json(l.Away) << ",\"homeScore\":" << l.HomeGoals
+                << ",\"awayScore\":" << l.AwayGoals << ",\"situations\":" << l.Situations
+                << ",\"rating\":" << Fixed(l.Rating, 4) << ",\"points\":" << l.Points << ",\"level\":" << l.Level
+                << ",\"levelPoints\":" << l.LevelPoints << ",\"status\":" << Json(NameOf(l.Status));
+            if (l.Winner) out << ",\"winner\":" << Json(*l.Winner) << ",\"tournament\":" << Json(l.Tournament);
             out << "}";
         }
         const StatisticsData& s = *d.Statistics;
         const auto average = s.GetAverageRate();
-        out << "],\n\"summary\":{\"referee\":" << Json(options.referee) << ",\"name\":" << Json(p.Name.value_or(""))
-            << ",\"level\":" << p.Level << ",\"maxLevel\":" << p.MaxAchievedLevel
-            << ",\"status\":" << Json(NameOf(p.Status)) << ",\"points\":" << p.Points
-            << ",\"judgeKind\":" << Json(NameOf(p.JudgeKind)) << ",\"statistics\":{\"games\":" << s.TotalGames
+        out << "],\n\"summary\":{\"referee\":" << Json(options.career.Referee)
+            << ",\"name\":" << Json(p.Name.value_or("")) << ",\"level\":" << p.Level
+            << ",\"maxLevel\":" << p.MaxAchievedLevel << ",\"status\":" << Json(NameOf(p.Status))
+            << ",\"points\":" << p.Points << ",\"judgeKind\":" << Json(NameOf(p.JudgeKind))
+            << ",\"statistics\":{\"games\":" << s.TotalGames
             << ",\"averageRate\":" << (average ? Fixed(*average, 4) : "null") << ",\"correct\":" << s.CorrectDecisions
             << ",\"wrong\":" << s.WrongDecisions << ",\"personal\":" << s.TotalPersonalFouls
             << ",\"technical\":" << s.TotalTechnicalFouls << ",\"disqualifying\":" << s.TotalDisqualifyingFouls
@@ -421,12 +271,12 @@ private:
         }
         out << "]},\"seasonWinners\":[";
         for (size_t i = 0; i < seasonWinners.size(); ++i)
-            out << (i ? "," : "") << "{\"match\":" << seasonWinners[i].number
-                << ",\"winner\":" << Json(*seasonWinners[i].winner) << "}";
+            out << (i ? "," : "") << "{\"match\":" << seasonWinners[i].Number
+                << ",\"winner\":" << Json(*seasonWinners[i].Winner) << "}";
         const WorldCupData& cup = *d.WorldCup;
         out << "],\"cup\":{\"year\":" << cup.Year << ",\"completed\":" << (cup.IsCompleted() ? "true" : "false");
         if (cup.FinalGame) out << ",\"final\":" << Json(Game(*cup.FinalGame));
-        if (cupFinal) out << ",\"finalMatch\":" << cupFinal->number << ",\"winner\":" << Json(*cupFinal->winner);
+        if (cupFinal) out << ",\"finalMatch\":" << cupFinal->Number << ",\"winner\":" << Json(*cupFinal->Winner);
         out << "},\"achievements\":[";
         first = true;
         for (const auto& a : d.Achievements->GetAllAchievements())
@@ -434,21 +284,17 @@ private:
                 out << (first ? "" : ",") << Json(a->Name.value_or(""));
                 first = false;
             }
-        out << "],\"life\":" << choices.Json(d);
+        out << "],\"life\":" << runner.Choices().Json(d);
         out << ",\"saveReloads\":" << (reloads ? "true" : "false") << "}}\n";
         std::fputs(out.str().c_str(), stdout);
     }
 
     Options options;
-    Engine::HeadlessRuntime rt;
-    Sim::RefereePolicy policy;
-    Sim::CareerChoices choices{options.choices};
-    GameDataController* store = nullptr;
-    LevelManager* levels = nullptr;
-    std::vector<MatchLine> lines;
+    Sim::CareerRunner runner;
+    std::vector<Sim::CareerMatch> lines;
     std::map<int, int> levelReached;
-    std::vector<MatchLine> seasonWinners;
-    std::optional<MatchLine> cupFinal;
+    std::vector<Sim::CareerMatch> seasonWinners;
+    std::optional<Sim::CareerMatch> cupFinal;
 };
 
 int Run(const std::vector<std::string>& args) {
@@ -460,7 +306,14 @@ int Run(const std::vector<std::string>& args) {
         return 2;
     }
     Engine::Log::SetQuiet(true);
-    return CareerRun(std::move(options)).Run();
+    std::optional<CareerRun> run;
+    try {
+        run.emplace(std::move(options));
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "courtcall-sim career: %s\n", error.what());
+        return 2;
+    }
+    return run->Run();
 }
 
 const Sim::Registration registration({"career", Usage, Run});

@@ -358,6 +358,7 @@ MatchSummary MatchHost::Run(const MatchOptions& options, EventLog events) {
     }
 
     const TeamStrategy* strategy = nullptr;
+    const TeamStrategyImpl* strategyImpl = nullptr;
     int stepsOfEarlierStrategies = 0;
     int stepsOfStrategy = 0;
     int home = 0;
@@ -379,8 +380,9 @@ MatchSummary MatchHost::Run(const MatchOptions& options, EventLog events) {
             stepsOfEarlierStrategies += stepsOfStrategy;
             stepsOfStrategy = 0;
             strategy = now;
+            strategyImpl = dynamic_cast<const TeamStrategyImpl*>(strategy);
         }
-        if (const auto* impl = dynamic_cast<const TeamStrategyImpl*>(strategy)) stepsOfStrategy = impl->PlayStepCount();
+        if (strategyImpl) stepsOfStrategy = strategyImpl->PlayStepCount();
 
         for (int* score : {&home, &away}) {
             int now = score == &home ? status.HomeTeamGoals : status.AwayTeamGoals;

@@ -118,11 +118,11 @@ public:
             controls.Injury->ProcessInjury();
         if (controls.BackCourt && controls.BackCourt->IsButtonShown() && Core::Percent::TakeChance(TapPercent))
             controls.BackCourt->Process();
-        if (controls.WhistleWaiting() && controls.Panel->GetCurrentEvent() != lastSituation) {
-            // One draw per situation whether to tap its whistle.
-            lastSituation = controls.Panel->GetCurrentEvent();
-            if (Core::Percent::TakeChance(TapPercent)) controls.Whistle->CheckFoul();
-        }
+        // One draw per situation whether to tap its whistle, in the frame it shows. Not by the situation's address:
+        // a later one may get the same, depending on what ran before in the process.
+        const bool waiting = controls.WhistleWaiting();
+        if (waiting && !whistleWasWaiting && Core::Percent::TakeChance(TapPercent)) controls.Whistle->CheckFoul();
+        whistleWasWaiting = waiting;
         if (controls.PanelOpen()) Decide(*controls.Panel);
     }
 
@@ -186,7 +186,7 @@ private:
         }
     }
 
-    const S::FoulEventBase* lastSituation = nullptr;
+    bool whistleWasWaiting = false;
 };
 
 // A referee acts on the running match each frame and never decides in place of the panel. Each match gets a

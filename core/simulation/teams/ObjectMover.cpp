@@ -25,6 +25,10 @@ void ObjectMover::MoveOverSeconds(Engine::Node* object, Engine::Vec2 target, flo
     targetObject = object;
     startPosition = object ? object->GetWorldPosition() : Engine::Vec2{};
     targetPosition = target;
+    // The glide runs on the local position, which moves with the world one while the parent stays put.
+    startParent = object ? object->GetParent() : nullptr;
+    startLocal = object ? object->position : Engine::Vec2{};
+    targetLocal = startLocal + (targetPosition - startPosition);
     seconds = duration;
     elapsedTime = 0;
     moving = true;
@@ -34,12 +38,20 @@ void ObjectMover::Step(double deltaSeconds) {
     if (!moving || (gameStatus && (gameStatus->GamePaused() || gameStatus->GameFinished))) return;
     if (elapsedTime + ArrivalTolerance < seconds) {
         float t = float(std::clamp(elapsedTime / seconds, 0.0, 1.0));
-        if (targetObject) targetObject->SetWorldPosition(startPosition + (targetPosition - startPosition) * t);
+        if (targetObject)
+            Place(startPosition + (targetPosition - startPosition) * t, startLocal + (targetLocal - startLocal) * t);
         elapsedTime += deltaSeconds;
         return;
     }
-    if (targetObject) targetObject->SetWorldPosition(targetPosition);
+    if (targetObject) Place(targetPosition, targetLocal);
     moving = false;
+}
+
+void ObjectMover::Place(Engine::Vec2 world, Engine::Vec2 local) {
+    if (targetObject->GetParent() == startParent)
+        targetObject->position = local;
+    else
+        targetObject->SetWorldPosition(world);
 }
 
 } // namespace Core::Simulation

@@ -29,8 +29,13 @@ public:
     void Step(double deltaSeconds);
 
 private:
+    void Place(Engine::Vec2 world, Engine::Vec2 local);
+
     GameStatus* gameStatus = nullptr;
     Engine::Node* targetObject = nullptr;
+    Engine::Node* startParent = nullptr;
+    Engine::Vec2 startLocal;
+    Engine::Vec2 targetLocal;
     Engine::Vec2 startPosition;
     Engine::Vec2 targetPosition;
     double seconds = 0;

@@ -2,6 +2,7 @@
 
 #include "CareerSamples.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +83,30 @@ const Damage damages[] = {
      "5 teams but 4 points"},
     {"no cup group", [](GameData& d) { d.WorldCup->GroupA.reset(); },
      [](const GameData& d) { return d.WorldCup->GroupA && d.WorldCup->GroupA->Teams->empty(); }, "WorldCup.GroupA"},
+    {"money and subscribers below none",
+     [](GameData& d) {
+         d.Statistics->Money = -1;
+         d.Statistics->SocialNetworkSubscribers = -5;
+     },
+     [](const GameData& d) { return d.Statistics->Money == 0 && d.Statistics->SocialNetworkSubscribers == 0; },
+     "Statistics.Money -1"},
+    {"a counter about to overflow", [](GameData& d) { d.Statistics->TotalGames = INT32_MAX; },
+     [](const GameData& d) { return d.Statistics->TotalGames == 1'000'000'000; }, "Statistics.TotalGames 2147483647"},
+    {"a year past four digits", [](GameData& d) { d.Season->Year = 123'456; },
+     [](const GameData& d) { return d.Season->Year == 9999; }, "Season.Year 123456"},
+    {"a quarter-final round short of a series", [](GameData& d) { d.Season->QuoterFinalSeries->pop_back(); },
+     [](const GameData& d) {
+         return !d.Season->QuoterFinalSeries && !d.Season->SemiFinalSeries && !d.Season->FinalSeries;
+     },
+     "Season.QuoterFinalSeries has 3 games instead of 4"},
+    {"series wins past the four that end it", [](GameData& d) { (*d.Season->QuoterFinalSeries)[0]->FirstTeamWins = 9; },
+     [](const GameData& d) { return (*d.Season->QuoterFinalSeries)[0]->FirstTeamWins == 4; },
+     "Season.QuoterFinalSeries.FirstTeamWins 9"},
+    {"a cup semi-final round short of a game", [](GameData& d) { d.WorldCup->SemiFinalRound->pop_back(); },
+     [](const GameData& d) {
+         return !d.WorldCup->SemiFinalRound && !d.WorldCup->BronzeMedalGame && !d.WorldCup->FinalGame;
+     },
+     "WorldCup.SemiFinalRound has 1 games instead of 2"},
     {"empty comments", [](GameData&) {},
      [](const GameData& d) { return (*d.SocialNetwork->Posts)[2]->Comments->size() == 1; }, "the comments of a post"},
 };
