@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace Engine {
-class Image;
+struct Image;
 class Node;
 class Text;
 } // namespace Engine

@@ -207,12 +207,13 @@ Core::SeasonTable* AddTable(Node* page) {
 }
 
 UI::PlayoffRoundPair* PlayoffPair(Node* column, const std::string& name, float y) {
-    Node* card = Style::Card(column, name, {0, y, 500, 124});
+    Node* card = Style::Card(column, name, {0, y, 500, 134});
     auto* pair = card->AddComponent<UI::PlayoffRoundPair>();
-    pair->Title = Style::Label(card, "Title", "", {20, 8, 460, 64}, 34, Style::White);
+    // Two long team names take two lines; the series score keeps its own line below them.
+    pair->Title = Style::Label(card, "Title", "", {20, 4, 460, 86}, 34, Style::White);
     pair->Title->GetText()->bold = true;
     pair->SeriesResult =
-        Style::Label(card, "SeriesResult", "", {20, 70, 460, 46}, Style::SmallSize, Style::OrangeLight);
+        Style::Label(card, "SeriesResult", "", {20, 88, 460, 42}, Style::SmallSize, Style::OrangeLight);
     card->SetActive(false);
     return pair;
 }
@@ -242,10 +243,10 @@ UI::SeasonOverlayPanel* AddSeason(Node* root) {
     Node* semi = BracketColumn(playoffs, "SemiFinals", "SEMI_FINALS_TITLE", 526);
     Node* final = BracketColumn(playoffs, "Final", "FINAL_SERIES_TITLE", 1052);
     for (int i = 0; i < 4; ++i)
-        panel->QuoterFinalPairs.push_back(PlayoffPair(quarter, "Pair" + std::to_string(i + 1), 64 + float(i) * 136));
+        panel->QuoterFinalPairs.push_back(PlayoffPair(quarter, "Pair" + std::to_string(i + 1), 62 + float(i) * 140));
     for (int i = 0; i < 2; ++i)
-        panel->SemiFinalPairs.push_back(PlayoffPair(semi, "Pair" + std::to_string(i + 1), 132 + float(i) * 272));
-    panel->FinalPair = PlayoffPair(final, "Pair", 268);
+        panel->SemiFinalPairs.push_back(PlayoffPair(semi, "Pair" + std::to_string(i + 1), 132 + float(i) * 280));
+    panel->FinalPair = PlayoffPair(final, "Pair", 272);
     panel->NoPlayoffsTitle = Style::KeyLabel(playoffs, "NoPlayoffsTitle", "NO_PLAYOFFS_TITLE", {0, 240, BodyWidth, 140},
                                              Style::HeadingSize, Style::Muted, TextAlign::Center);
     return panel;

@@ -2,6 +2,7 @@
 
 #include "core/audio/ButtonClickBase.h"
 #include "core/ui/TextComponent.h"
+#include "core/ui/Widgets.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 
@@ -101,11 +102,8 @@ Engine::Node* Card(Engine::Node* parent, const std::string& name, Engine::Rect r
 
 Engine::Node* Label(Engine::Node* parent, const std::string& name, const std::string& text, Engine::Rect rect,
                     float size, Engine::Color color, Engine::TextAlign align) {
-    Engine::Node* node = parent->AddChild(name);
-    node->SetRect(rect.x, rect.y, rect.w, rect.h);
-    auto& label = node->AddText();
-    label.SetText(text);
-    label.fontSize = size;
+    Engine::Node* node = Widgets::Label(parent, name, text, size, rect);
+    Engine::Text& label = *node->GetText();
     label.color = color;
     label.align = align;
     // Russian runs longer than English: a label shrinks a little rather than spill over its neighbours.

@@ -260,6 +260,27 @@ TEST_F(HubTest, StatisticsWithoutGamesShowNotAvailableForWhatNeedsAGame) {
     EXPECT_EQ(Text(page + "Profile/PlayerName"), UI::SampleCareer::RefereeName);
 }
 
+TEST_F(HubTest, ThePlayoffsShowTheSeriesThatExist) {
+    SeasonData& season = *Data().Season;
+    while (!season.IsRegularChampionshipCompleted())
+        season.SimulateRegularMatchDay();
+    season.GeneratePlayoffSeries();
+    ASSERT_TRUE(season.QuoterFinalSeries);
+    (*season.QuoterFinalSeries)[0]->FirstTeamWins = 3;
+    (*season.QuoterFinalSeries)[0]->SecondTeamWins = 1;
+    Tap("Game/Sections/SeasonButton");
+    const std::string page = "Game/SeasonPanel/Overlay/Panel/Body/Pages/Page2/";
+    EXPECT_FALSE(Node(page + "NoPlayoffsTitle")->IsActiveSelf());
+    EXPECT_EQ(Text(page + "QuarterFinals/Pair1/SeriesResult"), "Series 3 : 1");
+    EXPECT_NE(Text(page + "QuarterFinals/Pair1/Title").find(" - "), std::string::npos);
+    EXPECT_TRUE(Node(page + "QuarterFinals/Pair4")->IsActiveSelf());
+    EXPECT_FALSE(Node(page + "SemiFinals/Pair1")->IsActiveSelf());
+    EXPECT_FALSE(Node(page + "Final/Pair")->IsActiveSelf());
+    Tap("Game/SeasonPanel/Overlay/Panel/Body/Pages/NextPageButton");
+    std::filesystem::create_directories(COURTCALL_BINARY_DIR "/shots/screens-tests");
+    runtime->Headless().Screenshot(*runtime, COURTCALL_BINARY_DIR "/shots/screens-tests/season-playoffs.png");
+}
+
 TEST(HubFormats, RatingsTakeTheirColourFromTheValueAsItIs) {
     struct Case {
         float rating;
