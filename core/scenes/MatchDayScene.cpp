@@ -227,9 +227,10 @@ void BuildBreakOverlays(Engine::Node* root, Sim::SimulationController* driver) {
     Engine::Node* resume = Button(panel, "ContinueButton", "MATCH_CONTINUE_BUTTON", {250, 310, 400, 112});
     resume->GetButton()->AddListener([driver] { driver->CloseHalfTimeOverlay(); });
 
-    driver->WinnersOverlayPanel = Overlay(root, "WinnersOverlay", {1300, 600}, panel);
-    driver->WinnersLabel = Text(panel, "Text", 52, {60, 120, 1180, 260}, Engine::TextAlign::Center, true);
-    Engine::Node* close = Button(panel, "CloseButton", "MATCH_CONTINUE_BUTTON", {450, 440, 400, 112});
+    driver->WinnersOverlayPanel = Overlay(root, "WinnersOverlay", {1300, 760}, panel);
+    Image(panel, "Banner", "Sprites/UI/Banners/Winner", {0.5f, 0}, {0, 230}, {800, 336});
+    driver->WinnersLabel = Text(panel, "Text", 52, {60, 420, 1180, 160}, Engine::TextAlign::Center, true);
+    Engine::Node* close = Button(panel, "CloseButton", "MATCH_CONTINUE_BUTTON", {450, 610, 400, 112});
     close->GetButton()->AddListener([driver] { driver->CloseWinnersOverlay(); });
 
     // Offered after the review when a level-up is due within a running season.

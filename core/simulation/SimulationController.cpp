@@ -274,7 +274,7 @@ Engine::Task SimulationController::StartProcessingGameFinish() {
     if (winner && WinnersOverlayPanel) {
         std::string tournament =
             localizationManager ? teamsController->GetGameInfo()->GetTournamentKind(*localizationManager, *career) : "";
-        SetLabel(WinnersLabel, GetText(*winner) + "\n" + tournament);
+        SetLabel(WinnersLabel, GetText("WINNERS_TITLE", {"#FF8C00", GetText(*winner), tournament}));
         winnersPending = true;
         SetShown(WinnersOverlayPanel, true);
     } else {
