@@ -12,7 +12,7 @@ namespace {
 
 const std::string& Rich() {
     static const std::string bytes = [] {
-        std::ifstream in(std::string(COURTCALL_SOURCE_DIR) + "/../shared/nrbf/samples/rich.bin", std::ios::binary);
+        std::ifstream in(std::string(COURTCALL_SHARED_DIR) + "/nrbf/samples/rich.bin", std::ios::binary);
         std::ostringstream s;
         s << in.rdbuf();
         return s.str();
