@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Task.h"
 #include "engine/Time.h"
+#include "engine/Utf8.h"
 
 #include <algorithm>
 #include <cxxabi.h>
@@ -623,7 +624,8 @@ void Dump(const Node* n, std::string& out, int depth, int maxDepth) {
         std::string plain = t->GetPlainText();
         for (char& c : plain)
             if (c == '\n') c = ' ';
-        if (plain.size() > 120) plain = plain.substr(0, 117) + "...";
+        // Cut by code points: a cut in the middle of a Cyrillic letter leaves the dump invalid UTF-8.
+        if (Utf8::CodePointCount(plain) > 120) plain = Utf8::Prefix(plain, 117) + "...";
         out += " \"" + plain + "\"";
     }
     out += '\n';

@@ -1,6 +1,7 @@
 #include "engine/Automation.h"
 #include "engine/Node.h"
 #include "engine/Runtime.h"
+#include "engine/Utf8.h"
 #include "engine/headless/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
@@ -71,5 +72,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailingScriptTest,
                                            FailingCase{"tap Menu/Covered", "reaches Menu/Cover"},
                                            FailingCase{"until Menu/Status hidden 0.2", "timed out"},
                                            FailingCase{"jump Menu/Play", "unknown command"}));
+
+std::string Repeat(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+// The tree dump (the scripts' `dump`, `--dump-tree` and the failure reports) cuts long texts by letters, so a
+// Russian label never leaves half a letter in it.
+TEST_F(ScriptFixture, TheTreeDumpCutsLongTextsWithoutSplittingALetter) {
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {Repeat("x", 130), Repeat("x", 117) + "..."},
+        {Repeat("ж", 130), Repeat("ж", 117) + "..."},
+        {Repeat("ж", 120), Repeat("ж", 120)},
+        {"a" + Repeat("ж", 130), "a" + Repeat("ж", 116) + "..."},
+    };
+    for (const Case& c : cases) {
+        rt.FindNode("Menu/Status")->GetText()->SetText(c.text);
+        std::string dump = rt.DumpTree();
+        EXPECT_TRUE(Utf8::IsValid(dump)) << c.text;
+        EXPECT_NE(dump.find("Menu/Status [active] \"" + c.shown + "\"\n"), std::string::npos) << dump;
+    }
+}
 
 } // namespace
