@@ -109,9 +109,11 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Evict() {
-    auto old = [&](auto& map) {
+    // Texts change all the time (the clock makes a new one every game second), so they go soon after they stop
+    // being drawn; pictures stay longer, as panels come back.
+    auto old = [&](auto& map, std::uint64_t frames) {
         for (auto it = map.begin(); it != map.end();) {
-            if (frame - it->second.lastUsed > 600) {
+            if (frame - it->second.lastUsed > frames) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
                 it = map.erase(it);
             } else {
@@ -119,8 +121,8 @@ void Renderer::Evict() {
             }
         }
     };
-    old(images);
-    old(texts);
+    old(images, 600);
+    old(texts, 120);
 }
 
 Renderer::CachedTexture* Renderer::ImageTexture(const std::string& file, int width, int height) {
@@ -259,7 +261,7 @@ void Renderer::Draw(Runtime& runtime) {
     if (Scene* scene = runtime.GetScene()) DrawNode(scene->Root(), canvas, {}, 1, nullptr);
     DrawNode(runtime.PersistentRoot(), canvas, {}, 1, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    if (frame % 120 == 0) Evict();
+    if (frame % 30 == 0) Evict();
 }
 
 void Renderer::DrawNode(Node* node, const Rect& parentRect, Transform t, float alpha, const Rect* clip) {
