@@ -28,20 +28,37 @@ Node* Node::AddChild(std::string childName) {
     auto child = std::make_unique<Node>(std::move(childName));
     child->parent = this;
     child->activeInHierarchy = activeInHierarchy;
-    childIndex[child->name] = child.get();
+    Node* added = child.get();
     children.push_back(std::move(child));
-    return children.back().get();
+    if (childIndex)
+        (*childIndex)[added->name] = added;
+    else if (children.size() >= IndexFrom)
+        BuildIndex();
+    return added;
 }
 
 Node* Node::FindChild(std::string_view childName) const {
-    auto it = childIndex.find(childName);
-    return it != childIndex.end() && !it->second->destroyed ? it->second : nullptr;
+    if (!childIndex) {
+        for (const auto& child : children)
+            if (!child->destroyed && child->name == childName) return child.get();
+        return nullptr;
+    }
+    auto it = childIndex->find(childName);
+    return it != childIndex->end() && !it->second->destroyed ? it->second : nullptr;
+}
+
+void Node::BuildIndex() {
+    childIndex = std::make_unique<std::unordered_map<std::string, Node*, NameHash, std::equal_to<>>>();
+    childIndex->reserve(children.size() * 2);
+    for (const auto& child : children)
+        if (!child->destroyed) (*childIndex)[child->name] = child.get();
 }
 
 void Node::Unindex() {
     if (!parent) return;
-    auto it = parent->childIndex.find(name);
-    if (it != parent->childIndex.end() && it->second == this) parent->childIndex.erase(it);
+    if (!parent->childIndex) return;
+    auto it = parent->childIndex->find(name);
+    if (it != parent->childIndex->end() && it->second == this) parent->childIndex->erase(it);
 }
 
 Node* Node::Find(std::string_view path) const {
@@ -76,8 +93,11 @@ void Node::SetParent(Node* newParent) {
             }
         }
     }
-    newParent->childIndex[name] = this;
     newParent->children.push_back(std::move(self));
+    if (newParent->childIndex)
+        (*newParent->childIndex)[name] = this;
+    else if (newParent->children.size() >= IndexFrom)
+        newParent->BuildIndex();
     RefreshActive(newParent->activeInHierarchy);
 }
 

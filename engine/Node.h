@@ -134,12 +134,15 @@ private:
     std::string name;
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
-    // Live children by name: scenes with hundreds of rows or cells keep AddChild and Find cheap.
+    // Live children by name, once a node has many: scenes with hundreds of rows or cells keep AddChild and Find
+    // cheap, and the many small nodes need no index at all.
+    static constexpr std::size_t IndexFrom = 16;
+    void BuildIndex();
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    std::unordered_map<std::string, Node*, NameHash, std::equal_to<>> childIndex;
+    std::unique_ptr<std::unordered_map<std::string, Node*, NameHash, std::equal_to<>>> childIndex;
     std::vector<std::unique_ptr<Component>> components;
     bool activeSelf = true;
     bool activeInHierarchy = true;

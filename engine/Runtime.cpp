@@ -328,13 +328,24 @@ void Runtime::Step() {
                 if (c->started && !c->destroyed && c->node->IsActiveInHierarchy()) activeFrame.push_back(c);
     }
     // A hook may switch nodes off (or on) for the rest of this frame: from then on each node is asked again.
+    // The guard sits around the whole pass, not each call: a throwing hook is reported and the pass goes on
+    // with the next component.
     bool recheck = false;
     for (std::size_t i = 0; i < activeFrame.size(); ++i) {
-        Component* c = activeFrame[i];
-        if (!c || !c->enabled || c->destroyed) continue;
-        if (recheck && !c->node->IsActiveInHierarchy()) continue;
-        RunHook(c, FrameHook);
-        recheck = recheck || frameListsDirty;
+        try {
+            for (; i < activeFrame.size(); ++i) {
+                Component* c = activeFrame[i];
+                if (!c || !c->enabled || c->destroyed) continue;
+                if (recheck && !c->node->IsActiveInHierarchy()) continue;
+                c->OnFrame();
+                recheck = recheck || frameListsDirty;
+            }
+        } catch (const std::exception& e) {
+            if (rethrowHookExceptions) throw;
+            Component* c = activeFrame[i];
+            Log::Error(std::string("Exception in OnFrame of ") + (c ? TypeName(*c) : "a component") + ": " + e.what());
+            recheck = recheck || frameListsDirty;
+        }
     }
 
     Scheduler::Instance().RunFrameWaits();

@@ -99,7 +99,12 @@ TaskState* Scheduler::Acquire(Task::Handle coro, Component* owner) {
     if (!freeSlots.empty()) {
         slot = freeSlots.back();
         freeSlots.pop_back();
-        *slots[slot] = TaskState{};
+        // Reset field by field, so the waiter list keeps its storage for the next task.
+        TaskState& reused = *slots[slot];
+        std::vector<std::uint64_t> waiters = std::move(reused.waiters);
+        waiters.clear();
+        reused = TaskState{};
+        reused.waiters = std::move(waiters);
     } else {
         slot = std::uint32_t(slots.size());
         slots.push_back(std::make_unique<TaskState>());

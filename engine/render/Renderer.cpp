@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Runtime.h"
@@ -99,6 +100,8 @@ Renderer::Renderer(SDL_Renderer* r, FontMeasurer& m) : renderer(r), measurer(m) 
 }
 
 Renderer::~Renderer() {
+    for (auto& [surface, path] : pendingRasters)
+        SDL_FreeSurface(surface);
     for (auto& [key, t] : images)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts)
@@ -106,9 +109,11 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Evict() {
-    auto old = [&](auto& map) {
+    // Texts change all the time (the clock makes a new one every game second), so they go soon after they stop
+    // being drawn; pictures stay longer, as panels come back.
+    auto old = [&](auto& map, std::uint64_t frames) {
         for (auto it = map.begin(); it != map.end();) {
-            if (frame - it->second.lastUsed > 600) {
+            if (frame - it->second.lastUsed > frames) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
                 it = map.erase(it);
             } else {
@@ -116,8 +121,8 @@ void Renderer::Evict() {
             }
         }
     };
-    old(images);
-    old(texts);
+    old(images, 600);
+    old(texts, 120);
 }
 
 Renderer::CachedTexture* Renderer::ImageTexture(const std::string& file, int width, int height) {
@@ -134,10 +139,19 @@ Renderer::CachedTexture* Renderer::ImageTexture(const std::string& file, int wid
     if (it == images.end()) {
         SDL_Surface* surface = nullptr;
         if (svg) {
-            SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-            if (rw) {
-                surface = IMG_LoadSizedSVG_RW(rw, width, height);
-                SDL_RWclose(rw);
+            // A large vector picture takes a good part of a second to rasterise: the result is kept on disk.
+            std::string cached = RasterCachePath(file, width, height);
+            if (!cached.empty()) surface = IMG_Load(cached.c_str());
+            if (!surface) {
+                SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+                if (rw) {
+                    surface = IMG_LoadSizedSVG_RW(rw, width, height);
+                    SDL_RWclose(rw);
+                }
+                if (surface && !cached.empty()) {
+                    surface->refcount++;
+                    pendingRasters.push_back({surface, cached});
+                }
             }
         } else {
             surface = IMG_Load(file.c_str());
@@ -209,15 +223,45 @@ void Renderer::FillRect(const Rect& r, Color c, float radius) {
     SDL_RenderGeometry(renderer, nullptr, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
 }
 
+std::string Renderer::RasterCachePath(const std::string& file, int width, int height) {
+    if (FileSystem::DataDir().empty()) return "";
+    std::error_code ec;
+    auto size = std::filesystem::file_size(file, ec);
+    if (ec) return "";
+    auto stamp = std::filesystem::last_write_time(file, ec).time_since_epoch().count();
+    if (ec) return "";
+    // The source's size and time are part of the name, so an edited picture is rasterised afresh.
+    std::size_t hash = std::hash<std::string>{}(file + "|" + std::to_string(size) + "|" + std::to_string(stamp));
+    char name[96];
+    std::snprintf(name, sizeof name, "%016zx-%dx%d.png", hash, width, height);
+    return FileSystem::PathOf("cache/raster/" + std::string(name));
+}
+
+void Renderer::SavePendingRaster() {
+    if (pendingRasters.empty()) return;
+    auto [surface, path] = pendingRasters.front();
+    pendingRasters.erase(pendingRasters.begin());
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::string temp = path + ".tmp";
+    if (!ec && IMG_SavePNG(surface, temp.c_str()) == 0)
+        std::filesystem::rename(temp, path, ec);
+    else
+        std::filesystem::remove(temp, ec);
+    SDL_FreeSurface(surface);
+}
+
 void Renderer::Draw(Runtime& runtime) {
     ++frame;
+    // One cache file per frame, once the first frames are on screen, so the start stays quick.
+    if (frame > 3) SavePendingRaster();
     SDL_SetRenderDrawColor(renderer, 0x0B, 0x13, 0x26, 255);
     SDL_RenderClear(renderer);
     const Rect canvas{0, 0, CanvasWidth, CanvasHeight};
     if (Scene* scene = runtime.GetScene()) DrawNode(scene->Root(), canvas, {}, 1, nullptr);
     DrawNode(runtime.PersistentRoot(), canvas, {}, 1, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    if (frame % 120 == 0) Evict();
+    if (frame % 30 == 0) Evict();
 }
 
 void Renderer::DrawNode(Node* node, const Rect& parentRect, Transform t, float alpha, const Rect* clip) {

@@ -7,9 +7,12 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace Engine {
@@ -70,6 +73,8 @@ private:
     CachedTexture* ImageTexture(const std::string& file, int width, int height);
     CachedTexture* TextTexture(const std::string& text, int pixelSize, bool bold, bool italic);
     void Evict();
+    static std::string RasterCachePath(const std::string& file, int width, int height);
+    void SavePendingRaster();
 
     SDL_Renderer* renderer;
     FontMeasurer& measurer;
@@ -77,6 +82,7 @@ private:
     std::uint64_t frame = 0;
     std::map<std::tuple<std::string, int, int>, CachedTexture> images;
     std::map<std::tuple<std::string, int, bool, bool>, CachedTexture> texts;
+    std::vector<std::pair<SDL_Surface*, std::string>> pendingRasters;
 };
 
 } // namespace Engine

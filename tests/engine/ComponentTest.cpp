@@ -1,4 +1,5 @@
 #include "engine/Component.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
@@ -124,6 +125,28 @@ TEST_F(ComponentFixture, SceneChangeStopsTheOldScenesTasksAndKeepsPersistentOnes
     EXPECT_EQ(sceneTicks, sceneAtChange);
     EXPECT_EQ(keptTicks, keptAtChange + 3);
     EXPECT_NE(rt.FindNode("Persistent/Kept"), nullptr);
+}
+
+class Thrower : public Component {
+public:
+    void OnFrame() override { throw std::runtime_error("broken hook"); }
+};
+
+TEST(ComponentFailureTest, AThrowingFrameHookIsLoggedAndTheOthersStillRun) {
+    HeadlessRuntime::Options options;
+    options.rethrowHookExceptions = false;
+    HeadlessRuntime rt(options);
+    journal.clear();
+    rt.LoadSceneNow("Scene", [](Scene& s) {
+        s.Root()->AddChild("A")->AddComponent<Probe>("a");
+        s.Root()->AddChild("T")->AddComponent<Thrower>();
+        s.Root()->AddChild("B")->AddComponent<Probe>("b");
+    });
+    Engine::LogCapture capture;
+    rt.Step(2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "frame a"), 2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "frame b"), 2);
+    EXPECT_EQ(capture.Count("broken hook"), 2);
 }
 
 TEST_F(ComponentFixture, SecondSingletonRemovesItself) {
