@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -35,7 +36,7 @@ private:
     };
     double LengthOf(const std::string& file);
     std::vector<struct Play> plays;
-    std::map<int, Voice> voices;
+    std::unordered_map<int, Voice> voices;
     std::map<std::string, double> lengths;
     int nextVoice = 0;
 };

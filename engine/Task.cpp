@@ -99,12 +99,16 @@ TaskState* Scheduler::Acquire(Task::Handle coro, Component* owner) {
     if (!freeSlots.empty()) {
         slot = freeSlots.back();
         freeSlots.pop_back();
-        // Reset field by field, so the waiter list keeps its storage for the next task.
+        // Reset field by field: the waiter list keeps its storage, and nothing is built to be thrown away.
         TaskState& reused = *slots[slot];
-        std::vector<std::uint64_t> waiters = std::move(reused.waiters);
-        waiters.clear();
-        reused = TaskState{};
-        reused.waiters = std::move(waiters);
+        reused.wait = WaitKind::None;
+        reused.wakeAt = 0;
+        if (reused.until) reused.until = nullptr;
+        reused.suspendFrame = 0;
+        reused.awaiting = 0;
+        reused.waiters.clear();
+        if (reused.childError) reused.childError = nullptr;
+        reused.running = reused.childDoneWhileRunning = reused.stopRequested = reused.dead = reused.inList = false;
     } else {
         slot = std::uint32_t(slots.size());
         slots.push_back(std::make_unique<TaskState>());

@@ -7,8 +7,8 @@ namespace Core::Simulation::AnimationUtil {
 Engine::Task MoveOverSeconds(IHasMover* movable, Engine::Vec2 endPosition, float seconds) {
     ObjectMover* mover = movable->Mover();
     mover->MoveOverSeconds(movable->MovedObject(), endPosition, seconds);
-    while (mover->IsMoving())
-        co_await Engine::NextFrame{};
+    // The wait is checked once a frame, as a loop over NextFrame would be, without resuming the task each time.
+    if (mover->IsMoving()) co_await Engine::WaitUntil{[mover] { return !mover->IsMoving(); }};
 }
 
 } // namespace Core::Simulation::AnimationUtil
