@@ -53,6 +53,10 @@ void BuildSampleCupCareerScene(Engine::Scene& scene) {
 namespace {
 SceneRegistration league("SampleCareer", BuildSampleCareerScene);
 SceneRegistration cup("SampleCupCareer", BuildSampleCupCareerScene);
+SceneRegistration cupFinal("SampleCupFinalCareer",
+                           [](Engine::Scene& scene) { Build(scene, UI::SampleCareer::Kind::CupFinal); });
+SceneRegistration levelUp("SampleLevelUpCareer",
+                          [](Engine::Scene& scene) { Build(scene, UI::SampleCareer::Kind::LevelUpDue); });
 } // namespace
 
 } // namespace Core

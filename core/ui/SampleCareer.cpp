@@ -25,20 +25,45 @@ std::shared_ptr<SocialNetworkPost> Post(PostKind kind, const char* caption, int 
     return post;
 }
 
+// Both groups and the knock-out games played, the final drawn: the next game decides the cup.
+void PlayCupUpToTheFinal(WorldCupData& cup) {
+    for (WorldCupGroup* group : {cup.GroupA.get(), cup.GroupB.get()}) {
+        const std::vector<std::string> teams = group->GetTeams();
+        for (std::size_t i = 0; i < teams.size(); ++i)
+            group->AddPoints(teams[i], WorldCupGroup::WinPoints * int32_t(teams.size() - 1 - i));
+        group->TotalGames = 3;
+    }
+    cup.GeneratePlayoffRounds();
+    for (const auto& game : *cup.SemiFinalRound) {
+        game->FirstTeamGoals = 84;
+        game->SecondTeamGoals = 79;
+    }
+    cup.GeneratePlayoffRounds();
+    cup.BronzeMedalGame->FirstTeamGoals = 88;
+    cup.BronzeMedalGame->SecondTeamGoals = 91;
+    cup.GeneratePlayoffRounds();
+}
+
 } // namespace
 
 std::shared_ptr<GameData> SampleCareer::Make(Kind kind, LevelManager* levelManager) {
     auto data = std::make_shared<GameData>();
-    bool cup = kind == Kind::Cup;
-    int32_t level = cup ? 5 : 2;
+    bool cup = kind == Kind::Cup || kind == Kind::CupFinal;
+    // The level-up offer is due in the street games, whose points are the mildest: one good call makes a match.
+    int32_t level = cup ? 5 : kind == Kind::LevelUpDue ? 1 : 2;
     data->Player->Name = RefereeName;
     data->Player->TypeIndex = 2;
     data->Player->Level = level;
     data->Player->MaxAchievedLevel = level;
-    data->Player->Points = cup ? 0 : 35;
-    data->Player->Status = cup ? RefereeStatus::Legend : RefereeStatus::Novice;
+    // Points add up without a goal at the top level: the cup's earlier games have earned some by its final.
+    data->Player->Points = kind == Kind::CupFinal     ? 150
+                           : cup                      ? 0
+                           : kind == Kind::LevelUpDue ? LevelManager::GetLevelTable(level).PointsToNextLevel
+                                                      : 35;
+    data->Player->Status = cup ? RefereeStatus::Legend : level == 1 ? RefereeStatus::NoName : RefereeStatus::Novice;
     data->Season->StartNewSeason(*data, levelManager);
     if (cup) data->WorldCup->StartWorldCup(data->Season->Year);
+    if (kind == Kind::CupFinal) PlayCupUpToTheFinal(*data->WorldCup);
     data->Player->NextGameInfo = LevelManager::GenerateNextGame(*data, nullptr);
 
     data->Statistics->Money = cup ? 2'500'000 : 5'000;
