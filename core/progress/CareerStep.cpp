@@ -24,8 +24,13 @@ void CareerStep::RecordResult(GameData& data, const Simulation::GameStatus& game
 
 CareerStepResult CareerStep::Apply(GameData& data, LevelManager* levelManager) {
     if (data.IsLevelDown()) {
-        data.LevelDown(levelManager);
-        return CareerStepResult::NextGame;
+        // The final's points count before its result does: a referee who has just decided the cup final has
+        // reached the career's goal and keeps the top level.
+        if (!data.IsGameFinished()) {
+            data.LevelDown(levelManager);
+            return CareerStepResult::NextGame;
+        }
+        data.Player->Points = 0;
     }
     if (data.Season && data.Season->IsSeasonCompleted()) {
         if (data.Achievements && data.Achievements->CompleteSeason)

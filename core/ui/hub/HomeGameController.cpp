@@ -61,14 +61,28 @@ void HomeGameController::OnSceneStart() {
                                 : localizationManager->GetText("HUB_LEVEL_LABEL", player.Level, player.Points,
                                                                level.PointsToNextLevel));
     }
-    SetText(MoneyLabel, Util::Utils::ToPrettyNumber(data.Statistics->Money));
-    SetText(SubscribersLabel, Util::Utils::ToPrettyNumber(data.Statistics->SocialNetworkSubscribers));
+    shownMoney = data.Statistics->Money;
+    shownSubscribers = data.Statistics->SocialNetworkSubscribers;
+    SetText(MoneyLabel, Util::Utils::ToPrettyNumber(shownMoney));
+    SetText(SubscribersLabel, Util::Utils::ToPrettyNumber(shownSubscribers));
     SetText(ViewersLabel, localizationManager->GetText("HUB_VIEWERS_LABEL", Util::Utils::ToPrettyNumber(next.Viewers)));
     if (HomeShirt && HomeShirt->GetImage()) HomeShirt->GetImage()->color = ScreenText::TeamTint(next.HomeTeamColor);
     if (AwayShirt && AwayShirt->GetImage()) AwayShirt->GetImage()->color = ScreenText::TeamTint(next.AwayTeamColor);
 }
 
 void HomeGameController::OnFrame() {
+    // Money and subscribers change in the panels (a purchase, an accepted offer): the top bar follows.
+    if (gameDataController && gameDataController->Data && gameDataController->Data->Statistics) {
+        const StatisticsData& statistics = *gameDataController->Data->Statistics;
+        if (statistics.Money != shownMoney) {
+            shownMoney = statistics.Money;
+            SetText(MoneyLabel, Util::Utils::ToPrettyNumber(shownMoney));
+        }
+        if (statistics.SocialNetworkSubscribers != shownSubscribers) {
+            shownSubscribers = statistics.SocialNetworkSubscribers;
+            SetText(SubscribersLabel, Util::Utils::ToPrettyNumber(shownSubscribers));
+        }
+    }
     if (noticeLeft <= 0) return;
     noticeLeft -= Engine::Time::DeltaTime();
     if (noticeLeft <= 0 && SaveNotice) SaveNotice->SetActive(false);

@@ -69,6 +69,8 @@ private:
     Localization::LocalizationManager* localizationManager = nullptr;
     Audio::AudioController* audioController = nullptr;
     float noticeLeft = 0;
+    int32_t shownMoney = 0;
+    int32_t shownSubscribers = 0;
 };
 
 } // namespace Core::UI

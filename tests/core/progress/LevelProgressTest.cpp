@@ -86,6 +86,22 @@ INSTANTIATE_TEST_SUITE_P(Steps, CareerStepTest,
                                                     1030, CareerStepResult::NextGame, 5, 1030, true, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(LevelProgressTest, ANegativeCupFinalLeavesTheChampionAtTheTop) {
+    auto data = Career(5, 20);
+    data->WorldCup->StartWorldCup(1999);
+    data->UpdateProgress(-60, &levels, false);
+    ASSERT_LT(data->Player->Points, 0);
+    // The final's result is stored after its points: the cup is won, the career's goal reached.
+    data->WorldCup->FinalGame = std::make_shared<WorldCupPlayoffRound>();
+    data->WorldCup->FinalGame->FirstTeam = "USA_TEAM";
+    data->WorldCup->FinalGame->SecondTeam = "SPAIN_TEAM";
+    data->WorldCup->FinalGame->FirstTeamGoals = 3;
+    ASSERT_TRUE(data->IsGameFinished());
+    EXPECT_EQ(CareerStep::Apply(*data, &levels), CareerStepResult::NextGame);
+    EXPECT_EQ(data->Player->Level, 5);
+    EXPECT_EQ(data->Player->Points, 0);
+}
+
 TEST_F(LevelProgressTest, TakingTheOfferMovesUpAndContinuingKeepsTheGoal) {
     auto data = Career(1, 100);
     const int32_t year = data->Season->Year;

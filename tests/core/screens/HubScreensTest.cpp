@@ -222,6 +222,8 @@ TEST_F(HubTest, ABoughtGoodCannotBeBoughtAgainAnInvestmentCan) {
         EXPECT_EQ(Data().Shop->Gold->BoughtItems, 2 + purchase);
     }
     EXPECT_EQ(Data().Statistics->Money, 3'000);
+    runtime->Step();
+    EXPECT_EQ(Text("Game/TopBar/Money/Value"), "3,000") << "the top bar follows a purchase";
     EXPECT_EQ(runtime->Headless().GetAudio().CountPlays("Purchase"), 2);
     EXPECT_FALSE(Shown(page + "Page3/GOLD/Check"));
 }
