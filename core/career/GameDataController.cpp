@@ -90,10 +90,12 @@ bool GameDataController::Save() {
         std::string bytes = GameDataSerializer::Write(*Data);
         if (!Engine::FileSystem::WriteAtomic(SaveFileName, bytes, BackupFileName))
             throw std::runtime_error("could not write " + GetDataPath());
+        lastSaveFailed = false;
         return true;
     } catch (const std::exception& error) {
         Engine::Log::Error(std::string("Could not save game data: ") + error.what());
         Logs::LogsManager::LogException(error, "Save Data");
+        lastSaveFailed = true;
         return false;
     }
 }

@@ -33,6 +33,8 @@ public:
     void Load();
     // False when the record could not be written; the file then still holds the previous save.
     bool Save();
+    // Whether the newest save of this run failed: the hub tells the player, whose career is then only in memory.
+    bool LastSaveFailed() const { return lastSaveFailed; }
     void Reset();
     void DeleteSavedGame();
     bool Exist() const;
@@ -42,6 +44,7 @@ public:
 
 private:
     LevelManager* levelManager = nullptr;
+    bool lastSaveFailed = false;
 
     enum class LoadResult { Loaded, Invalid, Failed };
     LoadResult LoadFile(const std::string& name);

@@ -68,6 +68,8 @@ void HomeGameController::OnSceneStart() {
     SetText(ViewersLabel, localizationManager->GetText("HUB_VIEWERS_LABEL", Util::Utils::ToPrettyNumber(next.Viewers)));
     if (HomeShirt && HomeShirt->GetImage()) HomeShirt->GetImage()->color = ScreenText::TeamTint(next.HomeTeamColor);
     if (AwayShirt && AwayShirt->GetImage()) AwayShirt->GetImage()->color = ScreenText::TeamTint(next.AwayTeamColor);
+    // The end-of-match saves happen out of sight: if the last one failed, say so here, where the save control is.
+    if (gameDataController->LastSaveFailed()) ShowNotice("SAVE_FAILED_NOTICE", true);
 }
 
 void HomeGameController::OnFrame() {

@@ -131,6 +131,15 @@ protected:
         return runtime->GetScene()->GetName() == Core::SceneLoader::Game;
     }
 
+    std::string Text(const std::string& path) const {
+        Engine::Node* node = runtime->FindNode(path);
+        return node && node->GetText() ? node->GetText()->GetPlainText() : "<no text at " + path + ">";
+    }
+    bool Shown(const std::string& path) const {
+        Engine::Node* node = runtime->FindNode(path);
+        return node && node->IsActiveInHierarchy();
+    }
+
     static void Put(const std::string& name, const std::string& bytes) {
         ASSERT_TRUE(Engine::FileSystem::WriteAtomic(name, bytes));
     }

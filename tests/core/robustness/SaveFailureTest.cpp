@@ -46,6 +46,8 @@ TEST_F(SaveFailureTest, ACareerThatCannotBeSavedStaysInMemoryAndTheNextSaveWrite
         Engine::FileSystem::SetFaultInjector([step = fault.step](WriteStep at) { return at == step; });
         ASSERT_TRUE(PlayMatch()) << "the match ends and the career goes on to the hub";
         EXPECT_EQ(Data().Statistics->TotalGames, 1);
+        EXPECT_TRUE(Shown("Game/SaveNotice")) << "the hub says the match could not be saved";
+        EXPECT_EQ(Text("Game/SaveNotice/Text"), "Could not save. Try again later.");
         EXPECT_FALSE(store->Save());
         EXPECT_FALSE(SaveFromTheHub());
         EXPECT_TRUE(log.ContainsError("Could not save game data: "));
