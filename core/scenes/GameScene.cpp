@@ -51,7 +51,11 @@ Node* Tile(Node* parent, const std::string& name, const std::string& icon, const
 Node* Chip(Node* parent, const std::string& name, const std::string& glyph, Engine::Rect rect) {
     Node* chip = Style::Box(parent, name, rect, Style::NavyDark.WithAlpha(0.8f), rect.h / 2);
     Style::Picture(chip, "Icon", glyph, {18, (rect.h - 48) / 2, 48, 48});
-    return Style::Label(chip, "Value", "", {76, 0, rect.w - 96, rect.h}, Style::BodySize, Style::White);
+    Node* value = Style::Label(chip, "Value", "", {76, 0, rect.w - 96, rect.h}, Style::BodySize, Style::White);
+    // Money reaches 1,000,000,000: the figure shrinks rather than being cut.
+    value->GetText()->wrap = false;
+    value->GetText()->minFontScale = 0.7f;
+    return value;
 }
 
 void AddTopBar(Node* root, UI::HomeGameController* home, SceneLoader* loader) {
@@ -65,8 +69,9 @@ void AddTopBar(Node* root, UI::HomeGameController* home, SceneLoader* loader) {
     home->PlayerNameLabel->GetText()->rich = false;
     home->PlayerNameLabel->GetText()->bold = true;
     home->PlayerNameLabel->GetText()->wrap = false;
+    home->PlayerNameLabel->GetText()->minFontScale = 0.5f; // 24 wide letters still end before the money
     home->LevelLabel = Style::Label(bar, "LevelLabel", "", {176, 84, 720, 48}, Style::SmallSize, Style::OrangeLight);
-    home->MoneyLabel = Chip(bar, "Money", "Sprites/UI/Glyphs/Coin", {916, 37, 290, 76});
+    home->MoneyLabel = Chip(bar, "Money", "Sprites/UI/Glyphs/Coin", {906, 37, 304, 76});
     home->SubscribersLabel = Chip(bar, "Subscribers", "Sprites/UI/Glyphs/People", {1226, 37, 290, 76});
     Node* save = Style::IconButton(bar, "SaveButton", "Sprites/Icons/Hub/Save", {1536, 21, 108, 108});
     save->GetButton()->AddListener([home] { home->SaveGame(); });

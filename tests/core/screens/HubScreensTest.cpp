@@ -248,6 +248,26 @@ TEST_F(HubTest, TheSaveSoundOnlyForASaveThatWorkedAndANoticeEitherWay) {
     EXPECT_EQ(Saved()->Statistics->Money, 123);
 }
 
+// The largest figures a career can hold and the longest name fit the top bar: shrunk if need be, never cut.
+TEST_F(HubTest, TheTopBarFitsTheLargestFiguresAndTheLongestName) {
+    Data().Statistics->Money = 1'000'000'000;
+    Data().Statistics->SocialNetworkSubscribers = 100'000'000;
+    Data().Player->Name = std::string(24, 'W');
+    ASSERT_TRUE(Store()->Save());
+    Load("Game", 3);
+    runtime->ApplyLayout();
+    for (const char* path :
+         {"Game/TopBar/PlayerNameLabel", "Game/TopBar/Money/Value", "Game/TopBar/Subscribers/Value"}) {
+        Engine::Node* node = Node(path);
+        ASSERT_TRUE(node && node->GetText()) << path;
+        const Engine::Rect area = node->GetWorldRect();
+        const Engine::TextLayout& layout = node->GetText()->Layout(area, runtime->GetPlatform().Measurer());
+        EXPECT_LE(layout.width, area.w + 0.5f) << path << " shows \"" << node->GetText()->GetText() << "\"";
+        EXPECT_LE(layout.height, area.h + 0.5f) << path;
+    }
+    EXPECT_EQ(Text("Game/TopBar/Money/Value"), "1,000,000,000");
+}
+
 TEST_F(HubTest, StatisticsWithoutGamesShowNotAvailableForWhatNeedsAGame) {
     Tap("Game/Sections/StatisticsButton");
     const std::string page = "Game/StatisticsPanel/Overlay/Panel/Body/Pages/Page1/";
