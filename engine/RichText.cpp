@@ -209,7 +209,8 @@ struct Line {
 };
 
 std::vector<Line> BreakLines(std::vector<Piece> pieces, float maxWidth, bool wrap, float scale, float spacing,
-                             float baseSize, TextMeasurer& measurer) {
+                             float baseSize, TextMeasurer& measurer, bool& brokeWord) {
+    brokeWord = false;
     std::vector<Line> lines(1);
     auto lineHeightOf = [&](const TextStyle& style) { return measurer.LineHeight(style.size * scale) * spacing; };
     auto push = [&](Piece piece) {
@@ -247,6 +248,7 @@ std::vector<Line> BreakLines(std::vector<Piece> pieces, float maxWidth, bool wra
             continue;
         }
         // A word wider than the line is broken between code points.
+        brokeWord = true;
         std::string_view rest = piece.text;
         while (!rest.empty()) {
             std::size_t take = 0;
@@ -276,13 +278,16 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, Rect area, const TextLay
     float scale = 1;
     std::vector<Line> lines;
     for (;;) {
-        lines = BreakLines(pieces, area.w, options.wrap, scale, options.lineSpacing, options.baseSize, measurer);
+        bool brokeWord = false;
+        lines =
+            BreakLines(pieces, area.w, options.wrap, scale, options.lineSpacing, options.baseSize, measurer, brokeWord);
         float height = 0, width = 0;
         for (const auto& line : lines) {
             height += line.height;
             width = std::max(width, line.width);
         }
-        bool fits = height <= area.h + 0.5f && width <= area.w + 0.5f;
+        // A label that may shrink does so before it splits a word (a long figure stays whole).
+        bool fits = height <= area.h + 0.5f && width <= area.w + 0.5f && !brokeWord;
         if (fits || scale <= options.minScale) break;
         scale = std::max(options.minScale, scale - 0.05f);
     }

@@ -2,6 +2,7 @@
 #include "engine/Platform.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace Engine;
 
@@ -112,6 +113,32 @@ TEST(RichTextTest, ShrinksToFitWhenAllowed) {
     TextLayout layout = LayoutText(runs, Rect{0, 0, 300, 60}, options, measurer);
     EXPECT_LT(layout.scale, 1.0f);
     EXPECT_LE(layout.width, 300.5f);
+}
+
+// A wrapping label that may shrink keeps a long figure whole while shrinking is enough, and breaks it only once
+// it has reached its smallest size.
+TEST(RichTextTest, AWrappingLabelShrinksBeforeItSplitsAWord) {
+    ApproxMeasurer measurer;
+    TextStyle base;
+    base.size = 40;
+    auto runs = ParseRichText("Money\n973,456,426", base);
+    auto lines = [](const TextLayout& layout) {
+        std::set<float> ys;
+        for (const auto& run : layout.runs)
+            ys.insert(run.box.y);
+        return ys.size();
+    };
+    const float figureWidth = measurer.Width("973,456,426", 40, false, false);
+    TextLayoutOptions options;
+    options.minScale = 0.6f;
+    TextLayout shrunk = LayoutText(runs, Rect{0, 0, figureWidth * 0.8f, 400}, options, measurer);
+    EXPECT_EQ(lines(shrunk), 2u) << "the caption and the whole figure";
+    EXPECT_LT(shrunk.scale, 1.0f);
+    EXPECT_LE(shrunk.width, figureWidth * 0.8f + 0.5f);
+
+    TextLayout broken = LayoutText(runs, Rect{0, 0, figureWidth * 0.4f, 400}, options, measurer);
+    EXPECT_FLOAT_EQ(broken.scale, 0.6f);
+    EXPECT_GT(lines(broken), 2u) << "too narrow even at the smallest size: the figure is split";
 }
 
 } // namespace
