@@ -114,12 +114,18 @@ void Automation::BeforeFrame(Runtime& runtime) {
         } else if (waitUntilTime > 0) {
             if (Time::Now() + 1e-6 < waitUntilTime) return;
         } else if (!waitScene.empty()) {
-            bool there = runtime.GetScene() && runtime.GetScene()->GetName() == waitScene;
-            if (!there) {
-                if (Time::Now() > deadline) {
-                    Fail(runtime, "timed out waiting for scene " + waitScene + " (now " +
-                                      (runtime.GetScene() ? runtime.GetScene()->GetName() : "none") + ")");
+            // A scene that has just changed has run only its creation and start hooks; a player first sees it
+            // after its first frame, and so does the script (even when that frame moves on to another scene).
+            if (!waitSceneSeen) {
+                bool there = runtime.GetScene() && runtime.GetScene()->GetName() == waitScene;
+                if (!there) {
+                    if (Time::Now() > deadline) {
+                        Fail(runtime, "timed out waiting for scene " + waitScene + " (now " +
+                                          (runtime.GetScene() ? runtime.GetScene()->GetName() : "none") + ")");
+                    }
+                    return;
                 }
+                waitSceneSeen = true;
                 return;
             }
         } else if (!waitPath.empty()) {
@@ -189,6 +195,7 @@ bool Automation::Execute(Runtime& runtime, const std::string& line) {
         std::vector<std::string> a = Words(rest, 2);
         if (a.empty()) return Fail(runtime, "scene needs a name");
         waitScene = a[0];
+        waitSceneSeen = false;
         deadline = Time::Now() + (a.size() > 1 ? std::atof(a[1].c_str()) : options.defaultTimeout);
         waiting = true;
         return true;

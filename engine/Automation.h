@@ -48,6 +48,7 @@ private:
     std::string waitPath;
     std::string waitState;
     std::string waitScene;
+    bool waitSceneSeen = false; // the scene was there at an earlier frame, so it has run (and drawn) one
 };
 
 } // namespace Engine

@@ -208,6 +208,10 @@ void BuildStatusOverlay(Engine::Node* root, Sim::SimulationController* driver) {
     resume->GetButton()->AddListener([driver] { driver->ResumeGame(); });
     driver->StartGameButton = start;
     driver->ContinueGameButton = resume;
+    // The scene opens on the preview: shown from the start, its line-ups are filled in the first frame, after the
+    // driver has set up the teams, instead of one frame later (an empty panel on the first drawn frame).
+    resume->SetActive(false);
+    overlay->SetActive(true);
 }
 
 void BuildGoalBanner(Engine::Node* root, Sim::SimulationController* driver) {

@@ -1,4 +1,5 @@
 #include "engine/Automation.h"
+#include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/Runtime.h"
 #include "engine/Utf8.h"
@@ -47,6 +48,25 @@ TEST_F(ScriptFixture, APassingScriptQuitsWithZero) {
                    "expect Menu/Status text Started 1", "until Menu/Play interactable 1", "wait 0.5"}),
               0);
     EXPECT_EQ(taps, 1);
+}
+
+// A script sees a new scene as a player first does: after its first frame, not between its start hooks and that
+// frame; and it reaches a scene that moves on in its first frame.
+TEST_F(ScriptFixture, ASceneIsReachedOnceItHasRunItsFirstFrame) {
+    struct FillsInItsFirstFrame : Component {
+        void OnFrame() override { GetNode()->GetText()->SetText("filled"); }
+    };
+    struct MovesOnAtOnce : Component {
+        void OnFrame() override { Runtime::Get().LoadScene("Next"); }
+    };
+    Runtime::RegisterScene("Passing", [](Scene& s) { s.Root()->AddChild("Mover")->AddComponent<MovesOnAtOnce>(); });
+    Runtime::RegisterScene("Next", [](Scene& s) {
+        Node* label = s.Root()->AddChild("Label");
+        label->AddText().SetText("built");
+        label->AddComponent<FillsInItsFirstFrame>();
+    });
+    rt.FindNode("Menu/Play")->GetButton()->AddListener([this] { rt.LoadScene("Passing"); });
+    EXPECT_EQ(Run({"tap Menu/Play", "scene Passing", "scene Next", "expect Next/Label text ^filled$"}), 0);
 }
 
 struct FailingCase {
