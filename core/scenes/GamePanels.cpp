@@ -308,6 +308,8 @@ UI::WorldCupOverlayPanel* AddWorldCup(Node* root) {
     panel->SemiFinal.push_back(CupGame(knockout, "SemiFinal2", "CUP_SEMI_FINAL_TITLE", 0, 260));
     panel->Bronze = CupGame(knockout, "Bronze", "CUP_BRONZE_TITLE", 792, 0);
     panel->Final = CupGame(knockout, "Final", "CUP_FINAL_TITLE", 792, 260);
+    panel->NoGamesLabel = Style::KeyLabel(knockout, "NoGames", "CUP_KNOCKOUT_PENDING_LABEL",
+                                          {120, 180, BodyWidth - 240, 160}, 40, Style::White, TextAlign::Center);
     Style::KeyLabel(knockout, "Hint", "CUP_KNOCKOUT_HINT", {0, 530, BodyWidth, 80}, Style::SmallSize, Style::Muted,
                     TextAlign::Center);
     return panel;

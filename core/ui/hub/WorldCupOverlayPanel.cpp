@@ -38,6 +38,8 @@ void WorldCupOverlayPanel::Show() {
                      cup.SemiFinalRound && i < cup.SemiFinalRound->size() ? (*cup.SemiFinalRound)[i] : nullptr, texts);
         FillGame(Bronze, cup.BronzeMedalGame, texts);
         FillGame(Final, cup.FinalGame, texts);
+        bool anyGame = (cup.SemiFinalRound && !cup.SemiFinalRound->empty()) || cup.BronzeMedalGame || cup.FinalGame;
+        if (NoGamesLabel) NoGamesLabel->SetActive(!anyGame);
     }
     if (pages) pages->ResetPages();
     OverlayCanvas::Show();

@@ -26,6 +26,7 @@ public:
     std::vector<WorldCupPlayoffPairObject*> SemiFinal;
     WorldCupPlayoffPairObject* Bronze = nullptr;
     WorldCupPlayoffPairObject* Final = nullptr;
+    Engine::Node* NoGamesLabel = nullptr; // shown while no knock-out game is drawn
 
     void OnCreate() override;
     void Show() override;

@@ -303,6 +303,30 @@ TEST_F(HubTest, ThePlayoffsShowTheSeriesThatExist) {
     runtime->Headless().Screenshot(*runtime, COURTCALL_BINARY_DIR "/shots/screens-tests/season-playoffs.png");
 }
 
+TEST_F(HubTest, TheCupShowsItsKnockOutGamesOnceDrawnAndANoteBefore) {
+    LevelManager levels(nullptr, nullptr);
+    ASSERT_TRUE(Engine::FileSystem::WriteAtomic(
+        GameDataController::SaveFileName,
+        GameDataSerializer::Write(*UI::SampleCareer::Make(UI::SampleCareer::Kind::Cup, &levels))));
+    Restart();
+    Load("Game", 3);
+    const std::string page = "Game/WorldCupPanel/Overlay/Panel/Body/Pages/Page2/";
+    Tap("Game/Sections/SeasonButton");
+    EXPECT_TRUE(Node(page + "NoGames")->IsActiveSelf());
+    EXPECT_FALSE(Node(page + "SemiFinal1")->IsActiveSelf());
+    Tap("Game/WorldCupPanel/Overlay/Panel/Close");
+
+    WorldCupData& cup = *Data().WorldCup;
+    auto game = std::make_shared<WorldCupPlayoffRound>();
+    game->FirstTeam = "FRANCE_TEAM";
+    game->SecondTeam = "USA_TEAM";
+    cup.SemiFinalRound = WorldCupData::Round{game};
+    Tap("Game/Sections/SeasonButton");
+    EXPECT_FALSE(Node(page + "NoGames")->IsActiveSelf());
+    EXPECT_TRUE(Node(page + "SemiFinal1")->IsActiveSelf());
+    EXPECT_FALSE(Node(page + "SemiFinal2")->IsActiveSelf());
+}
+
 TEST(HubFormats, RatingsTakeTheirColourFromTheValueAsItIs) {
     struct Case {
         float rating;
