@@ -121,10 +121,13 @@ class HubTest : public ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
+        OpenHubOn(UI::SampleCareer::Kind::League);
+    }
+    // The hub of a new run on a prepared career of that kind.
+    void OpenHubOn(UI::SampleCareer::Kind kind) {
         LevelManager levels(nullptr, nullptr);
-        ASSERT_TRUE(Engine::FileSystem::WriteAtomic(
-            GameDataController::SaveFileName,
-            GameDataSerializer::Write(*UI::SampleCareer::Make(UI::SampleCareer::Kind::League, &levels))));
+        ASSERT_TRUE(Engine::FileSystem::WriteAtomic(GameDataController::SaveFileName,
+                                                    GameDataSerializer::Write(*UI::SampleCareer::Make(kind, &levels))));
         Restart();
         Load("Game", 3);
     }
@@ -304,12 +307,7 @@ TEST_F(HubTest, ThePlayoffsShowTheSeriesThatExist) {
 }
 
 TEST_F(HubTest, TheCupShowsItsKnockOutGamesOnceDrawnAndANoteBefore) {
-    LevelManager levels(nullptr, nullptr);
-    ASSERT_TRUE(Engine::FileSystem::WriteAtomic(
-        GameDataController::SaveFileName,
-        GameDataSerializer::Write(*UI::SampleCareer::Make(UI::SampleCareer::Kind::Cup, &levels))));
-    Restart();
-    Load("Game", 3);
+    OpenHubOn(UI::SampleCareer::Kind::Cup);
     const std::string page = "Game/WorldCupPanel/Overlay/Panel/Body/Pages/Page2/";
     Tap("Game/Sections/SeasonButton");
     EXPECT_TRUE(Node(page + "NoGames")->IsActiveSelf());
