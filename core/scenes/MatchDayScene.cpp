@@ -14,6 +14,7 @@
 #include "core/simulation/teams/TeamsController.h"
 #include "core/ui/Widgets.h"
 #include "core/ui/match/MatchScreen.h"
+#include "core/ui/match/NameLabelLayout.h"
 #include "core/util/TextUtils.h"
 #include "core/util/Utils.h"
 #include "engine/Node.h"
@@ -270,7 +271,7 @@ void LayOutSubstitutionPanel(Engine::Node* root, Sim::SubstitutionPanel* panel, 
     (void)root;
 }
 
-void DressPlayers(const std::array<Sim::Player*, 5>& players) {
+void DressPlayers(const std::array<Sim::Player*, 5>& players, UI::NameLabelLayout* names) {
     for (Sim::Player* player : players) {
         Engine::Node* name = player->Name;
         Engine::Node* back = name->GetParent()->AddChild("NameBack");
@@ -280,6 +281,7 @@ void DressPlayers(const std::array<Sim::Player*, 5>& players) {
         back->SetSiblingIndex(name->GetSiblingIndex());
         name->GetText()->fontSize = 19;
         name->GetText()->bold = true;
+        names->Add(player, back);
     }
 }
 
@@ -301,8 +303,9 @@ void Build(Engine::Scene& scene) {
     theme->Background = background;
 
     m.Court->GetNode()->position = {0, CourtOffsetY};
-    DressPlayers(m.HomePlayers);
-    DressPlayers(m.AwayPlayers);
+    auto* names = m.Court->GetNode()->AddComponent<UI::NameLabelLayout>();
+    DressPlayers(m.HomePlayers, names);
+    DressPlayers(m.AwayPlayers, names);
     LayOutSubstitutionPanel(root, m.HomePanel, true);
     LayOutSubstitutionPanel(root, m.AwayPanel, false);
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Node;
+}
+
+namespace Core::Simulation {
+class Player;
+}
+
+namespace Core::UI {
+
+// The players' names sit under their shirts. When a name would cover another or a shirt, it moves above its
+// shirt or a row further out, and goes back only once there is clear room below, so that names do not flicker
+// as players pass each other.
+// The ball holder's name is placed first and stays under his shirt. The plate behind a name fits the name.
+class NameLabelLayout : public Engine::Component {
+public:
+    // Each player's name label and the plate behind it (if any), moved together.
+    void Add(Simulation::Player* player, Engine::Node* plate);
+    void OnFrame() override;
+    // One pass of placing the names where the players stand now.
+    void Arrange();
+
+    static constexpr int SlotCount = 4;
+
+    // Whether that player's name has moved from under his shirt (for tests).
+    bool IsMoved(const Simulation::Player* player) const;
+
+private:
+    struct Entry {
+        Simulation::Player* Player = nullptr;
+        Engine::Node* Label = nullptr;
+        Engine::Node* Plate = nullptr;
+        float Below = 0;      // the label's offset from the player's centre as built
+        int Slot = 0;         // 0 under the shirt, then above, then a row further down or up
+        std::string measured; // the name whose width is known
+        float width = 0;
+    };
+    std::vector<Entry> entries;
+    std::vector<Entry*> order;
+    struct Box {
+        float left, top, right, bottom;
+        bool Overlaps(const Box& other, float margin) const {
+            return left - margin < other.right && other.left < right + margin && top - margin < other.bottom &&
+                   other.top < bottom + margin;
+        }
+    };
+    std::vector<std::pair<const Entry*, Box>> shirts; // kept between frames: no allocation per frame
+    std::vector<Box> placed;
+};
+
+} // namespace Core::UI
