@@ -55,21 +55,31 @@ FontMeasurer::FontMeasurer() {
 }
 
 FontMeasurer::~FontMeasurer() {
-    for (auto& [key, font] : fonts)
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, open] : fonts)
+        if (open.font) TTF_CloseFont(open.font);
     if (--ttfUsers == 0) TTF_Quit();
 }
 
 TTF_Font* FontMeasurer::Font(int pixelSize, bool bold, bool italic) {
     pixelSize = std::clamp(pixelSize, 4, 512);
     auto key = std::make_tuple(pixelSize, bold, italic);
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    if (auto it = fonts.find(key); it != fonts.end()) {
+        it->second.lastUse = ++fontUses;
+        return it->second.font;
+    }
+    if (fonts.size() >= MaxOpenFonts) {
+        auto oldest = std::min_element(fonts.begin(), fonts.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+        fonts.erase(oldest);
+    }
     const std::string& ownItalic = bold ? boldItalicPath : italicPath;
     const std::string& path = italic && !ownItalic.empty() ? ownItalic : bold ? boldPath : regularPath;
     TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
     if (font && italic && ownItalic.empty()) TTF_SetFontStyle(font, TTF_STYLE_ITALIC | (bold ? TTF_STYLE_BOLD : 0));
     if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    fonts[key] = font;
+    fonts[key] = {font, ++fontUses};
     return font;
 }
 
@@ -111,18 +121,37 @@ Renderer::~Renderer() {
 void Renderer::Evict() {
     // Texts change all the time (the clock makes a new one every game second), so they go soon after they stop
     // being drawn; pictures stay longer, as panels come back.
-    auto old = [&](auto& map, std::uint64_t frames) {
+    auto old = [&](auto& map, std::uint64_t frames, std::size_t* bytes) {
         for (auto it = map.begin(); it != map.end();) {
             if (frame - it->second.lastUsed > frames) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                if (bytes) *bytes -= it->second.Bytes();
                 it = map.erase(it);
             } else {
                 ++it;
             }
         }
     };
-    old(images, 600);
-    old(texts, 120);
+    old(images, 600, &imageBytes);
+    old(texts, 120, &textBytes);
+}
+
+void Renderer::KeepInBudget() {
+    auto trim = [&](auto& map, std::size_t& bytes, std::size_t budget) {
+        while (bytes > budget) {
+            auto oldest = map.end();
+            for (auto it = map.begin(); it != map.end(); ++it)
+                if (it->second.lastUsed < frame &&
+                    (oldest == map.end() || it->second.lastUsed < oldest->second.lastUsed))
+                    oldest = it;
+            if (oldest == map.end()) return; // everything is on screen now
+            if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
+            bytes -= oldest->second.Bytes();
+            map.erase(oldest);
+        }
+    };
+    trim(images, imageBytes, ImageBudget);
+    trim(texts, textBytes, TextBudget);
 }
 
 Renderer::CachedTexture* Renderer::ImageTexture(const std::string& file, int width, int height) {
@@ -165,6 +194,7 @@ Renderer::CachedTexture* Renderer::ImageTexture(const std::string& file, int wid
         } else {
             Log::Error("Could not load image " + file + ": " + IMG_GetError());
         }
+        imageBytes += cached.Bytes();
         it = images.emplace(key, cached).first;
     }
     it->second.lastUsed = frame;
@@ -184,6 +214,7 @@ Renderer::CachedTexture* Renderer::TextTexture(const std::string& text, int pixe
                 SDL_FreeSurface(surface);
             }
         }
+        textBytes += cached.Bytes();
         it = texts.emplace(key, cached).first;
     }
     it->second.lastUsed = frame;
@@ -262,6 +293,7 @@ void Renderer::Draw(Runtime& runtime) {
     DrawNode(runtime.PersistentRoot(), canvas, {}, 1, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     if (frame % 30 == 0) Evict();
+    KeepInBudget();
 }
 
 void Renderer::DrawNode(Node* node, const Rect& parentRect, Transform t, float alpha, const Rect* clip) {

@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 #include "engine/Platform.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,7 +37,15 @@ private:
     std::string boldPath;
     std::string italicPath;
     std::string boldItalicPath;
-    std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts;
+    // Every size a label shrinks through opens a face with its own glyph cache (a few hundred kB each): only
+    // the most recently used ones stay open. Callers use a font at once and never keep it.
+    static constexpr std::size_t MaxOpenFonts = 16;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUse = 0;
+    };
+    std::map<std::tuple<int, bool, bool>, OpenFont> fonts;
+    std::uint64_t fontUses = 0;
     std::map<std::tuple<std::string, int, bool, bool>, float> widths;
 };
 
@@ -63,7 +72,16 @@ private:
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
+        std::size_t Bytes() const { return std::size_t(width) * std::size_t(height) * 4; }
     };
+    // Textures are most of the memory (a full-screen picture is 8 MB, held by the driver, and a software
+    // driver holds it in this process): beyond these sums, the longest unused ones go at once rather than
+    // after their time.
+    static constexpr std::size_t ImageBudget = std::size_t(32) << 20;
+    static constexpr std::size_t TextBudget = std::size_t(6) << 20;
+    std::size_t imageBytes = 0;
+    std::size_t textBytes = 0;
+    void KeepInBudget();
 
     void DrawNode(Node* node, const Rect& parentRect, Transform transform, float alpha, const Rect* clip);
     void DrawImage(Node* node, const Rect& rect, float alpha, float rotation);
