@@ -110,8 +110,9 @@ Renderer::Renderer(SDL_Renderer* r, FontMeasurer& m) : renderer(r), measurer(m) 
 }
 
 Renderer::~Renderer() {
-    for (auto& [surface, path] : pendingRasters)
-        SDL_FreeSurface(surface);
+    // A run that ends within its first frames still leaves its pictures for the next start.
+    while (!pendingRasters.empty())
+        SavePendingRaster();
     for (auto& [key, t] : images)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts)
