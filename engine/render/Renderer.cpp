@@ -101,8 +101,14 @@ float FontMeasurer::Width(std::string_view utf8, float size, bool bold, bool ita
 }
 
 float FontMeasurer::LineHeight(float size) {
-    TTF_Font* font = Font(int(std::lround(size)), false, false);
-    return font ? float(TTF_FontLineSkip(font)) * (size / float(std::max(1L, std::lround(size)))) : size * 1.2f;
+    // Asked for every piece of every layout: kept per size, so that it never reopens a closed face.
+    const int px = int(std::lround(size));
+    auto it = lineSkips.find(px);
+    if (it == lineSkips.end()) {
+        TTF_Font* font = Font(px, false, false);
+        it = lineSkips.emplace(px, font ? float(TTF_FontLineSkip(font)) : -1.0f).first;
+    }
+    return it->second >= 0 ? it->second * (size / float(std::max(1, px))) : size * 1.2f;
 }
 
 Renderer::Renderer(SDL_Renderer* r, FontMeasurer& m) : renderer(r), measurer(m) {

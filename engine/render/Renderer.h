@@ -47,6 +47,7 @@ private:
     std::map<std::tuple<int, bool, bool>, OpenFont> fonts;
     std::uint64_t fontUses = 0;
     std::map<std::tuple<std::string, int, bool, bool>, float> widths;
+    std::map<int, float> lineSkips; // -1: no font at that size
 };
 
 // Draws the scene tree with an SDL renderer whose logical size is 1920 x 1080. Text and vector images are
