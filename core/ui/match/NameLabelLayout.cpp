@@ -51,19 +51,22 @@ void NameLabelLayout::Arrange() {
 
     // The shirts are in the way too: a name should not hide another player's number.
     shirts.clear();
-    for (const Entry& entry : entries) {
+    for (Entry& entry : entries) {
         const Engine::Node* body = entry.Player->GetNode();
-        const Engine::Node* shirt = entry.Player->TShirt;
-        if (!body->IsActiveSelf() || !shirt) continue;
-        const Engine::Vec2 at = body->GetWorldPosition(), half = shirt->size * 0.4f;
-        shirts.push_back({&entry, Box{at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y}});
+        entry.shown = body->IsActiveSelf();
+        if (!entry.shown) continue;
+        // Players stand in their cells' nodes: only world positions compare.
+        entry.at = body->GetWorldPosition();
+        if (const Engine::Node* shirt = entry.Player->TShirt) {
+            const Engine::Vec2 half = shirt->size * 0.4f;
+            shirts.push_back(
+                {&entry, Box{entry.at.x - half.x, entry.at.y - half.y, entry.at.x + half.x, entry.at.y + half.y}});
+        }
     }
     placed.clear();
     for (Entry* entry : order) {
-        Engine::Node* body = entry->Player->GetNode();
-        if (!body->IsActiveSelf()) continue;
-        // Players stand in their cells' nodes: only world positions compare.
-        const Engine::Vec2 at = body->GetWorldPosition();
+        if (!entry->shown) continue;
+        const Engine::Vec2 at = entry->at;
         Engine::Text* text = entry->Label->GetText();
         if (text && text->GetText() != entry->measured) {
             entry->measured = text->GetText();

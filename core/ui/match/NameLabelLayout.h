@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ private:
         int Slot = 0;         // 0 under the shirt, then above, then a row further down or up
         std::string measured; // the name whose width is known
         float width = 0;
+        bool shown = false; // this frame: the player is on the court, at this world position
+        Engine::Vec2 at;
     };
     std::vector<Entry> entries;
     std::vector<Entry*> order;
