@@ -3,7 +3,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/logs/LogsManager.h"
 #include "core/logs/LogsOverlayPanel.h"
-#include "core/scenes/SceneLoader.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/scenes/Scenes.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Widgets.h"

@@ -1,7 +1,7 @@
 #include "core/audio/ButtonClickBase.h"
 #include "core/career/GameInfo.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/scenes/SceneLoader.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/scenes/Scenes.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/MatchSetup.h"

@@ -1,5 +1,5 @@
+#include "core/navigation/SceneLoader.h"
 #include "core/scenes/LoadingBar.h"
-#include "core/scenes/SceneLoader.h"
 #include "core/scenes/Scenes.h"
 #include "core/ui/HyperLink.h"
 #include "engine/Log.h"

@@ -1,4 +1,4 @@
-#include "core/scenes/SceneLoader.h"
+#include "core/navigation/SceneLoader.h"
 
 #include "engine/Log.h"
 #include "engine/Node.h"
