@@ -5,7 +5,7 @@
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "engine/Task.h"
+#include "engine/Scheduler.h"
 #include "engine/Time.h"
 #include "engine/TreeDump.h"
 
@@ -18,11 +18,6 @@ namespace Engine {
 namespace {
 
 Runtime* current = nullptr;
-
-std::map<std::string, SceneBuilder>& Registry() {
-    static std::map<std::string, SceneBuilder> registry;
-    return registry;
-}
 
 std::string TypeName(const Component& c) {
     int status = 0;
@@ -44,7 +39,8 @@ enum Hook { CreateHook, StartHook, FrameHook };
 } // namespace
 
 Runtime::Runtime(std::unique_ptr<Platform> platformValue)
-    : platform(std::move(platformValue)), persistentRoot(std::make_unique<Node>("Persistent")) {
+    : platform(std::move(platformValue)), scheduler(std::make_unique<Scheduler>()),
+      persistentRoot(std::make_unique<Node>("Persistent")) {
     persistentRoot->Stretch();
     if (current) throw std::logic_error("only one Engine::Runtime may exist at a time");
     current = this;
@@ -52,15 +48,19 @@ Runtime::Runtime(std::unique_ptr<Platform> platformValue)
 }
 
 Runtime::~Runtime() {
-    Scheduler::Instance().StopAll();
+    scheduler->StopAll();
     for (Component* c : sceneComponents)
         c->destroyed = true;
     for (Component* c : persistentComponents)
         c->destroyed = true;
     scene.reset();
     persistentRoot.reset();
-    Scheduler::Instance().StopAll();
+    scheduler->StopAll();
     automation.reset();
+    // Components on nodes that the trees did not own outlive the runtime.
+    for (auto* list : {&sceneComponents, &persistentComponents})
+        for (Component* c : *list)
+            c->runtime = nullptr;
     current = nullptr;
 }
 
@@ -74,16 +74,16 @@ bool Runtime::Exists() {
 }
 
 void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) {
-    Registry()[name] = std::move(builder);
+    scenes[name] = std::move(builder);
 }
 
-bool Runtime::HasScene(const std::string& name) {
-    return Registry().count(name) > 0;
+bool Runtime::HasScene(const std::string& name) const {
+    return scenes.count(name) > 0;
 }
 
-std::vector<std::string> Runtime::SceneNames() {
+std::vector<std::string> Runtime::SceneNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, builder] : Registry())
+    for (const auto& [name, builder] : scenes)
         names.push_back(name);
     return names;
 }
@@ -120,8 +120,8 @@ std::shared_ptr<SceneLoadOperation> Runtime::LoadSceneAsync(const std::string& n
 }
 
 void Runtime::LoadSceneNow(const std::string& name) {
-    auto it = Registry().find(name);
-    if (it == Registry().end()) throw std::invalid_argument("unknown scene: " + name);
+    auto it = scenes.find(name);
+    if (it == scenes.end()) throw std::invalid_argument("unknown scene: " + name);
     SceneBuilder builder = it->second;
     ChangeScene(name, builder);
 }
@@ -136,7 +136,7 @@ void Runtime::ChangeScene(const std::string& name, const SceneBuilder& builder) 
         // Stop the old scene's tasks before any of its objects go away.
         for (Component* c : sceneComponents) {
             c->destroyed = true;
-            Scheduler::Instance().StopOwnedBy(c);
+            scheduler->StopOwnedBy(c);
         }
         input.ForgetFocusIn(scene->Root());
         std::erase_if(pendingStarts, [](Component* c) { return !c->persistent; });
@@ -171,6 +171,7 @@ void Runtime::ChangeScene(const std::string& name, const SceneBuilder& builder) 
 }
 
 void Runtime::Register(Component* c) {
+    c->runtime = this;
     c->order = ++nextOrder;
     bool persistent = RootOf(c->node) == persistentRoot.get();
     c->persistent = persistent;
@@ -337,14 +338,14 @@ void Runtime::Step() {
         }
     }
 
-    Scheduler::Instance().RunFrameWaits();
+    scheduler->RunFrameWaits();
 
     if (!platform->IsHeadless()) {
         ApplyLayout();
         platform->Draw(*this);
     }
 
-    Scheduler::Instance().RunEndOfFrameWaits();
+    scheduler->RunEndOfFrameWaits();
     DestroyDeferred();
 
     if (pendingScene && (!pendingAsync || Time::FrameCount() > pendingAsyncFrame)) {
@@ -352,8 +353,8 @@ void Runtime::Step() {
         auto op = pendingAsync;
         pendingScene.reset();
         pendingAsync.reset();
-        auto it = Registry().find(name);
-        if (it != Registry().end()) {
+        auto it = scenes.find(name);
+        if (it != scenes.end()) {
             SceneBuilder builder = it->second;
             ChangeScene(name, builder);
         }

@@ -16,6 +16,7 @@ namespace Engine {
 class Component;
 class Node;
 class Automation;
+class Scheduler;
 
 // A background scene load; the change happens at the end of a later frame.
 struct SceneLoadOperation {
@@ -42,10 +43,13 @@ public:
     static bool Exists();
     Platform& GetPlatform() { return *platform; }
 
+    // Timed tasks of this runtime's components (engine/Scheduler.h, inside the engine only).
+    Scheduler& GetScheduler() { return *scheduler; }
+
     // Scenes are registered by name with the builder that creates their nodes, components and bindings.
-    static void RegisterScene(const std::string& name, SceneBuilder builder);
-    static bool HasScene(const std::string& name);
-    static std::vector<std::string> SceneNames();
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    std::vector<std::string> SceneNames() const;
 
     // Takes effect at the end of the current frame; ignored while another change is pending.
     void LoadScene(const std::string& name);
@@ -120,6 +124,9 @@ private:
     void RunPendingStarts();
 
     std::unique_ptr<Platform> platform;
+    // Declared before the trees, so it outlives every component that may stop its tasks.
+    std::unique_ptr<Scheduler> scheduler;
+    std::map<std::string, SceneBuilder> scenes;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<Node> persistentRoot;
     std::vector<Component*> persistentComponents;
