@@ -62,11 +62,11 @@ SceneRegistration::SceneRegistration(std::string name, Engine::SceneBuilder buil
     Registrations().emplace_back(std::move(name), std::move(builder));
 }
 
-void RegisterScenes() {
+void RegisterScenes(Engine::Runtime& runtime) {
     for (const auto& [name, builder] : Registrations())
-        Engine::Runtime::RegisterScene(name, builder);
+        runtime.RegisterScene(name, builder);
     for (const char* name : SceneLoader::SceneNames)
-        if (!Engine::Runtime::HasScene(name)) Engine::Runtime::RegisterScene(name, BuildPlaceholderScene);
+        if (!runtime.HasScene(name)) runtime.RegisterScene(name, BuildPlaceholderScene);
 }
 
 std::string SceneTitleKey(const std::string& scene) {
