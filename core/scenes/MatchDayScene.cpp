@@ -9,17 +9,18 @@
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/MatchSetup.h"
 #include "core/simulation/SimulationController.h"
-#include "core/simulation/SubstitutionPanel.h"
 #include "core/simulation/court/Court.h"
-#include "core/simulation/fouls/FoulSceneBuilder.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
 #include "core/ui/Widgets.h"
+#include "core/ui/match/FoulSceneBuilder.h"
+#include "core/ui/match/FoulWhistleIcons.h"
 #include "core/ui/match/MatchScreen.h"
 #include "core/ui/match/NameLabelLayout.h"
+#include "core/ui/match/SubstitutionPanel.h"
 #include "core/util/TextUtils.h"
 #include "core/util/Utils.h"
 #include "engine/Node.h"
@@ -273,7 +274,7 @@ void BuildBreakOverlays(Engine::Node* root, Sim::SimulationController* driver) {
 }
 
 // The substitution banners sit beside the court, the home team's on the left.
-void LayOutSubstitutionPanel(Engine::Node* root, Sim::SubstitutionPanel* panel, bool home) {
+void LayOutSubstitutionPanel(Engine::Node* root, UI::SubstitutionPanel* panel, bool home) {
     Engine::Node* node = panel->GetNode();
     node->Anchor({home ? 0.0f : 1.0f, 0.5f}, {home ? 200.0f : -200.0f, 40}, {380, 150});
     Engine::Node* back = Image(node, "Banner", "Sprites/UI/Banners/Substitution", {0.5f, 0.5f}, {0, 0}, {380, 150});
@@ -322,6 +323,7 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     demo->Viewers = 18250;
     demo->Type = GameType::Division1;
     Sim::MatchSetup m = Sim::MatchSetup::Build(root, {.CellSize = CellSize, .Game = demo, .Strategies = {}});
+    UI::SubstitutionPanels banners = UI::BuildSubstitutionPanels(root, *m.Substitutions);
     auto* theme = root->AddComponent<MatchBackground>();
     root->AddChild("SoundController")->AddComponent<Audio::SoundController>();
     theme->Background = background;
@@ -330,8 +332,8 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     auto* names = m.Court->GetNode()->AddComponent<UI::NameLabelLayout>();
     DressPlayers(m.HomePlayers, names);
     DressPlayers(m.AwayPlayers, names);
-    LayOutSubstitutionPanel(root, m.HomePanel, true);
-    LayOutSubstitutionPanel(root, m.AwayPanel, false);
+    LayOutSubstitutionPanel(root, banners.Home, true);
+    LayOutSubstitutionPanel(root, banners.Away, false);
 
     Sim::SimulationController* driver = m.Driver;
     driver->BuiltInStrategyRaisesFouls = true;
@@ -342,7 +344,6 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     UI::Style::AddClickSound(whistle, UI::Style::ClickSound::Whistle);
     whistle->AddAnimator().BindBool("Shown", Engine::Animator::Effect::Pulse, 0.6f);
     whistle->GetAnimator()->SetBool("Shown", true);
-    driver->FoulWhistle = whistle;
 
     BuildHeader(root, driver);
     theme->ForegroundLabels = {driver->ViewersLabels.front(), driver->RateTextLabel};
@@ -350,7 +351,7 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     BuildStatusOverlay(root, driver);
     BuildBreakOverlays(root, driver);
     // The referee's part: the decision panel, the injury and back-court calls and the review of the match.
-    Sim::BuildFoulScene(root, m.BackCourt);
+    UI::BuildFoulScene(root, m.BackCourt).Whistles->Whistle = whistle;
     UI::BuildMatchScreen(root, driver);
     // The loading indicator lies over everything.
     services.Loader->Loading->SetSiblingIndex(root->GetChildren().size() - 1);
