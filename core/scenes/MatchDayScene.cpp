@@ -1,8 +1,11 @@
+#include "core/audio/AudioController.h"
 #include "core/audio/ButtonClickBase.h"
+#include "core/audio/SoundController.h"
 #include "core/career/GameInfo.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/navigation/SceneLoader.h"
 #include "core/scenes/Scenes.h"
+#include "core/scenes/ScreenScenes.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/MatchSetup.h"
 #include "core/simulation/SimulationController.h"
@@ -11,6 +14,7 @@
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/ui/Palette.h"
+#include "core/ui/Style.h"
 #include "core/ui/Widgets.h"
 #include "core/ui/match/FoulSceneBuilder.h"
 #include "core/ui/match/FoulWhistleIcons.h"
@@ -69,10 +73,23 @@ Engine::Node* Overlay(Engine::Node* root, const std::string& name, Engine::Vec2 
     return overlay;
 }
 
-// The background of the match by its competition: a street, a division gym or an arena.
+// Narrows the crowd group to the venue's clip, which the sound controller then plays; a clip the group lacks
+// leaves it whole.
+void KeepCrowd(Audio::SoundGroup& crowds, const std::string& clip) {
+    auto it = std::find_if(crowds.begin(), crowds.end(), [&](const auto& crowd) { return crowd.GetClip() == clip; });
+    if (it == crowds.end()) return;
+    Audio::SoundGroup kept;
+    kept.push_back(std::move(*it));
+    crowds = std::move(kept);
+}
+
+// The venue of the match by its competition: a street, a division gym or an arena, its picture and its crowd.
+// Created before the sound controller, so the crowd is chosen before it starts.
 class MatchBackground : public Engine::Component {
 public:
     Engine::Node* Background = nullptr;
+    std::string HallCrowd = "Sounds/Match/Stadiums/Crowd1";
+    std::string ArenaCrowd = "Sounds/Match/Stadiums/Crowd2";
     // Labels drawn straight on the background: black on the light ones, white on the others.
     std::vector<Engine::Node*> ForegroundLabels;
 
@@ -94,6 +111,9 @@ public:
                               : type == GameType::Division3 || type == GameType::Division2 ? divisions
                                                                                            : arenas;
         std::string path = Util::Utils::TakeRandom(choices);
+        // The venue's own crowd, a hall's smaller than an arena's (a street has none).
+        if (auto* audio = Find<Audio::AudioController>(true); audio && type != GameType::Street)
+            KeepCrowd(audio->Stadiums, &choices == &arenas ? ArenaCrowd : HallCrowd);
         Engine::Image& image = Background->AddImage();
         image.sprite = Engine::Resources::LoadSprite(path);
         image.color = UI::Palette::Untinted;
@@ -287,7 +307,9 @@ void DressPlayers(const std::array<Sim::Player*, 5>& players, UI::NameLabelLayou
     }
 }
 
-void Build(Engine::Scene& scene) {
+} // namespace
+
+void BuildMatchDayScene(Engine::Scene& scene) {
     Engine::Node* root = scene.Root();
     Engine::Node* background = Backdrop(root, "Background", UI::Palette::Navy);
     SceneServices services = AddSceneServices(scene);
@@ -303,6 +325,7 @@ void Build(Engine::Scene& scene) {
     Sim::MatchSetup m = Sim::MatchSetup::Build(root, {.CellSize = CellSize, .Game = demo, .Strategies = {}});
     UI::SubstitutionPanels banners = UI::BuildSubstitutionPanels(root, *m.Substitutions);
     auto* theme = root->AddComponent<MatchBackground>();
+    root->AddChild("SoundController")->AddComponent<Audio::SoundController>();
     theme->Background = background;
 
     m.Court->GetNode()->position = {0, CourtOffsetY};
@@ -318,6 +341,7 @@ void Build(Engine::Scene& scene) {
     whistle->Anchor({0.5f, 0.5f}, {0, 0}, {72, 72});
     whistle->AddImage();
     whistle->AddButton().AddListener([driver] { driver->StartFoulCheck(); });
+    UI::Style::AddClickSound(whistle, UI::Style::ClickSound::Whistle);
     whistle->AddAnimator().BindBool("Shown", Engine::Animator::Effect::Pulse, 0.6f);
     whistle->GetAnimator()->SetBool("Shown", true);
 
@@ -333,8 +357,8 @@ void Build(Engine::Scene& scene) {
     services.Loader->Loading->SetSiblingIndex(root->GetChildren().size() - 1);
 }
 
-SceneRegistration registration("MatchDay", Build);
-
+namespace {
+SceneRegistration registration("MatchDay", BuildMatchDayScene);
 } // namespace
 
 } // namespace Core

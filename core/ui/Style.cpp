@@ -42,7 +42,8 @@ Engine::Color ButtonFallbackColor(ButtonKind kind) {
 }
 
 // The button's face: its sprite when the art has it, else a rounded rectangle in the same colour.
-void ButtonFace(Engine::Node* node, const std::string& sprite, ButtonKind kind, float radius) {
+void ButtonFace(Engine::Node* node, const std::string& sprite, ButtonKind kind, float radius,
+                ClickSound sound = ClickSound::Click) {
     auto& image = node->AddImage();
     if (Engine::Resources::HasSprite(sprite)) {
         image.sprite = Engine::Resources::LoadSprite(sprite);
@@ -52,10 +53,25 @@ void ButtonFace(Engine::Node* node, const std::string& sprite, ButtonKind kind, 
         image.cornerRadius = radius;
     }
     node->AddButton();
-    node->AddComponent<Audio::ButtonClick>();
+    AddClickSound(node, sound);
 }
 
 } // namespace
+
+void AddClickSound(Engine::Node* button, ClickSound sound) {
+    switch (sound) {
+    case ClickSound::Click:
+        button->AddComponent<Audio::ButtonClick>();
+        return;
+    case ClickSound::Save:
+        button->AddComponent<Audio::SaveGameButton>();
+        return;
+    case ClickSound::Whistle:
+        button->AddComponent<Audio::WhistleButton>();
+        return;
+    }
+    throw std::out_of_range("sound");
+}
 
 Engine::Node* Picture(Engine::Node* parent, const std::string& name, const std::string& sprite, Engine::Rect rect,
                       bool preserveAspect) {
@@ -149,11 +165,11 @@ Engine::Node* TextButton(Engine::Node* parent, const std::string& name, const st
 }
 
 Engine::Node* IconButton(Engine::Node* parent, const std::string& name, const std::string& iconSprite,
-                         Engine::Rect rect, ButtonKind kind, bool round) {
+                         Engine::Rect rect, ButtonKind kind, bool round, ClickSound sound) {
     Engine::Node* node = parent->AddChild(name);
     node->SetRect(rect.x, rect.y, rect.w, rect.h);
     std::string face = std::string("Sprites/UI/Buttons/") + (round ? "Round/" : "Square/") + ButtonColorName(kind);
-    ButtonFace(node, face, kind, round ? rect.w / 2 : 24);
+    ButtonFace(node, face, kind, round ? rect.w / 2 : 24, sound);
     Engine::Node* icon = Picture(node, "Icon", iconSprite, {0, 0, rect.w, rect.h});
     icon->anchorMin = {0, 0};
     icon->anchorMax = {1, 1};

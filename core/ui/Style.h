@@ -23,6 +23,8 @@ inline constexpr float SmallSize = 34;
 inline constexpr float MinTouch = 96;
 
 enum class ButtonKind { Primary = 0, Secondary = 1, Good = 2, Bad = 3 };
+// What a control plays when tapped: the ordinary click, or the save or whistle sound in its place.
+enum class ClickSound { Click = 0, Save = 1, Whistle = 2 };
 
 // An image at a rectangle of its parent (x, y from the parent's top left); a missing sprite draws nothing.
 Engine::Node* Picture(Engine::Node* parent, const std::string& name, const std::string& sprite, Engine::Rect rect,
@@ -53,7 +55,10 @@ Engine::Node* TextButton(Engine::Node* parent, const std::string& name, const st
                          Engine::Rect rect, ButtonKind kind = ButtonKind::Primary);
 // A round (or square) button with a glyph or icon (child "Icon") and the click sound.
 Engine::Node* IconButton(Engine::Node* parent, const std::string& name, const std::string& iconSprite,
-                         Engine::Rect rect, ButtonKind kind = ButtonKind::Secondary, bool round = true);
+                         Engine::Rect rect, ButtonKind kind = ButtonKind::Secondary, bool round = true,
+                         ClickSound sound = ClickSound::Click);
+// The click sound of a control, on its node beside the button.
+void AddClickSound(Engine::Node* button, ClickSound sound = ClickSound::Click);
 // The red "new" badge at the top right corner of its parent, hidden until a screen shows it.
 Engine::Node* Badge(Engine::Node* parent, float size = 56);
 

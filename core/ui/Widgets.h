@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ui/Palette.h"
 #include "engine/Math.h"
 
 #include <string>
@@ -16,11 +15,6 @@ class TextComponent;
 // Small builders for the nodes that scenes are made of, in the game's look (shipped sprites where they exist,
 // plain rounded rectangles otherwise).
 namespace Widgets {
-
-inline constexpr Engine::Color Navy = Palette::Navy;
-inline constexpr Engine::Color PanelBlue = Palette::PanelBlue;
-inline constexpr Engine::Color Accent = Palette::Orange;
-inline constexpr Engine::Color LightText = Palette::Text;
 
 // A full-size image: a sprite by path if it exists, otherwise a rectangle in the colour.
 Engine::Node* Backdrop(Engine::Node* parent, const std::string& name, Engine::Color color,
