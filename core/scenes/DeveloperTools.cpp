@@ -5,6 +5,7 @@
 #include "core/logs/LogsOverlayPanel.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/Scenes.h"
+#include "core/ui/Palette.h"
 #include "core/ui/Widgets.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -24,7 +25,7 @@ Engine::Node* ModalPanel(Engine::Node* parent, const std::string& name) {
     Engine::Node* node = parent->AddChild(name);
     node->Stretch();
     node->modal = true;
-    UI::Widgets::Backdrop(node, "Background", Engine::Color::Rgb(0x0B1324, 245));
+    UI::Widgets::Backdrop(node, "Background", UI::Palette::DeveloperBackdrop);
     return node;
 }
 

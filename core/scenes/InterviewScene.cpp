@@ -8,6 +8,7 @@
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/Scenes.h"
 #include "core/ui/OverlayCanvas.h"
+#include "core/ui/Palette.h"
 #include "core/ui/SampleCareer.h"
 #include "core/ui/Widgets.h"
 #include "engine/Log.h"
@@ -20,13 +21,13 @@ namespace {
 
 using Engine::Color;
 using Engine::Node;
-using UI::Widgets::Accent;
-using UI::Widgets::LightText;
 using UI::Widgets::LocalizedLabel;
 
-constexpr Color Card = Color::Rgb(0x14213D);
-constexpr Color Raised = Color::Rgb(0x2B4170);
-constexpr Color Secondary = Color::Rgb(0x8D99AE);
+constexpr Color Card = UI::Palette::Navy;
+constexpr Color Raised = UI::Palette::NavyLighter;
+constexpr Color Secondary = UI::Palette::Muted;
+constexpr Color Accent = UI::Palette::Orange;
+constexpr Color LightText = UI::Palette::Text;
 
 Node* Panel(Node* parent, const std::string& name, Engine::Rect rect) {
     Node* panel = parent->AddChild(name);

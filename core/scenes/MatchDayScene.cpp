@@ -6,15 +6,17 @@
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/MatchSetup.h"
 #include "core/simulation/SimulationController.h"
-#include "core/simulation/SubstitutionPanel.h"
 #include "core/simulation/court/Court.h"
-#include "core/simulation/fouls/FoulSceneBuilder.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/ui/Palette.h"
 #include "core/ui/Widgets.h"
+#include "core/ui/match/FoulSceneBuilder.h"
+#include "core/ui/match/FoulWhistleIcons.h"
 #include "core/ui/match/MatchScreen.h"
 #include "core/ui/match/NameLabelLayout.h"
+#include "core/ui/match/SubstitutionPanel.h"
 #include "core/util/TextUtils.h"
 #include "core/util/Utils.h"
 #include "engine/Node.h"
@@ -37,8 +39,6 @@ using UI::Widgets::LocalizedLabel;
 // Spacing of the grid on screen: the court pictures are drawn for 40 px between cell centres.
 constexpr int CellSize = 40;
 constexpr float CourtOffsetY = 70;
-constexpr Engine::Color Scrim = Engine::Color::Rgb(0x0A1020, 200);
-constexpr Engine::Color NameBack = Engine::Color::Rgb(0x14213D, 150);
 
 Engine::Node* Text(Engine::Node* parent, const std::string& name, float fontSize, Engine::Rect rect,
                    Engine::TextAlign align = Engine::TextAlign::Center, bool bold = false) {
@@ -63,7 +63,7 @@ Engine::Node* Overlay(Engine::Node* root, const std::string& name, Engine::Vec2 
     Engine::Node* overlay = root->AddChild(name);
     overlay->Stretch();
     overlay->modal = true;
-    overlay->AddImage().color = Scrim;
+    overlay->AddImage().color = UI::Palette::MatchScrim;
     panel = Image(overlay, "Panel", "Sprites/UI/Panels/Dialog", {0.5f, 0.5f}, {0, 0}, panelSize);
     overlay->SetActive(false);
     return overlay;
@@ -96,14 +96,14 @@ public:
         std::string path = Util::Utils::TakeRandom(choices);
         Engine::Image& image = Background->AddImage();
         image.sprite = Engine::Resources::LoadSprite(path);
-        image.color = Engine::Color::Rgb(0xFFFFFF);
+        image.color = UI::Palette::Untinted;
         static const std::vector<std::string> light = {
             "Sprites/Basketball/Court Background/Street/5/5", "Sprites/Basketball/Court Background/Street/6/6",
             "Sprites/Basketball/Court Background/Street/8/8", "Sprites/Basketball/Court Background/League 1/17/17",
             "Sprites/Basketball/Court Background/League 1/19/19"};
         bool dark = std::find(light.begin(), light.end(), path) == light.end();
         for (Engine::Node* label : ForegroundLabels)
-            label->GetText()->color = Engine::Color::Rgb(dark ? 0xFFFFFF : 0x000000);
+            label->GetText()->color = dark ? UI::Palette::White : UI::Palette::Black;
     }
 };
 
@@ -130,9 +130,11 @@ public:
             Titles[i]->GetText()->SetText(both[i]->GetColoredTeamName());
             std::string rows;
             for (Sim::Player* player : both[i]->Players)
-                rows += Util::TextUtils::ToColor("#" + std::to_string(player->GetNumber()), "#FF4500") + "  " +
-                        Engine::EscapeMarkup(player->GetName()) + "  " + Position(player->Role) +
-                        (player->IsSuperStar ? Util::TextUtils::ToColor("  \u2605", "#F4C430") : "") + "\n";
+                rows += Util::TextUtils::ToColor("#" + std::to_string(player->GetNumber()),
+                                                 UI::Palette::Markup::PlayerNumber) +
+                        "  " + Engine::EscapeMarkup(player->GetName()) + "  " + Position(player->Role) +
+                        (player->IsSuperStar ? Util::TextUtils::ToColor("  \u2605", UI::Palette::Markup::Gold) : "") +
+                        "\n";
             Rows[i]->GetText()->SetText(rows);
         }
         SuperStarsLabel->SetActive(teams->HomeTeam->HasSuperStars() || teams->AwayTeam->HasSuperStars());
@@ -142,7 +144,7 @@ private:
     std::string Position(Sim::PlayerRole role) const {
         const char* key = role == Sim::PlayerRole::Forward ? "FW_LABEL" : "DF_LABEL";
         if (role == Sim::PlayerRole::None || !localization || !localization->HasText(key)) return "";
-        return Util::TextUtils::ToColor(localization->GetText(key), "#9AA5B8");
+        return Util::TextUtils::ToColor(localization->GetText(key), UI::Palette::Markup::PlayerPosition);
     }
 
     Sim::TeamsController* teams = nullptr;
@@ -156,13 +158,13 @@ void BuildHeader(Engine::Node* root, Sim::SimulationController* driver) {
     driver->AwayTeamLabels.push_back(Text(board, "AwayTeam", 34, {466, 22, 270, 70}, Engine::TextAlign::Right, true));
     driver->ScoreLabels.push_back(Text(board, "Score", 60, {290, 10, 180, 90}, Engine::TextAlign::Center, true));
     driver->QuarterLabels.push_back(Text(board, "Quarter", 28, {180, 104, 400, 40}, Engine::TextAlign::Center, true));
-    driver->QuarterLabels.back()->GetText()->color = UI::Widgets::Navy;
+    driver->QuarterLabels.back()->GetText()->color = UI::Palette::Navy;
     for (Engine::Node* label : {driver->HomeTeamLabels.back(), driver->AwayTeamLabels.back()})
         label->GetText()->minFontScale = 0.5f;
 
     Engine::Node* clock = root->AddChild("Clock");
     clock->Anchor({0.5f, 0}, {0, 190}, {190, 50});
-    clock->AddImage().color = Engine::Color::Rgb(0x14213D, 230);
+    clock->AddImage().color = UI::Palette::ClockBack;
     clock->GetImage()->cornerRadius = 14;
     driver->TimeLabels.push_back(Text(clock, "Time", 36, {0, 0, 190, 50}, Engine::TextAlign::Center, true));
 
@@ -201,7 +203,7 @@ void BuildStatusOverlay(Engine::Node* root, Sim::SimulationController* driver) {
     }
     lineUps->SuperStarsLabel = LocalizedLabel(panel, "SuperStars", "MATCH_SUPER_STARS_LABEL", 28, {80, 540, 1140, 50});
     lineUps->SuperStarsLabel->GetText()->align = Engine::TextAlign::Center;
-    lineUps->SuperStarsLabel->GetText()->color = Engine::Color::Rgb(0xF4C430);
+    lineUps->SuperStarsLabel->GetText()->color = UI::Palette::Gold;
 
     Engine::Node* start = Button(panel, "StartGameButton", "MATCH_START_BUTTON", {450, 620, 400, 112});
     start->GetButton()->AddListener([driver] { driver->StartGame(); });
@@ -220,7 +222,7 @@ void BuildGoalBanner(Engine::Node* root, Sim::SimulationController* driver) {
     goal->AddAnimator().BindTrigger("Goal", Engine::Animator::Effect::Pop, 0.35f);
     driver->GoalAnimation = goal;
     driver->ScoreLabel = Text(goal, "ScoreLabel", 76, {60, 40, 840, 128}, Engine::TextAlign::Center, true);
-    driver->ScoreLabel->GetText()->color = Engine::Color::Rgb(0xFFFFFF);
+    driver->ScoreLabel->GetText()->color = UI::Palette::White;
 }
 
 void BuildBreakOverlays(Engine::Node* root, Sim::SimulationController* driver) {
@@ -252,7 +254,7 @@ void BuildBreakOverlays(Engine::Node* root, Sim::SimulationController* driver) {
 }
 
 // The substitution banners sit beside the court, the home team's on the left.
-void LayOutSubstitutionPanel(Engine::Node* root, Sim::SubstitutionPanel* panel, bool home) {
+void LayOutSubstitutionPanel(Engine::Node* root, UI::SubstitutionPanel* panel, bool home) {
     Engine::Node* node = panel->GetNode();
     node->Anchor({home ? 0.0f : 1.0f, 0.5f}, {home ? 200.0f : -200.0f, 40}, {380, 150});
     Engine::Node* back = Image(node, "Banner", "Sprites/UI/Banners/Substitution", {0.5f, 0.5f}, {0, 0}, {380, 150});
@@ -265,7 +267,7 @@ void LayOutSubstitutionPanel(Engine::Node* root, Sim::SubstitutionPanel* panel, 
         Engine::Text& text = *label->GetText();
         text.fontSize = 26;
         text.bold = true;
-        text.color = Engine::Color::Rgb(0xFFFFFF);
+        text.color = UI::Palette::White;
         text.minFontScale = 0.6f;
     }
     (void)root;
@@ -276,7 +278,7 @@ void DressPlayers(const std::array<Sim::Player*, 5>& players, UI::NameLabelLayou
         Engine::Node* name = player->Name;
         Engine::Node* back = name->GetParent()->AddChild("NameBack");
         back->Anchor({0.5f, 0.5f}, name->position, {name->size.x * 0.8f, name->size.y * 1.1f});
-        back->AddImage().color = NameBack;
+        back->AddImage().color = UI::Palette::NameBack;
         back->GetImage()->cornerRadius = 8;
         back->SetSiblingIndex(name->GetSiblingIndex());
         name->GetText()->fontSize = 19;
@@ -287,7 +289,7 @@ void DressPlayers(const std::array<Sim::Player*, 5>& players, UI::NameLabelLayou
 
 void Build(Engine::Scene& scene) {
     Engine::Node* root = scene.Root();
-    Engine::Node* background = Backdrop(root, "Background", UI::Widgets::Navy);
+    Engine::Node* background = Backdrop(root, "Background", UI::Palette::Navy);
     SceneServices services = AddSceneServices(scene);
 
     // The game shown when the scene is opened without a career's next game.
@@ -299,6 +301,7 @@ void Build(Engine::Scene& scene) {
     demo->Viewers = 18250;
     demo->Type = GameType::Division1;
     Sim::MatchSetup m = Sim::MatchSetup::Build(root, {.CellSize = CellSize, .Game = demo, .Strategies = {}});
+    UI::SubstitutionPanels banners = UI::BuildSubstitutionPanels(root, *m.Substitutions);
     auto* theme = root->AddComponent<MatchBackground>();
     theme->Background = background;
 
@@ -306,8 +309,8 @@ void Build(Engine::Scene& scene) {
     auto* names = m.Court->GetNode()->AddComponent<UI::NameLabelLayout>();
     DressPlayers(m.HomePlayers, names);
     DressPlayers(m.AwayPlayers, names);
-    LayOutSubstitutionPanel(root, m.HomePanel, true);
-    LayOutSubstitutionPanel(root, m.AwayPanel, false);
+    LayOutSubstitutionPanel(root, banners.Home, true);
+    LayOutSubstitutionPanel(root, banners.Away, false);
 
     Sim::SimulationController* driver = m.Driver;
     driver->BuiltInStrategyRaisesFouls = true;
@@ -317,7 +320,6 @@ void Build(Engine::Scene& scene) {
     whistle->AddButton().AddListener([driver] { driver->StartFoulCheck(); });
     whistle->AddAnimator().BindBool("Shown", Engine::Animator::Effect::Pulse, 0.6f);
     whistle->GetAnimator()->SetBool("Shown", true);
-    driver->FoulWhistle = whistle;
 
     BuildHeader(root, driver);
     theme->ForegroundLabels = {driver->ViewersLabels.front(), driver->RateTextLabel};
@@ -325,7 +327,7 @@ void Build(Engine::Scene& scene) {
     BuildStatusOverlay(root, driver);
     BuildBreakOverlays(root, driver);
     // The referee's part: the decision panel, the injury and back-court calls and the review of the match.
-    Sim::BuildFoulScene(root, m.BackCourt);
+    UI::BuildFoulScene(root, m.BackCourt).Whistles->Whistle = whistle;
     UI::BuildMatchScreen(root, driver);
     // The loading indicator lies over everything.
     services.Loader->Loading->SetSiblingIndex(root->GetChildren().size() - 1);

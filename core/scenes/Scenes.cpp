@@ -13,6 +13,7 @@
 #include "core/scenes/DeveloperTools.h"
 #include "core/scenes/LoadingBar.h"
 #include "core/scenes/SceneLoader.h"
+#include "core/ui/Palette.h"
 #include "core/ui/Widgets.h"
 #include "engine/Node.h"
 
@@ -37,7 +38,7 @@ Engine::Node* AddLoadingIndicator(Engine::Node* root) {
     Engine::Node* loading = root->AddChild("Loading");
     loading->Stretch();
     loading->modal = true;
-    UI::Widgets::Backdrop(loading, "Background", UI::Widgets::Navy);
+    UI::Widgets::Backdrop(loading, "Background", UI::Palette::Navy);
     Engine::Node* label = LocalizedLabel(loading, "Label", "LOADING_LABEL", 64, {0, 0, 800, 100});
     label->Anchor({0.5f, 0.45f}, {0, 0}, {800, 100});
     label->GetText()->align = Engine::TextAlign::Center;
@@ -47,7 +48,7 @@ Engine::Node* AddLoadingIndicator(Engine::Node* root) {
         Engine::Node* dot = loading->AddChild("Dot" + std::to_string(i + 1));
         dot->Anchor({0.5f, 0.56f}, {float(i - DotCount / 2) * 60, 0}, {36, 36});
         auto& image = dot->AddImage();
-        image.color = UI::Widgets::Accent;
+        image.color = UI::Palette::Orange;
         image.cornerRadius = 18;
         bar->Dots.push_back(dot);
     }
@@ -98,7 +99,7 @@ SceneServices AddSceneServices(Engine::Scene& scene) {
 
 void BuildPlaceholderScene(Engine::Scene& scene) {
     Engine::Node* root = scene.Root();
-    UI::Widgets::Backdrop(root, "Background", UI::Widgets::Navy);
+    UI::Widgets::Backdrop(root, "Background", UI::Palette::Navy);
     SceneServices services = AddSceneServices(scene);
     SceneLoader* loader = services.Loader;
 

@@ -27,9 +27,9 @@
 #include "core/simulation/ai/TeamStrategyImpl.h"
 #include "core/simulation/court/Court.h"
 #include "core/simulation/court/SimulationUtil.h"
-#include "core/simulation/fouls/FoulEventButton.h"
-#include "core/simulation/fouls/FoulOverlayPanel.h"
-#include "core/simulation/fouls/GameEndOverviewPanel.h"
+#include "core/simulation/fouls/FoulDecisionPanel.h"
+#include "core/simulation/fouls/FoulWhistleTemplate.h"
+#include "core/simulation/fouls/GameEndReview.h"
 #include "core/simulation/teams/Ball.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
@@ -73,9 +73,6 @@ std::string TwoDigits(int value) {
     return {char('0' + value / 10), char('0' + value % 10)};
 }
 
-// The whistle icon on the court, in canvas units.
-constexpr float FoulIconSize = 72;
-
 } // namespace
 
 SimulationController::SimulationController() = default;
@@ -101,7 +98,8 @@ void SimulationController::OnCreate() {
     playerNameController = Find<PlayerNameController>(true);
     injuryProvider = Find<InjuryProvider>(true);
     backCourtButtonController = Find<BackCourtButtonController>(true);
-    if (!FoulOverlay) FoulOverlay = Find<FoulOverlayPanel>(true);
+    if (!FoulOverlay) FoulOverlay = Find<FoulDecisionPanel>(true);
+    if (!WhistleTemplate) WhistleTemplate = Find<FoulWhistleTemplate>(true);
     localizationManager = Find<Localization::LocalizationManager>(true);
     gameDataController = Find<GameDataController>(true);
     audioController = Find<Audio::AudioController>(true);
@@ -120,7 +118,6 @@ void SimulationController::OnSceneStart() {
     SetShown(WinnersOverlayPanel, false);
     SetShown(GameEndOverviewPanel, false);
     SetShown(LevelUpOverlayPanel, false);
-    SetShown(FoulWhistle, false);
 }
 
 void SimulationController::OnFrame() {
@@ -309,7 +306,7 @@ void SimulationController::CloseWinnersOverlay() {
 void SimulationController::ShowGameEndOverview() {
     if (gameEndOverviewShown) return;
     gameEndOverviewShown = true;
-    if (auto* review = Find<Simulation::GameEndOverviewPanel>(true)) return review->Show();
+    if (auto* review = Find<GameEndReview>(true)) return review->Show();
     Team* home = teamsController->HomeTeam;
     Team* away = teamsController->AwayTeam;
     SetLabel(GameEndScoreTitle, home->GetTeamName() + " - " + away->GetTeamName() + "\n" +
@@ -560,19 +557,7 @@ void SimulationController::StartFoulCheck() {
 
 Engine::Node* SimulationController::SpawnFoulEventButton(CourtCell* cell, FoulKind foulKind,
                                                          FoulAreaZone foulAreaZone) {
-    if (!cell || !cell->View || !cell->View->GetParent()) return nullptr;
-    // The scene's own whistle node is reused when it has one; otherwise each situation gets a fresh icon.
-    Engine::Node* icon = FoulWhistle;
-    if (!icon) {
-        icon = cell->View->GetParent()->AddChild("FoulWhistle");
-        icon->size = {FoulIconSize, FoulIconSize};
-    }
-    auto* button = icon->GetComponent<FoulEventButton>();
-    if (!button) button = icon->AddComponent<FoulEventButton>();
-    button->SetFoulKind(foulKind, foulAreaZone);
-    icon->SetActive(true);
-    icon->SetWorldPosition(cell->View->GetWorldPosition());
-    return icon;
+    return WhistleTemplate ? WhistleTemplate->Spawn(cell, foulKind, foulAreaZone) : nullptr;
 }
 
 void SimulationController::ProcessInjury(Player* player, bool ignored) {
@@ -603,10 +588,7 @@ Engine::Task SimulationController::StartProcessingFoulEvent(std::shared_ptr<Foul
     if (FoulOverlay) FoulOverlay->SetFoulEvent(foulEvent);
     Engine::Node* icon = SpawnFoulEventButton(foulEvent->GetFoulWhistleCell(), foulEvent->Kind, foulEvent->Area);
     co_await Engine::WaitSeconds{FoulWaitTime};
-    if (icon == FoulWhistle)
-        SetShown(FoulWhistle, false);
-    else if (icon)
-        icon->Destroy();
+    if (WhistleTemplate) WhistleTemplate->Remove(icon);
     co_await Engine::Run(DoProcessFoulEvent(foulEvent));
 }
 

@@ -44,8 +44,9 @@ class Ball;
 class Court;
 class CourtCell;
 class FoulEventBase;
-class FoulOverlayPanel;
+class FoulDecisionPanel;
 class FoulEventProvider;
+class FoulWhistleTemplate;
 class GameEvent;
 class GameEventProcessor;
 class GameStatus;
@@ -91,9 +92,9 @@ public:
     Engine::Node* GameEndScoreTitle = nullptr;
     Engine::Node* GameEndDecisions = nullptr;
     Engine::Node* GameEndRate = nullptr;
-    Engine::Node* FoulWhistle = nullptr;
-    // The referee's decision panel; found in the scene when not set.
-    FoulOverlayPanel* FoulOverlay = nullptr;
+    // The referee's decision panel and the whistle icons of the court; found in the scene when not set.
+    FoulDecisionPanel* FoulOverlay = nullptr;
+    FoulWhistleTemplate* WhistleTemplate = nullptr;
     std::vector<Engine::Node*> HomeTeamLabels;
     std::vector<Engine::Node*> AwayTeamLabels;
     std::vector<Engine::Node*> ViewersLabels;
@@ -140,7 +141,7 @@ public:
     void OnFreeThrowMiss(Team* teamWithPossession, GameEvent* sourceEvent);
     void OnFoul(std::shared_ptr<FoulEventBase> foulEvent);
     void StartFoulCheck();
-    // The whistle icon of a situation at its cell, under the cell's parent; none without a cell on screen.
+    // The whistle icon of a situation at its cell; none without a cell on screen or icons in the scene.
     Engine::Node* SpawnFoulEventButton(CourtCell* cell, FoulKind foulKind, FoulAreaZone foulAreaZone);
     void ProcessInjury(Player* player, bool ignored);
     void ProcessBackCourt(Player* player, bool ignored);

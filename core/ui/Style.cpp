@@ -1,6 +1,7 @@
 #include "core/ui/Style.h"
 
 #include "core/audio/ButtonClickBase.h"
+#include "core/ui/Palette.h"
 #include "core/ui/TextComponent.h"
 #include "core/ui/Widgets.h"
 #include "engine/Node.h"
@@ -29,13 +30,13 @@ const char* ButtonColorName(ButtonKind kind) {
 Engine::Color ButtonFallbackColor(ButtonKind kind) {
     switch (kind) {
     case ButtonKind::Primary:
-        return Orange;
+        return Palette::Orange;
     case ButtonKind::Secondary:
-        return NavyLighter;
+        return Palette::NavyLighter;
     case ButtonKind::Good:
-        return Good;
+        return Palette::Good;
     case ButtonKind::Bad:
-        return Bad;
+        return Palette::Bad;
     }
     throw std::out_of_range("kind");
 }
@@ -64,7 +65,7 @@ Engine::Node* Picture(Engine::Node* parent, const std::string& name, const std::
     image.sprite = sprite.empty() ? nullptr : Engine::Resources::LoadSprite(sprite);
     image.preserveAspect = preserveAspect;
     // Without its picture the node stays invisible rather than a white block.
-    if (!image.sprite) image.color = Engine::Color{0, 0, 0, 0};
+    if (!image.sprite) image.color = Palette::Transparent;
     return node;
 }
 
@@ -74,11 +75,11 @@ Engine::Node* Backdrop(Engine::Node* parent, const std::string& name, const std:
     auto& image = node->AddImage();
     image.sprite = Engine::Resources::LoadSprite(sprite);
     image.preserveAspect = false;
-    if (!image.sprite) image.color = Navy;
+    if (!image.sprite) image.color = Palette::Navy;
     if (dim > 0) {
         Engine::Node* veil = node->AddChild("Veil");
         veil->Stretch();
-        veil->AddImage().color = NavyDark.WithAlpha(dim);
+        veil->AddImage().color = Palette::NavyDark.WithAlpha(dim);
     }
     return node;
 }
@@ -95,7 +96,7 @@ Engine::Node* Box(Engine::Node* parent, const std::string& name, Engine::Rect re
 Engine::Node* Card(Engine::Node* parent, const std::string& name, Engine::Rect rect, Engine::Color color) {
     Engine::Node* node = Box(parent, name, rect, color, 24);
     auto* image = node->GetImage();
-    image->outline = NavyLighter;
+    image->outline = Palette::NavyLighter;
     image->outlineWidth = 2;
     return node;
 }
@@ -120,7 +121,7 @@ Engine::Node* KeyLabel(Engine::Node* parent, const std::string& name, const std:
 
 Engine::Node* Title(Engine::Node* parent, const std::string& name, const std::string& key, Engine::Rect rect,
                     float size, Engine::TextAlign align) {
-    Engine::Node* node = KeyLabel(parent, name, key, rect, size, White, align);
+    Engine::Node* node = KeyLabel(parent, name, key, rect, size, Palette::White, align);
     node->GetText()->bold = true;
     return node;
 }
@@ -130,7 +131,7 @@ Engine::Node* TextButton(Engine::Node* parent, const std::string& name, const st
     Engine::Node* node = parent->AddChild(name);
     node->SetRect(rect.x, rect.y, rect.w, rect.h);
     ButtonFace(node, std::string("Sprites/UI/Buttons/") + ButtonColorName(kind), kind, 28);
-    Engine::Color captionColor = kind == ButtonKind::Primary ? Navy : White;
+    Engine::Color captionColor = kind == ButtonKind::Primary ? Palette::Navy : Palette::White;
     // The caption sits a little above the centre: the art's lower edge is its shadow.
     Engine::Node* label = captionKey.empty() ? Label(node, "Label", "", {0, 0, rect.w, rect.h}, ButtonSize,
                                                      captionColor, Engine::TextAlign::Center)
@@ -170,7 +171,7 @@ Engine::Node* Badge(Engine::Node* parent, float size) {
     auto& image = node->AddImage();
     image.sprite = Engine::Resources::LoadSprite("Sprites/UI/Glyphs/Notification");
     if (!image.sprite) {
-        image.color = Bad;
+        image.color = Palette::Bad;
         image.cornerRadius = size / 2;
     }
     node->SetActive(false);
@@ -208,7 +209,7 @@ Engine::Node* ModalLayer(Engine::Node* parent, const std::string& name) {
     auto& image = node->AddImage();
     image.sprite = Engine::Resources::LoadSprite("Sprites/UI/Panels/Scrim");
     image.preserveAspect = false;
-    if (!image.sprite) image.color = NavyDark.WithAlpha(0.66f);
+    if (!image.sprite) image.color = Palette::NavyDark.WithAlpha(0.66f);
     node->SetActive(false);
     return node;
 }
@@ -219,11 +220,11 @@ OverlayParts Overlay(Engine::Node* parent, const std::string& name, const std::s
     parts.Panel = Picture(parts.Root, "Panel", "Sprites/UI/Panels/Panel", {0, 0, size.x, size.y}, false);
     parts.Panel->Anchor({0.5f, 0.5f}, {0, 0}, size);
     if (!parts.Panel->GetImage()->sprite) {
-        parts.Panel->GetImage()->color = Navy;
+        parts.Panel->GetImage()->color = Palette::Navy;
         parts.Panel->GetImage()->cornerRadius = 36;
     }
     // Without a key the title is left to the panel's code.
-    parts.Title = titleKey.empty() ? Label(parts.Panel, "Title", "", {64, 36, size.x - 320, 100}, 56, White)
+    parts.Title = titleKey.empty() ? Label(parts.Panel, "Title", "", {64, 36, size.x - 320, 100}, 56, Palette::White)
                                    : Title(parts.Panel, "Title", titleKey, {64, 36, size.x - 320, 100}, 56);
     parts.Title->GetText()->bold = true;
     parts.Close = IconButton(parts.Panel, "Close", "Sprites/UI/Glyphs/Close", {size.x - 152, 32, 108, 108});
@@ -239,13 +240,13 @@ DialogParts Dialog(Engine::Node* parent, const std::string& name, const std::str
     parts.Panel = Picture(parts.Root, "Panel", "Sprites/UI/Panels/Dialog", {0, 0, size.x, size.y}, false);
     parts.Panel->Anchor({0.5f, 0.5f}, {0, 0}, size);
     if (!parts.Panel->GetImage()->sprite) {
-        parts.Panel->GetImage()->color = Navy;
+        parts.Panel->GetImage()->color = Palette::Navy;
         parts.Panel->GetImage()->cornerRadius = 36;
     }
-    parts.Title =
-        titleKey.empty()
-            ? Label(parts.Panel, "Title", "", {64, 48, size.x - 128, 90}, HeadingSize, White, Engine::TextAlign::Center)
-            : Title(parts.Panel, "Title", titleKey, {64, 48, size.x - 128, 90}, HeadingSize, Engine::TextAlign::Center);
+    parts.Title = titleKey.empty() ? Label(parts.Panel, "Title", "", {64, 48, size.x - 128, 90}, HeadingSize,
+                                           Palette::White, Engine::TextAlign::Center)
+                                   : Title(parts.Panel, "Title", titleKey, {64, 48, size.x - 128, 90}, HeadingSize,
+                                           Engine::TextAlign::Center);
     parts.Title->GetText()->bold = true;
     bool buttons = !okKey.empty() || !cancelKey.empty();
     parts.Body = parts.Panel->AddChild("Body");

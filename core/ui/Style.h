@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/Palette.h"
 #include "engine/Math.h"
 #include "engine/RichText.h"
 
@@ -9,28 +10,9 @@ namespace Engine {
 class Node;
 }
 
-// The look of every screen, from the art guide: a navy base with a warm orange accent, light text, generous
-// rounding, nothing a player must read below BodySize and no control smaller than MinTouch on its short side.
+// The builders every screen is made with, in the art guide's look (colours in Palette.h): generous rounding, nothing a
+// player must read below BodySize and no control smaller than MinTouch on its short side.
 namespace Core::UI::Style {
-
-inline constexpr Engine::Color Navy = Engine::Color::Rgb(0x14213D);
-inline constexpr Engine::Color NavyDark = Engine::Color::Rgb(0x0B1426);
-inline constexpr Engine::Color NavyLight = Engine::Color::Rgb(0x1F3160);
-inline constexpr Engine::Color NavyLighter = Engine::Color::Rgb(0x2B4170);
-inline constexpr Engine::Color Orange = Engine::Color::Rgb(0xFCA311);
-inline constexpr Engine::Color OrangeLight = Engine::Color::Rgb(0xFFC85C);
-inline constexpr Engine::Color TextColor = Engine::Color::Rgb(0xE5E5E5);
-inline constexpr Engine::Color White = Engine::Color::Rgb(0xFFFFFF);
-inline constexpr Engine::Color Black = Engine::Color::Rgb(0x000000);
-inline constexpr Engine::Color Muted = Engine::Color::Rgb(0x8D99AE);
-inline constexpr Engine::Color Good = Engine::Color::Rgb(0x3BB273);
-inline constexpr Engine::Color Bad = Engine::Color::Rgb(0xE63946);
-inline constexpr Engine::Color Gold = Engine::Color::Rgb(0xF4C430);
-
-// The same colours for rich-text markup.
-inline constexpr const char* OrangeMarkup = "#FCA311";
-inline constexpr const char* MutedMarkup = "#8D99AE";
-inline constexpr const char* GoldMarkup = "#F4C430";
 
 inline constexpr float TitleSize = 64;
 inline constexpr float HeadingSize = 48;
@@ -51,15 +33,16 @@ Engine::Node* Backdrop(Engine::Node* parent, const std::string& name, const std:
 Engine::Node* Box(Engine::Node* parent, const std::string& name, Engine::Rect rect, Engine::Color color,
                   float radius = 28);
 // A raised card: a lighter navy rectangle with a thin outline.
-Engine::Node* Card(Engine::Node* parent, const std::string& name, Engine::Rect rect, Engine::Color color = NavyLight);
+Engine::Node* Card(Engine::Node* parent, const std::string& name, Engine::Rect rect,
+                   Engine::Color color = Palette::NavyLight);
 
 // A rich label with a fixed text.
 Engine::Node* Label(Engine::Node* parent, const std::string& name, const std::string& text, Engine::Rect rect,
-                    float size = BodySize, Engine::Color color = TextColor,
+                    float size = BodySize, Engine::Color color = Palette::Text,
                     Engine::TextAlign align = Engine::TextAlign::Left);
 // A label that shows the localized text of a key and follows a change of language at once.
 Engine::Node* KeyLabel(Engine::Node* parent, const std::string& name, const std::string& key, Engine::Rect rect,
-                       float size = BodySize, Engine::Color color = TextColor,
+                       float size = BodySize, Engine::Color color = Palette::Text,
                        Engine::TextAlign align = Engine::TextAlign::Left);
 // A bold localized heading.
 Engine::Node* Title(Engine::Node* parent, const std::string& name, const std::string& key, Engine::Rect rect,

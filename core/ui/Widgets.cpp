@@ -1,6 +1,7 @@
 #include "core/ui/Widgets.h"
 
 #include "core/audio/ButtonClickBase.h"
+#include "core/ui/Palette.h"
 #include "core/ui/TextComponent.h"
 #include "engine/Node.h"
 
@@ -11,7 +12,7 @@ namespace {
 void Fill(Engine::Image& image, Engine::Color color, const std::string& sprite) {
     image.sprite =
         sprite.empty() || !Engine::Resources::HasSprite(sprite) ? nullptr : Engine::Resources::LoadSprite(sprite);
-    image.color = image.sprite ? Engine::Color::Rgb(0xFFFFFF) : color;
+    image.color = image.sprite ? Palette::Untinted : color;
     image.preserveAspect = false;
 }
 
@@ -31,7 +32,7 @@ Engine::Node* Label(Engine::Node* parent, const std::string& name, const std::st
     auto& label = node->AddText();
     label.SetText(text);
     label.fontSize = fontSize;
-    label.color = LightText;
+    label.color = Palette::Text;
     label.minFontScale = 0.6f;
     return node;
 }
@@ -51,7 +52,7 @@ Engine::Node* Button(Engine::Node* parent, const std::string& name, const std::s
     Engine::Node* node = parent->AddChild(name);
     node->SetRect(rect.x, rect.y, rect.w, rect.h);
     auto& image = node->AddImage();
-    Fill(image, Accent, sprite);
+    Fill(image, Palette::Orange, sprite);
     image.cornerRadius = 28;
     node->AddButton();
     node->AddComponent<Audio::ButtonClick>();
@@ -60,7 +61,7 @@ Engine::Node* Button(Engine::Node* parent, const std::string& name, const std::s
     auto* text = label->GetText();
     text->align = Engine::TextAlign::Center;
     text->bold = true;
-    text->color = Navy;
+    text->color = Palette::Navy;
     return node;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/Palette.h"
 #include "engine/Math.h"
 
 #include <string>
@@ -16,10 +17,10 @@ class TextComponent;
 // plain rounded rectangles otherwise).
 namespace Widgets {
 
-inline constexpr Engine::Color Navy = Engine::Color::Rgb(0x14213D);
-inline constexpr Engine::Color PanelBlue = Engine::Color::Rgb(0x1F2E4D);
-inline constexpr Engine::Color Accent = Engine::Color::Rgb(0xFCA311);
-inline constexpr Engine::Color LightText = Engine::Color::Rgb(0xE5E5E5);
+inline constexpr Engine::Color Navy = Palette::Navy;
+inline constexpr Engine::Color PanelBlue = Palette::PanelBlue;
+inline constexpr Engine::Color Accent = Palette::Orange;
+inline constexpr Engine::Color LightText = Palette::Text;
 
 // A full-size image: a sprite by path if it exists, otherwise a rectangle in the colour.
 Engine::Node* Backdrop(Engine::Node* parent, const std::string& name, Engine::Color color,

@@ -11,6 +11,7 @@
 #include "core/simulation/MatchSetup.h"
 #include "core/simulation/SimulationController.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/ui/match/SubstitutionPanel.h"
 #include "core/util/Percent.h"
 #include "engine/FileSystem.h"
 #include "engine/Node.h"
@@ -36,7 +37,8 @@ constexpr const char* Mixed = "mixed";
 // and the match set-up, as the real scene holds them.
 void BuildHeadlessMatchDay(Engine::Scene& scene) {
     AddSceneServices(scene);
-    Simulation::MatchSetup::Build(scene.Root(), {});
+    Simulation::MatchSetup match = Simulation::MatchSetup::Build(scene.Root(), {});
+    UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);
 }
 
 // The policies a referee name stands for; throws std::invalid_argument for an unknown one.

@@ -21,6 +21,7 @@
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/ui/match/SubstitutionPanel.h"
 #include "core/util/Utils.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -205,7 +206,8 @@ MatchScene LoadMatchScene(Engine::Runtime& runtime, const MatchOptions& options)
             Core::AddSceneServices(scene);
             MatchSetup::Options setUp;
             setUp.Game = game;
-            MatchSetup::Build(scene.Root(), setUp);
+            MatchSetup match = MatchSetup::Build(scene.Root(), setUp);
+            Core::UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);
         });
     }
     MatchScene scene;

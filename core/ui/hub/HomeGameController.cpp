@@ -6,6 +6,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/progress/LevelManager.h"
 #include "core/ui/ConfirmationDialog.h"
+#include "core/ui/Palette.h"
 #include "core/ui/ScreenText.h"
 #include "core/ui/TextComponent.h"
 #include "core/util/Utils.h"
@@ -100,8 +101,7 @@ bool HomeGameController::SaveGame() {
 void HomeGameController::ShowNotice(const std::string& key, bool failed) {
     if (!SaveNotice) return;
     if (localizationManager) SetText(SaveNoticeText, localizationManager->GetText(key));
-    if (auto* image = SaveNotice->GetImage())
-        image->color = failed ? Engine::Color::Rgb(0xE63946) : Engine::Color::Rgb(0x3BB273);
+    if (auto* image = SaveNotice->GetImage()) image->color = failed ? Palette::Bad : Palette::Good;
     SaveNotice->SetActive(true);
     if (auto* animator = SaveNotice->GetAnimator()) animator->SetTrigger("Activate");
     noticeLeft = NoticeSeconds;

@@ -14,6 +14,7 @@
 #include "core/simulation/MatchSetup.h"
 #include "core/simulation/SimpleTeamStrategy.h"
 #include "core/simulation/SimulationController.h"
+#include "core/ui/match/SubstitutionPanel.h"
 #include "engine/Clock.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -108,6 +109,7 @@ protected:
                     nullptr, nullptr, nullptr);
             };
             match = Core::Simulation::MatchSetup::Build(scene.Root(), options);
+            Core::UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);
             match.Driver->LevelUpOverlayPanel = scene.Root()->AddChild("LevelUpOffer");
         });
         runtime->Step();

@@ -1,14 +1,15 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/scenes/Scenes.h"
 #include "core/simulation/MatchSetup.h"
-#include "core/simulation/fouls/FoulSceneBuilder.h"
-#include "core/simulation/fouls/PlayerFoulActionList.h"
 #include "core/simulation/teams/Coach.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
+#include "core/ui/match/FoulSceneBuilder.h"
 #include "core/ui/match/MatchScreen.h"
+#include "core/ui/match/PlayerFoulActionList.h"
 #include "core/ui/match/PlayerInfo.h"
 #include "core/ui/match/PlayerInfoDialog.h"
+#include "core/ui/match/SubstitutionPanel.h"
 #include "core/ui/match/TeamInfoPanel.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
@@ -31,7 +32,8 @@ protected:
         rt.LoadSceneNow("MatchDay", [this](Engine::Scene& scene) {
             Core::AddSceneServices(scene);
             match = Sim::MatchSetup::Build(scene.Root(), {});
-            Sim::BuildFoulScene(scene.Root(), match.BackCourt);
+            Core::UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);
+            Core::UI::BuildFoulScene(scene.Root(), match.BackCourt);
             Core::UI::BuildMatchScreen(scene.Root(), match.Driver);
         });
         rt.Step(2);
@@ -111,7 +113,7 @@ TEST_F(MatchScreensTest, TheDialogTellsAPlayerFromACoachAndTheDecisionListsOpenI
     EXPECT_FALSE(dialog->SuperStarLabel->IsActiveSelf());
     EXPECT_NE(dialog->PlayerName->GetText()->GetPlainText().find(match.Home->GetTeamName()), std::string::npos);
 
-    auto lists = rt.FindAllComponents<Sim::PlayerFoulActionList>(true);
+    auto lists = rt.FindAllComponents<Core::UI::PlayerFoulActionList>(true);
     ASSERT_FALSE(lists.empty());
     for (auto* list : lists) {
         ASSERT_TRUE(list->InfoDialog);

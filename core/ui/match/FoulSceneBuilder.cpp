@@ -1,14 +1,15 @@
-#include "core/simulation/fouls/FoulSceneBuilder.h"
+#include "core/ui/match/FoulSceneBuilder.h"
 
 #include "core/simulation/BackCourtButtonController.h"
-#include "core/simulation/fouls/FoulOverlayPanel.h"
-#include "core/simulation/fouls/GameEndOverviewPanel.h"
 #include "core/simulation/fouls/InjuryButtonController.h"
-#include "core/simulation/fouls/PlayerFoulActionList.h"
-#include "core/simulation/fouls/RefereeDecisionReviewItem.h"
 #include "core/ui/DeltaSlider.h"
 #include "core/ui/PageController.h"
 #include "core/ui/Widgets.h"
+#include "core/ui/match/FoulOverlayPanel.h"
+#include "core/ui/match/FoulWhistleIcons.h"
+#include "core/ui/match/GameEndOverviewPanel.h"
+#include "core/ui/match/PlayerFoulActionList.h"
+#include "core/ui/match/RefereeDecisionReviewItem.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Node.h"
@@ -17,9 +18,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 
-namespace Core::Simulation {
-
-namespace Widgets = UI::Widgets;
+namespace Core::UI {
 
 namespace {
 
@@ -194,7 +193,7 @@ GameEndOverviewPanel* BuildGameEndOverview(Engine::Node* screen) {
     Engine::Node* frame = Centered(overlay, "Panel", "Sprites/UI/Panels/Panel", {1680, 960});
     Engine::Node* page = frame->AddChild("Page");
     page->Stretch();
-    auto* pages = overlay->AddComponent<UI::PageController>();
+    auto* pages = overlay->AddComponent<PageController>();
     pages->Pages = {page};
     auto* panel = overlay->AddComponent<GameEndOverviewPanel>();
     panel->Overlay = overlay;
@@ -205,7 +204,7 @@ GameEndOverviewPanel* BuildGameEndOverview(Engine::Node* screen) {
     progress->SetRect(160, 230, 1360, 90);
     panel->NextLevelPointsPanel = progress;
     panel->AchievedPointsLabel = Text(progress, "AchievedPoints", 30, {0, 0, 1360, 48});
-    auto* slider = progress->AddComponent<UI::DeltaSlider>();
+    auto* slider = progress->AddComponent<DeltaSlider>();
     Engine::Color transparent{0, 0, 0, 0};
     slider->NegativeDeltaSlider = Bar(progress, "Loss", Engine::Color::Rgb(0xD62839), Engine::Color::Rgb(0x2B3A5A));
     slider->PositiveDeltaSlider = Bar(progress, "Gain", Engine::Color::Rgb(0x2FB344), transparent);
@@ -244,11 +243,12 @@ Engine::Node* CallButton(Engine::Node* screen, const std::string& name, const st
 
 } // namespace
 
-FoulSceneNodes BuildFoulScene(Engine::Node* screen, BackCourtButtonController* backCourt) {
+FoulSceneNodes BuildFoulScene(Engine::Node* screen, Simulation::BackCourtButtonController* backCourt) {
     FoulSceneNodes nodes;
+    nodes.Whistles = screen->AddComponent<FoulWhistleIcons>();
     Engine::Node* injury =
         CallButton(screen, "InjuryCall", "Sprites/Icons/Injury", "INJURY_CALL_BUTTON", {1740, 690, 140, 140});
-    nodes.InjuryButton = injury->AddComponent<InjuryButtonController>();
+    nodes.InjuryButton = injury->AddComponent<Simulation::InjuryButtonController>();
     nodes.InjuryButton->Button = injury;
     nodes.BackCourtButton =
         CallButton(screen, "BackCourtCall", "Sprites/Icons/BackCourt", "BACK_COURT_CALL_BUTTON", {1740, 870, 140, 140});
@@ -258,4 +258,4 @@ FoulSceneNodes BuildFoulScene(Engine::Node* screen, BackCourtButtonController* b
     return nodes;
 }
 
-} // namespace Core::Simulation
+} // namespace Core::UI

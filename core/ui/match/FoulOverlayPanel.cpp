@@ -1,15 +1,15 @@
-#include "core/simulation/fouls/FoulOverlayPanel.h"
+#include "core/ui/match/FoulOverlayPanel.h"
 
 #include "core/localization/LocalizationManager.h"
 #include "core/simulation/GameTime.h"
-#include "core/simulation/fouls/CoachFoulActionList.h"
 #include "core/simulation/fouls/CoachFoulEvent.h"
-#include "core/simulation/fouls/PlayerFoulActionList.h"
 #include "core/simulation/fouls/PlayerFoulEvent.h"
 #include "core/simulation/fouls/PlayerToPlayerFoulEvent.h"
 #include "core/simulation/fouls/ResumeOnlyFoulEvent.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/ui/match/CoachFoulActionList.h"
+#include "core/ui/match/PlayerFoulActionList.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -18,7 +18,9 @@
 
 #include <functional>
 
-namespace Core::Simulation {
+namespace Core::UI {
+
+using namespace Simulation;
 
 namespace {
 
@@ -285,4 +287,4 @@ void FoulOverlayPanel::UpdateResumeUI() {
     SetLabel(ResumeLabel, localizationManager->GetText("RESUME_CHOSEN_LABEL", {choice}));
 }
 
-} // namespace Core::Simulation
+} // namespace Core::UI
