@@ -34,11 +34,11 @@ namespace Core {
 
 namespace {
 
+namespace Palette = UI::Palette;
+namespace Style = UI::Style;
+
 namespace Sim = Simulation;
-using UI::Widgets::Backdrop;
 using UI::Widgets::Button;
-using UI::Widgets::Label;
-using UI::Widgets::LocalizedLabel;
 
 // Spacing of the grid on screen: the court pictures are drawn for 40 px between cell centres.
 constexpr int CellSize = 40;
@@ -46,7 +46,8 @@ constexpr float CourtOffsetY = 70;
 
 Engine::Node* Text(Engine::Node* parent, const std::string& name, float fontSize, Engine::Rect rect,
                    Engine::TextAlign align = Engine::TextAlign::Center, bool bold = false) {
-    Engine::Node* node = Label(parent, name, "", fontSize, rect);
+    Engine::Node* node =
+        Style::Label(parent, name, "", rect, fontSize, Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
     node->GetText()->align = align;
     node->GetText()->bold = bold;
     return node;
@@ -221,7 +222,8 @@ void BuildStatusOverlay(Engine::Node* root, Sim::SimulationController* driver) {
         lineUps->Rows[i]->GetText()->valign = Engine::TextVAlign::Top;
         lineUps->Rows[i]->GetText()->lineSpacing = 1.25f;
     }
-    lineUps->SuperStarsLabel = LocalizedLabel(panel, "SuperStars", "MATCH_SUPER_STARS_LABEL", 28, {80, 540, 1140, 50});
+    lineUps->SuperStarsLabel = Style::KeyLabel(panel, "SuperStars", "MATCH_SUPER_STARS_LABEL", {80, 540, 1140, 50}, 28,
+                                               Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
     lineUps->SuperStarsLabel->GetText()->align = Engine::TextAlign::Center;
     lineUps->SuperStarsLabel->GetText()->color = UI::Palette::Gold;
 
@@ -263,7 +265,8 @@ void BuildBreakOverlays(Engine::Node* root, Sim::SimulationController* driver) {
     // Offered after the review when a level-up is due within a running season.
     driver->LevelUpOverlayPanel = Overlay(root, "LevelUpOverlay", {1300, 760}, panel);
     Image(panel, "Banner", "Sprites/UI/Banners/LevelUp", {0.5f, 0}, {0, 230}, {800, 336});
-    Engine::Node* title = LocalizedLabel(panel, "Title", "MATCH_LEVEL_UP_TITLE", 48, {60, 430, 1180, 140});
+    Engine::Node* title = Style::KeyLabel(panel, "Title", "MATCH_LEVEL_UP_TITLE", {60, 430, 1180, 140}, 48,
+                                          Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
     title->GetText()->align = Engine::TextAlign::Center;
     title->GetText()->bold = true;
     Engine::Node* take = Button(panel, "LevelUpButton", "MATCH_LEVEL_UP_BUTTON", {190, 600, 440, 112});
@@ -279,8 +282,10 @@ void LayOutSubstitutionPanel(Engine::Node* root, UI::SubstitutionPanel* panel, b
     node->Anchor({home ? 0.0f : 1.0f, 0.5f}, {home ? 200.0f : -200.0f, 40}, {380, 150});
     Engine::Node* back = Image(node, "Banner", "Sprites/UI/Banners/Substitution", {0.5f, 0.5f}, {0, 0}, {380, 150});
     back->SetSiblingIndex(0);
-    LocalizedLabel(node, "InCaption", "MATCH_SUBSTITUTION_IN", 22, {20, 12, 170, 30});
-    LocalizedLabel(node, "OutCaption", "MATCH_SUBSTITUTION_OUT", 22, {200, 12, 170, 30});
+    Style::KeyLabel(node, "InCaption", "MATCH_SUBSTITUTION_IN", {20, 12, 170, 30}, 22, Palette::Text,
+                    Engine::TextAlign::Left, Style::CompactFit);
+    Style::KeyLabel(node, "OutCaption", "MATCH_SUBSTITUTION_OUT", {200, 12, 170, 30}, 22, Palette::Text,
+                    Engine::TextAlign::Left, Style::CompactFit);
     panel->InPlayer->SetRect(20, 50, 170, 80);
     panel->OutPlayer->SetRect(200, 50, 170, 80);
     for (Engine::Node* label : {panel->InPlayer, panel->OutPlayer}) {
@@ -311,7 +316,7 @@ void DressPlayers(const std::array<Sim::Player*, 5>& players, UI::NameLabelLayou
 
 void BuildMatchDayScene(Engine::Scene& scene) {
     Engine::Node* root = scene.Root();
-    Engine::Node* background = Backdrop(root, "Background", UI::Palette::Navy);
+    Engine::Node* background = Style::Backdrop(root, "Background", "", 0, UI::Palette::Navy);
     SceneServices services = AddSceneServices(scene);
 
     // The game shown when the scene is opened without a career's next game.

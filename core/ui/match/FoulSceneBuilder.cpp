@@ -5,6 +5,7 @@
 #include "core/ui/DeltaSlider.h"
 #include "core/ui/PageController.h"
 #include "core/ui/Palette.h"
+#include "core/ui/Style.h"
 #include "core/ui/Widgets.h"
 #include "core/ui/match/FoulOverlayPanel.h"
 #include "core/ui/match/FoulWhistleIcons.h"
@@ -42,7 +43,7 @@ Engine::Node* Picture(Engine::Node* parent, const std::string& name, const std::
 }
 
 Engine::Node* Overlay(Engine::Node* screen, const std::string& name) {
-    Engine::Node* overlay = Widgets::Backdrop(screen, name, Palette::DecisionScrim, "Sprites/UI/Panels/Scrim");
+    Engine::Node* overlay = Style::Backdrop(screen, name, "Sprites/UI/Panels/Scrim", 0, Palette::DecisionScrim);
     overlay->modal = true;
     overlay->SetActive(false);
     return overlay;
@@ -56,14 +57,16 @@ Engine::Node* Centered(Engine::Node* parent, const std::string& name, const std:
 
 Engine::Node* Text(Engine::Node* parent, const std::string& name, float fontSize, Engine::Rect rect,
                    Engine::TextAlign align = Engine::TextAlign::Left, bool bold = false) {
-    Engine::Node* node = Widgets::Label(parent, name, "", fontSize, rect);
+    Engine::Node* node =
+        Style::Label(parent, name, "", rect, fontSize, Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
     node->GetText()->align = align;
     node->GetText()->bold = bold;
     return node;
 }
 
 Engine::Node* Title(Engine::Node* parent, const std::string& key, float fontSize, Engine::Rect rect) {
-    Engine::Node* node = Widgets::LocalizedLabel(parent, "Title", key, fontSize, rect);
+    Engine::Node* node = Style::KeyLabel(parent, "Title", key, rect, fontSize, Palette::Text, Engine::TextAlign::Left,
+                                         Style::CompactFit);
     node->GetText()->align = Engine::TextAlign::Center;
     node->GetText()->bold = true;
     return node;
@@ -128,8 +131,8 @@ FoulOverlayPanel* BuildFoulOverlay(Engine::Node* screen) {
     panel->FoulText = Text(foulPage, "FoulText", 34, {80, 130, 1140, 170});
     panel->Player1ActionList = DecisionRow(foulPage, "Player1", 320);
     panel->Player2ActionList = DecisionRow(foulPage, "Player2", 490);
-    panel->NoPlayersLabel =
-        Widgets::LocalizedLabel(foulPage, "NoPlayers", "NO_PLAYERS_LABEL", 32, {140, 400, 1020, 140});
+    panel->NoPlayersLabel = Style::KeyLabel(foulPage, "NoPlayers", "NO_PLAYERS_LABEL", {140, 400, 1020, 140}, 32,
+                                            Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
     panel->NoPlayersLabel->GetText()->align = Engine::TextAlign::Center;
     panel->NoPlayersLabel->GetText()->color = HintColor;
     Engine::Node* controls = ControlRow(foulPage, {60, 700, 1180, 100});
@@ -233,7 +236,8 @@ Engine::Node* CallButton(Engine::Node* screen, const std::string& name, const st
                          const std::string& captionKey, Engine::Rect rect) {
     Engine::Node* button = Picture(screen, name, "Sprites/UI/Buttons/Round/Red", Palette::CallButton, rect, rect.w / 2);
     Picture(button, "Icon", icon, Palette::Text, {rect.w * 0.2f, rect.h * 0.14f, rect.w * 0.6f, rect.h * 0.6f});
-    Engine::Node* caption = Widgets::LocalizedLabel(button, "Label", captionKey, 24, {-40, rect.h, rect.w + 80, 40});
+    Engine::Node* caption = Style::KeyLabel(button, "Label", captionKey, {-40, rect.h, rect.w + 80, 40}, 24,
+                                            Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
     caption->GetText()->align = Engine::TextAlign::Center;
     caption->GetText()->bold = true;
     button->SetActive(false);
