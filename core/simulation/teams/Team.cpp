@@ -149,7 +149,7 @@ bool Team::HasSuperStars() const {
 }
 
 std::string Team::GetColoredTeamName() const {
-    return Util::TextUtils::ToColor(GetTeamName(), Util::TextUtils::GetTeamColor(Color));
+    return Util::TextUtils::ToColor(GetTeamName(), GetTeamColorMarkup(Color));
 }
 
 std::string Team::GetTeamName() const {
