@@ -5,7 +5,6 @@
 #include "core/career/DevsEmailData.h"
 #include "core/career/GameDataController.h"
 #include "core/career/HackerEmailData.h"
-#include "core/career/LotteryEmailData.h"
 #include "core/career/MarketingOfferEmailData.h"
 #include "core/career/RefereeConflictEmailData.h"
 #include "core/career/SignAutographEmailData.h"
@@ -78,9 +77,7 @@ std::shared_ptr<EmailData> EmailDataController::ChooseEmail() {
         return email;
     }
 
-    const LotteryItem* ticket = data.Shop ? data.Shop->Lottery.get() : nullptr;
-    if (ticket && ticket->IsBought && ticket->IsProcessed && !IsTooFrequent<LotteryEmailData>(-1))
-        return std::make_shared<LotteryEmailData>(ticket->IsWon);
+    // The lottery result is not chosen here: it arrives with the ticket's draw (GameData::UpdateShop), once.
 
     if (level >= 4 && !IsTooFrequent<RefereeConflictEmailData>(-1) && Percent::TakeChance(25)) {
         auto email = std::make_shared<RefereeConflictEmailData>();

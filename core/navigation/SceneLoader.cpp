@@ -13,7 +13,7 @@ void SceneLoader::Load(const std::string& scene) {
         Engine::Log::Info("Scene load of " + scene + " ignored: another load is pending");
         return;
     }
-    if (!Engine::Runtime::HasScene(scene)) {
+    if (!runtime.HasScene(scene)) {
         Engine::Log::Error("Unknown scene: " + scene);
         return;
     }

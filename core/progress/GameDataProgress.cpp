@@ -1,5 +1,6 @@
 // The career operations of the career record that levels, statistics and achievements own.
 #include "core/career/GameData.h"
+#include "core/career/LotteryEmailData.h"
 #include "core/career/MatchResult.h"
 #include "core/progress/GameDataUtil.h"
 #include "core/progress/LevelManager.h"
@@ -23,6 +24,20 @@ template <class Flag> bool AnyDecision(const MatchResult& matchResult, Flag flag
 
 void Unlock(const std::shared_ptr<Achievement>& achievement, bool condition = true) {
     if (achievement && condition) achievement->IsUnlocked = true;
+}
+
+// A new table for the level's league. The year moves on only when the season it replaces was played out, so a
+// level change in the middle of a season does not skip a year.
+void RestartSeason(GameData& data, LevelManager* levelManager) {
+    if (!data.Season) {
+        data.Season = std::make_shared<SeasonData>();
+        data.Season->StartNewSeason(data, levelManager);
+        return;
+    }
+    const bool completed = data.Season->IsSeasonCompleted();
+    const int32_t year = data.Season->Year;
+    data.Season->StartNewSeason(data, levelManager);
+    if (!completed) data.Season->Year = year;
 }
 
 } // namespace
@@ -63,19 +78,19 @@ void GameData::LevelUp(LevelManager* levelManager) {
         Player->MaxAchievedLevel = std::max(Player->MaxAchievedLevel, Player->Level);
         Player->Status = UpdatePlayerStatus();
     }
-    if (!Season) Season = std::make_shared<SeasonData>();
-    Season->StartNewSeason(*this, levelManager);
+    RestartSeason(*this, levelManager);
     if (!WorldCup) WorldCup = std::make_shared<WorldCupData>();
     WorldCup->StartWorldCup(Season->Year);
 }
 
 void GameData::LevelDown(LevelManager* levelManager) {
     if (!Player) return;
-    if (Player->Level > LevelManager::MinLevel) Player->Level -= 1;
+    const bool drops = Player->Level > LevelManager::MinLevel;
+    if (drops) Player->Level -= 1;
     Player->IsLevelProgressViewed = false;
     Player->Points = 0;
-    if (!Season) Season = std::make_shared<SeasonData>();
-    Season->StartNewSeason(*this, levelManager);
+    // At the lowest level there is no league to drop to: the season goes on unless it is over.
+    if (drops || !Season || Season->IsSeasonCompleted()) RestartSeason(*this, levelManager);
 }
 
 RefereeStatus GameData::UpdatePlayerStatus() const {
@@ -104,7 +119,13 @@ RefereeJudgeKind GameData::UpdateJudgeKind() const {
 }
 
 void GameData::UpdateShop() {
-    if (Shop && Statistics) Shop->ApplyEarnings(*Statistics);
+    if (!Shop || !Statistics) return;
+    const bool ticketWaits = Shop->Lottery && Shop->Lottery->IsBought && !Shop->Lottery->IsProcessed;
+    Shop->ApplyEarnings(*Statistics);
+    // The result is announced with the draw itself: a drawn ticket is never drawn again, so it is told once, even
+    // after its e-mail has left the inbox or the career was reloaded.
+    if (ticketWaits && Shop->Lottery->IsProcessed && Emails)
+        AddEmail(std::make_shared<LotteryEmailData>(Shop->Lottery->IsWon));
 }
 
 void GameData::UpdateAchievements(const MatchResult& matchResult, const GameInfo*) {

@@ -128,9 +128,12 @@ std::array<int32_t, 6> StatisticsDataController::DrawSubscribersRow(int band, in
 void StatisticsDataController::UpdateSubscribers(const MatchResult& matchResult) {
     GameData& data = Data();
     StatisticsData& stats = *data.Statistics;
-    const auto row = DrawSubscribersRow(GetRateBand(matchResult.RefereeRate), stats.SocialNetworkSubscribers);
+    const int band = GetRateBand(matchResult.RefereeRate);
+    const auto row = DrawSubscribersRow(band, stats.SocialNetworkSubscribers);
     const int32_t level = data.Player ? data.Player->Level : 1;
-    stats.AddSubscribers(GameDataUtil::GetValueBasedOnLevel(level, row));
+    const int32_t drawn = GameDataUtil::GetValueBasedOnLevel(level, row);
+    // A poor match costs followers what a good one would earn them, down to none at all.
+    stats.AddSubscribers(band >= 2 ? -drawn : drawn);
 }
 
 void StatisticsDataController::UpdateMoney(const MatchResult& matchResult) {

@@ -93,7 +93,7 @@ GameData& CareerRunner::Data() {
 // As player creation does: a new career whose first game comes from the level manager, then the save.
 void CareerRunner::StartCareer() {
     if (options.Seed) Engine::Random::Seed(*options.Seed);
-    RegisterScenes();
+    RegisterScenes(rt);
     rt.LoadSceneNow("MainMenu");
     rt.Step();
     store = rt.FindComponent<GameDataController>(true);

@@ -228,21 +228,33 @@ TEST_F(InboxTest, IsTooFrequentLooksAtTheNewestEmails) {
     EXPECT_GT(spamChances, 0);
 }
 
-TEST_F(InboxTest, TheLotteryResultComesOnceTheTicketIsDrawnAndNoResultIsInTheInbox) {
+// The result arrives with the draw after the first match that follows the purchase, and never again: not when the
+// inbox has moved on, not after the career was saved and loaded.
+TEST_F(InboxTest, ATicketBringsOneResultEMail) {
     UseCareer(1);
     Data().Emails->push_back(std::make_shared<DevsEmailData>());
-    auto& ticket = *Data().Shop->Lottery;
-    ticket.IsBought = true;
-    EXPECT_EQ(Generate().first, "none") << "not drawn yet";
-    ticket.IsProcessed = true;
-    ticket.IsWon = true;
+    auto results = [&] {
+        int count = 0;
+        for (const auto& email : *Data().Emails)
+            count += dynamic_cast<const LotteryEmailData*>(email.get()) != nullptr;
+        return count;
+    };
+    Data().UpdateShop();
+    EXPECT_EQ(results(), 0) << "no ticket";
+    Data().Shop->Lottery->IsBought = true;
     Engine::Random::Seed(3);
-    EXPECT_EQ(Generate(), std::make_pair(std::string("Lottery won"), uint64_t(0))) << "no chance at level 1";
-    EXPECT_EQ(Generate().first, "none") << "a result is already in the inbox";
-    // Pushed out by newer e-mails, the result comes again.
-    for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(Generate().first, "none") << "the choice after a match never announces the lottery";
+    Data().UpdateShop();
+    ASSERT_TRUE(Data().Shop->Lottery->IsProcessed);
+    ASSERT_EQ(results(), 1);
+    EXPECT_EQ(Describe(Data().Emails->back().get()), Data().Shop->Lottery->IsWon ? "Lottery won" : "Lottery lost");
+    for (int match = 0; match < 12; ++match) {
         Data().AddEmail(std::make_shared<SpamEmailData>());
-    EXPECT_EQ(Generate().first, "Lottery won");
+        Data().UpdateShop();
+        emails->GenerateEmailsAfterGame();
+        store->Data = GameDataSerializer::Read(GameDataSerializer::Write(Data()));
+    }
+    EXPECT_EQ(results(), 0) << "pushed out by newer e-mails and not sent again";
 }
 
 // Settlement: each class with each choice against a fixture match. The match just played is BOSTON_TEAM at home

@@ -259,15 +259,12 @@ TEST(InterviewTexts, TheSubscriberChangeIsSignedAndColoured) {
 // The real interview scene on a saved career.
 class InterviewSceneTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        RegisterScenes();
-        Engine::Runtime::RegisterScene("Interview", BuildInterviewScene);
-    }
-
     // A new run of the game on a saved career; the career store loads it when the interview scene starts.
     void Start(const std::function<void(GameData&)>& shape, const std::string& language = "") {
         runtime.reset();
         runtime = std::make_unique<Engine::HeadlessRuntime>();
+        RegisterScenes(*runtime);
+        runtime->RegisterScene("Interview", BuildInterviewScene);
         if (!language.empty())
             Engine::Preferences::SetString(Localization::LocalizationManager::CurrentLanguageKey, language);
         GameData data;
