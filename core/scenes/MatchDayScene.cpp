@@ -330,7 +330,8 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     Sim::MatchSetup m = Sim::MatchSetup::Build(root, {.CellSize = CellSize, .Game = demo, .Strategies = {}});
     UI::SubstitutionPanels banners = UI::BuildSubstitutionPanels(root, *m.Substitutions);
     auto* theme = root->AddComponent<MatchBackground>();
-    root->AddChild("SoundController")->AddComponent<Audio::SoundController>();
+    auto* crowd = root->AddChild("SoundController")->AddComponent<Audio::SoundController>();
+    crowd->MatchGoesOn = [status = m.Status] { return !status->GameFinished; };
     theme->Background = background;
 
     m.Court->GetNode()->position = {0, CourtOffsetY};

@@ -2,10 +2,10 @@
 
 #include "core/audio/AudioController.h"
 #include "core/audio/VibrationController.h"
-#include "core/career/EmailDataController.h"
 #include "core/career/GameDataController.h"
-#include "core/career/InterviewDataController.h"
-#include "core/career/NewspaperDataController.h"
+#include "core/career/life/EmailDataController.h"
+#include "core/career/life/InterviewDataController.h"
+#include "core/career/life/NewspaperDataController.h"
 #include "core/competitions/PlayerNameController.h"
 #include "core/competitions/TournamentWinner.h"
 #include "core/localization/LocalizationManager.h"
