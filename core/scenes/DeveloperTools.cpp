@@ -2,9 +2,9 @@
 
 #include "core/localization/LocalizationManager.h"
 #include "core/logs/LogsManager.h"
-#include "core/logs/LogsOverlayPanel.h"
 #include "core/navigation/SceneLoader.h"
 #include "core/scenes/Scenes.h"
+#include "core/ui/LogsOverlayPanel.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
 #include "core/ui/Widgets.h"

@@ -1,12 +1,12 @@
 #include "core/scenes/InterviewScene.h"
 
 #include "core/career/GameDataController.h"
-#include "core/career/InterviewSceneController.h"
 #include "core/competitions/PlayerNameController.h"
 #include "core/navigation/SceneLoader.h"
 #include "core/progress/LevelManager.h"
 #include "core/scenes/DeveloperTools.h"
 #include "core/scenes/Scenes.h"
+#include "core/ui/InterviewSceneController.h"
 #include "core/ui/OverlayCanvas.h"
 #include "core/ui/Palette.h"
 #include "core/ui/SampleCareer.h"
