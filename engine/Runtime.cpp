@@ -107,14 +107,14 @@ void Runtime::LoadScene(const std::string& name) {
 std::shared_ptr<SceneLoadOperation> Runtime::LoadSceneAsync(const std::string& name) {
     if (pendingScene) {
         Log::Info("Scene load of " + name + " ignored: " + *pendingScene + " is already loading");
-        return pendingAsync ? pendingAsync : std::make_shared<SceneLoadOperation>(SceneLoadOperation{name, false});
+        return pendingAsync ? pendingAsync : std::make_shared<SceneLoadOperation>();
     }
     if (!HasScene(name)) {
         Log::Error("Unknown scene: " + name);
-        return std::make_shared<SceneLoadOperation>(SceneLoadOperation{name, false});
+        return std::make_shared<SceneLoadOperation>();
     }
     pendingScene = name;
-    pendingAsync = std::make_shared<SceneLoadOperation>(SceneLoadOperation{name, false});
+    pendingAsync = std::make_shared<SceneLoadOperation>();
     pendingAsyncFrame = Time::FrameCount();
     return pendingAsync;
 }
@@ -156,7 +156,6 @@ void Runtime::ChangeScene(const std::string& name, const SceneBuilder& builder) 
     for (std::size_t i = 0; i < buildList.size(); ++i) {
         Component* c = buildList[i];
         if (c->destroyed) continue;
-        c->created = true;
         RunHook(c, CreateHook);
     }
     phase = Phase::Starting;
@@ -182,7 +181,6 @@ void Runtime::Register(Component* c) {
         buildList.push_back(c);
         return;
     }
-    c->created = true;
     RunHook(c, CreateHook);
     if (!c->destroyed) pendingStarts.push_back(c);
 }

@@ -20,7 +20,6 @@ class Scheduler;
 
 // A background scene load; the change happens at the end of a later frame.
 struct SceneLoadOperation {
-    std::string scene;
     bool done = false;
     bool IsDone() const { return done; }
 };
