@@ -151,7 +151,13 @@ void Runtime::ChangeScene(const std::string& name, const SceneBuilder& builder) 
     scene = std::make_unique<Scene>(name);
     buildList.clear();
     phase = Phase::Building;
-    builder(*scene);
+    try {
+        // What the builder made before it failed still comes to life.
+        Guard("the builder of scene " + name, [&] { builder(*scene); });
+    } catch (...) {
+        phase = Phase::Playing;
+        throw;
+    }
     phase = Phase::Creating;
     for (std::size_t i = 0; i < buildList.size(); ++i) {
         Component* c = buildList[i];
@@ -283,8 +289,13 @@ void Runtime::RunHook(Component* c, int hook) {
     } catch (const std::exception& e) {
         if (rethrowHookExceptions) throw;
         static const char* names[] = {"OnCreate", "OnSceneStart", "OnFrame"};
-        Log::Error(std::string("Exception in ") + names[hook] + " of " + TypeName(*c) + ": " + e.what());
+        ReportException(std::string(names[hook]) + " of " + TypeName(*c), e);
     }
+}
+
+void Runtime::ReportException(const std::string& where, const std::exception& error) {
+    Log::Error("Exception in " + where + ": " + error.what());
+    if (failureReporter && reportedFailures.insert(where + '\n' + error.what()).second) failureReporter(where, error);
 }
 
 void Runtime::RunPendingStarts() {
@@ -331,7 +342,7 @@ void Runtime::Step() {
         } catch (const std::exception& e) {
             if (rethrowHookExceptions) throw;
             Component* c = activeFrame[i];
-            Log::Error(std::string("Exception in OnFrame of ") + (c ? TypeName(*c) : "a component") + ": " + e.what());
+            ReportException("OnFrame of " + (c ? TypeName(*c) : std::string("a component")), e);
             recheck = recheck || frameListsDirty;
         }
     }
