@@ -208,6 +208,7 @@ int main(int argc, char** argv) {
 
     Engine::Runtime runtime(std::move(platform));
     Core::RegisterScenes(runtime);
+    Core::ReportFailuresToLog(runtime);
     App::RegisterDemoScene(runtime);
 
     if (!args.script.empty()) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -31,7 +32,25 @@ public:
     bool Finished() const { return next >= lines.size() && !waiting; }
 
 private:
+    struct Command;
+    using Args = std::vector<std::string>;
+    static const Command* FindCommand(std::string_view name);
     bool Execute(Runtime& runtime, const std::string& line);
+    bool Quit(Runtime& runtime, const Args& args);
+    bool Frames(Runtime& runtime, const Args& args);
+    bool Wait(Runtime& runtime, const Args& args);
+    bool Seed(Runtime& runtime, const Args& args);
+    bool Echo(Runtime& runtime, const Args& args);
+    bool Dump(Runtime& runtime, const Args& args);
+    bool Back(Runtime& runtime, const Args& args);
+    bool WaitForScene(Runtime& runtime, const Args& args);
+    bool Shot(Runtime& runtime, const Args& args);
+    bool Tap(Runtime& runtime, const Args& args);
+    bool TapLink(Runtime& runtime, const Args& args);
+    bool Type(Runtime& runtime, const Args& args);
+    bool Scroll(Runtime& runtime, const Args& args);
+    bool Until(Runtime& runtime, const Args& args);
+    bool Expect(Runtime& runtime, const Args& args);
     bool Fail(Runtime& runtime, const std::string& reason, const std::string& path = "");
     bool CheckState(Runtime& runtime, const std::string& path, const std::string& state, std::string& why);
 
