@@ -108,13 +108,13 @@ std::shared_ptr<EmailData> EmailDataController::ChooseEmail() {
     return nullptr;
 }
 
-void EmailDataController::ProcessEmailsAfterGame(const Simulation::GameStatus& gameStatus, const GameInfo& info,
+void EmailDataController::ProcessEmailsAfterGame(const MatchResult& matchResult, const GameInfo& info,
                                                  LevelManager* levelManager) {
     GameData& data = Data();
     // Follow-ups are appended while settling; only the e-mails present at the start are settled now.
     const auto emails = *data.Emails;
     for (const auto& email : emails)
-        if (email) email->ProcessAfterGame(data, gameStatus, info, levelManager);
+        if (email) email->ProcessAfterGame(data, matchResult, info, levelManager);
 }
 
 } // namespace Core

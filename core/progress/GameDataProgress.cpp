@@ -1,9 +1,9 @@
 // The career operations of the career record that levels, statistics and achievements own.
 #include "core/career/GameData.h"
 #include "core/career/LotteryEmailData.h"
+#include "core/career/MatchResult.h"
 #include "core/progress/GameDataUtil.h"
 #include "core/progress/LevelManager.h"
-#include "core/simulation/GameStatus.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,11 +18,8 @@ LevelInfo GetLevel(const LevelManager* levelManager, int32_t level) {
     return levelManager ? levelManager->GetLevelInfo(level) : LevelManager::GetLevelTable(level);
 }
 
-template <class Flag> bool AnyPlayerDecision(const Simulation::GameStatus& gameStatus, Flag flag) {
-    for (const auto& decision : gameStatus.FoulDecisions)
-        for (const auto& [player, playerDecision] : decision.PlayerDecisions)
-            if (flag(playerDecision)) return true;
-    return false;
+template <class Flag> bool AnyDecision(const MatchResult& matchResult, Flag flag) {
+    return std::any_of(matchResult.Decisions.begin(), matchResult.Decisions.end(), flag);
 }
 
 void Unlock(const std::shared_ptr<Achievement>& achievement, bool condition = true) {
@@ -131,13 +128,13 @@ void GameData::UpdateShop() {
         AddEmail(std::make_shared<LotteryEmailData>(Shop->Lottery->IsWon));
 }
 
-void GameData::UpdateAchievements(const Simulation::GameStatus& gameStatus, const GameInfo*) {
+void GameData::UpdateAchievements(const MatchResult& matchResult, const GameInfo*) {
     if (!Achievements) return;
     AchievementsData& a = *Achievements;
     const StatisticsData stats = Statistics ? *Statistics : StatisticsData{};
     const bool manyGames = stats.TotalGames > 10;
     Unlock(a.FirstGame);
-    Unlock(a.PerfectGame, gameStatus.RefereeRate > 4.95f);
+    Unlock(a.PerfectGame, matchResult.RefereeRate > 4.95f);
     Unlock(a.BestInTheWorld, IsGameFinished());
     // At least 90 % correct, in whole numbers; no decisions at all count as 0 %.
     const int64_t decisions = int64_t(stats.CorrectDecisions) + stats.WrongDecisions;
@@ -145,18 +142,19 @@ void GameData::UpdateAchievements(const Simulation::GameStatus& gameStatus, cons
     if (a.Pulse) a.Pulse->IsUnlocked = manyGames;
     Unlock(a.TopBlogger, stats.SocialNetworkSubscribers > 999'999);
     Unlock(a.WorldCup, WorldCup && WorldCup->IsCompleted());
-    Unlock(a.PersonalFoul, AnyPlayerDecision(gameStatus, [](const auto& d) { return d.IsPersonalFoul; }));
-    Unlock(a.TechnicalFoul, AnyPlayerDecision(gameStatus, [](const auto& d) { return d.IsTechnicalFoul; }));
-    Unlock(a.DisqualifyingFoul, AnyPlayerDecision(gameStatus, [](const auto& d) { return d.IsDisqualifyingFoul; }));
+    Unlock(a.PersonalFoul, AnyDecision(matchResult, [](const MatchDecision& d) { return d.AnyPersonalFoul; }));
+    Unlock(a.TechnicalFoul, AnyDecision(matchResult, [](const MatchDecision& d) { return d.AnyTechnicalFoul; }));
+    Unlock(a.DisqualifyingFoul,
+           AnyDecision(matchResult, [](const MatchDecision& d) { return d.AnyDisqualifyingFoul; }));
 }
 
-void GameData::ProcessGameEnd(const Simulation::GameStatus& gameStatus, LevelManager* levelManager) {
-    UpdateProgress(gameStatus.PointsDelta, levelManager, false);
+void GameData::ProcessGameEnd(const MatchResult& matchResult, LevelManager* levelManager) {
+    UpdateProgress(matchResult.PointsDelta, levelManager, false);
     if (Player) {
         Player->Status = UpdatePlayerStatus();
         Player->JudgeKind = UpdateJudgeKind();
     }
-    UpdateAchievements(gameStatus);
+    UpdateAchievements(matchResult);
     UpdateShop();
 }
 

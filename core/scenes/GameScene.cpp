@@ -1,6 +1,6 @@
 #include "core/audio/ButtonClickBase.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/scenes/GamePanels.h"
-#include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenScene.h"
 #include "core/scenes/ScreenScenes.h"
 #include "core/ui/ConfirmationDialog.h"
@@ -75,7 +75,8 @@ void AddTopBar(Node* root, UI::HomeGameController* home, SceneLoader* loader) {
     home->LevelLabel = Style::Label(bar, "LevelLabel", "", {176, 84, 720, 48}, Style::SmallSize, Palette::OrangeLight);
     home->MoneyLabel = Chip(bar, "Money", "Sprites/UI/Glyphs/Coin", {906, 37, 304, 76});
     home->SubscribersLabel = Chip(bar, "Subscribers", "Sprites/UI/Glyphs/People", {1226, 37, 290, 76});
-    Node* save = Style::IconButton(bar, "SaveButton", "Sprites/Icons/Hub/Save", {1536, 21, 108, 108});
+    Node* save = Style::IconButton(bar, "SaveButton", "Sprites/Icons/Hub/Save", {1536, 21, 108, 108},
+                                   Style::ButtonKind::Secondary, true, Style::ClickSound::Save);
     save->GetButton()->AddListener([home] { home->SaveGame(); });
     Node* menu = Style::IconButton(bar, "MenuButton", "Sprites/Icons/Hub/Home", {1660, 21, 108, 108});
     menu->GetButton()->AddListener([loader] { loader->LoadMainMenu(); });

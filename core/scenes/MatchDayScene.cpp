@@ -1,8 +1,11 @@
+#include "core/audio/AudioController.h"
 #include "core/audio/ButtonClickBase.h"
+#include "core/audio/SoundController.h"
 #include "core/career/GameInfo.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/scenes/SceneLoader.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/scenes/Scenes.h"
+#include "core/scenes/ScreenScenes.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/MatchSetup.h"
 #include "core/simulation/SimulationController.h"
@@ -11,6 +14,7 @@
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/ui/Palette.h"
+#include "core/ui/Style.h"
 #include "core/ui/Widgets.h"
 #include "core/ui/match/FoulSceneBuilder.h"
 #include "core/ui/match/FoulWhistleIcons.h"
@@ -30,11 +34,11 @@ namespace Core {
 
 namespace {
 
+namespace Palette = UI::Palette;
+namespace Style = UI::Style;
+
 namespace Sim = Simulation;
-using UI::Widgets::Backdrop;
 using UI::Widgets::Button;
-using UI::Widgets::Label;
-using UI::Widgets::LocalizedLabel;
 
 // Spacing of the grid on screen: the court pictures are drawn for 40 px between cell centres.
 constexpr int CellSize = 40;
@@ -42,7 +46,8 @@ constexpr float CourtOffsetY = 70;
 
 Engine::Node* Text(Engine::Node* parent, const std::string& name, float fontSize, Engine::Rect rect,
                    Engine::TextAlign align = Engine::TextAlign::Center, bool bold = false) {
-    Engine::Node* node = Label(parent, name, "", fontSize, rect);
+    Engine::Node* node =
+        Style::Label(parent, name, "", rect, fontSize, Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
     node->GetText()->align = align;
     node->GetText()->bold = bold;
     return node;
@@ -69,10 +74,23 @@ Engine::Node* Overlay(Engine::Node* root, const std::string& name, Engine::Vec2 
     return overlay;
 }
 
-// The background of the match by its competition: a street, a division gym or an arena.
+// Narrows the crowd group to the venue's clip, which the sound controller then plays; a clip the group lacks
+// leaves it whole.
+void KeepCrowd(Audio::SoundGroup& crowds, const std::string& clip) {
+    auto it = std::find_if(crowds.begin(), crowds.end(), [&](const auto& crowd) { return crowd.GetClip() == clip; });
+    if (it == crowds.end()) return;
+    Audio::SoundGroup kept;
+    kept.push_back(std::move(*it));
+    crowds = std::move(kept);
+}
+
+// The venue of the match by its competition: a street, a division gym or an arena, its picture and its crowd.
+// Created before the sound controller, so the crowd is chosen before it starts.
 class MatchBackground : public Engine::Component {
 public:
     Engine::Node* Background = nullptr;
+    std::string HallCrowd = "Sounds/Match/Stadiums/Crowd1";
+    std::string ArenaCrowd = "Sounds/Match/Stadiums/Crowd2";
     // Labels drawn straight on the background: black on the light ones, white on the others.
     std::vector<Engine::Node*> ForegroundLabels;
 
@@ -94,6 +112,9 @@ public:
                               : type == GameType::Division3 || type == GameType::Division2 ? divisions
                                                                                            : arenas;
         std::string path = Util::Utils::TakeRandom(choices);
+        // The venue's own crowd, a hall's smaller than an arena's (a street has none).
+        if (auto* audio = Find<Audio::AudioController>(true); audio && type != GameType::Street)
+            KeepCrowd(audio->Stadiums, &choices == &arenas ? ArenaCrowd : HallCrowd);
         Engine::Image& image = Background->AddImage();
         image.sprite = Engine::Resources::LoadSprite(path);
         image.color = UI::Palette::Untinted;
@@ -201,7 +222,8 @@ void BuildStatusOverlay(Engine::Node* root, Sim::SimulationController* driver) {
         lineUps->Rows[i]->GetText()->valign = Engine::TextVAlign::Top;
         lineUps->Rows[i]->GetText()->lineSpacing = 1.25f;
     }
-    lineUps->SuperStarsLabel = LocalizedLabel(panel, "SuperStars", "MATCH_SUPER_STARS_LABEL", 28, {80, 540, 1140, 50});
+    lineUps->SuperStarsLabel = Style::KeyLabel(panel, "SuperStars", "MATCH_SUPER_STARS_LABEL", {80, 540, 1140, 50}, 28,
+                                               Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
     lineUps->SuperStarsLabel->GetText()->align = Engine::TextAlign::Center;
     lineUps->SuperStarsLabel->GetText()->color = UI::Palette::Gold;
 
@@ -243,7 +265,8 @@ void BuildBreakOverlays(Engine::Node* root, Sim::SimulationController* driver) {
     // Offered after the review when a level-up is due within a running season.
     driver->LevelUpOverlayPanel = Overlay(root, "LevelUpOverlay", {1300, 760}, panel);
     Image(panel, "Banner", "Sprites/UI/Banners/LevelUp", {0.5f, 0}, {0, 230}, {800, 336});
-    Engine::Node* title = LocalizedLabel(panel, "Title", "MATCH_LEVEL_UP_TITLE", 48, {60, 430, 1180, 140});
+    Engine::Node* title = Style::KeyLabel(panel, "Title", "MATCH_LEVEL_UP_TITLE", {60, 430, 1180, 140}, 48,
+                                          Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
     title->GetText()->align = Engine::TextAlign::Center;
     title->GetText()->bold = true;
     Engine::Node* take = Button(panel, "LevelUpButton", "MATCH_LEVEL_UP_BUTTON", {190, 600, 440, 112});
@@ -259,8 +282,10 @@ void LayOutSubstitutionPanel(Engine::Node* root, UI::SubstitutionPanel* panel, b
     node->Anchor({home ? 0.0f : 1.0f, 0.5f}, {home ? 200.0f : -200.0f, 40}, {380, 150});
     Engine::Node* back = Image(node, "Banner", "Sprites/UI/Banners/Substitution", {0.5f, 0.5f}, {0, 0}, {380, 150});
     back->SetSiblingIndex(0);
-    LocalizedLabel(node, "InCaption", "MATCH_SUBSTITUTION_IN", 22, {20, 12, 170, 30});
-    LocalizedLabel(node, "OutCaption", "MATCH_SUBSTITUTION_OUT", 22, {200, 12, 170, 30});
+    Style::KeyLabel(node, "InCaption", "MATCH_SUBSTITUTION_IN", {20, 12, 170, 30}, 22, Palette::Text,
+                    Engine::TextAlign::Left, Style::CompactFit);
+    Style::KeyLabel(node, "OutCaption", "MATCH_SUBSTITUTION_OUT", {200, 12, 170, 30}, 22, Palette::Text,
+                    Engine::TextAlign::Left, Style::CompactFit);
     panel->InPlayer->SetRect(20, 50, 170, 80);
     panel->OutPlayer->SetRect(200, 50, 170, 80);
     for (Engine::Node* label : {panel->InPlayer, panel->OutPlayer}) {
@@ -287,9 +312,11 @@ void DressPlayers(const std::array<Sim::Player*, 5>& players, UI::NameLabelLayou
     }
 }
 
-void Build(Engine::Scene& scene) {
+} // namespace
+
+void BuildMatchDayScene(Engine::Scene& scene) {
     Engine::Node* root = scene.Root();
-    Engine::Node* background = Backdrop(root, "Background", UI::Palette::Navy);
+    Engine::Node* background = Style::Backdrop(root, "Background", "", 0, UI::Palette::Navy);
     SceneServices services = AddSceneServices(scene);
 
     // The game shown when the scene is opened without a career's next game.
@@ -303,6 +330,7 @@ void Build(Engine::Scene& scene) {
     Sim::MatchSetup m = Sim::MatchSetup::Build(root, {.CellSize = CellSize, .Game = demo, .Strategies = {}});
     UI::SubstitutionPanels banners = UI::BuildSubstitutionPanels(root, *m.Substitutions);
     auto* theme = root->AddComponent<MatchBackground>();
+    root->AddChild("SoundController")->AddComponent<Audio::SoundController>();
     theme->Background = background;
 
     m.Court->GetNode()->position = {0, CourtOffsetY};
@@ -318,6 +346,7 @@ void Build(Engine::Scene& scene) {
     whistle->Anchor({0.5f, 0.5f}, {0, 0}, {72, 72});
     whistle->AddImage();
     whistle->AddButton().AddListener([driver] { driver->StartFoulCheck(); });
+    UI::Style::AddClickSound(whistle, UI::Style::ClickSound::Whistle);
     whistle->AddAnimator().BindBool("Shown", Engine::Animator::Effect::Pulse, 0.6f);
     whistle->GetAnimator()->SetBool("Shown", true);
 
@@ -333,8 +362,8 @@ void Build(Engine::Scene& scene) {
     services.Loader->Loading->SetSiblingIndex(root->GetChildren().size() - 1);
 }
 
-SceneRegistration registration("MatchDay", Build);
-
+namespace {
+SceneRegistration registration("MatchDay", BuildMatchDayScene);
 } // namespace
 
 } // namespace Core

@@ -1,5 +1,5 @@
 #include "core/audio/ButtonClickBase.h"
-#include "core/scenes/SceneLoader.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/scenes/ScreenScene.h"
 #include "core/scenes/ScreenScenes.h"
 #include "core/ui/Palette.h"

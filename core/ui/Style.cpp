@@ -3,7 +3,6 @@
 #include "core/audio/ButtonClickBase.h"
 #include "core/ui/Palette.h"
 #include "core/ui/TextComponent.h"
-#include "core/ui/Widgets.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 
@@ -42,7 +41,8 @@ Engine::Color ButtonFallbackColor(ButtonKind kind) {
 }
 
 // The button's face: its sprite when the art has it, else a rounded rectangle in the same colour.
-void ButtonFace(Engine::Node* node, const std::string& sprite, ButtonKind kind, float radius) {
+void ButtonFace(Engine::Node* node, const std::string& sprite, ButtonKind kind, float radius,
+                ClickSound sound = ClickSound::Click) {
     auto& image = node->AddImage();
     if (Engine::Resources::HasSprite(sprite)) {
         image.sprite = Engine::Resources::LoadSprite(sprite);
@@ -52,10 +52,25 @@ void ButtonFace(Engine::Node* node, const std::string& sprite, ButtonKind kind, 
         image.cornerRadius = radius;
     }
     node->AddButton();
-    node->AddComponent<Audio::ButtonClick>();
+    AddClickSound(node, sound);
 }
 
 } // namespace
+
+void AddClickSound(Engine::Node* button, ClickSound sound) {
+    switch (sound) {
+    case ClickSound::Click:
+        button->AddComponent<Audio::ButtonClick>();
+        return;
+    case ClickSound::Save:
+        button->AddComponent<Audio::SaveGameButton>();
+        return;
+    case ClickSound::Whistle:
+        button->AddComponent<Audio::WhistleButton>();
+        return;
+    }
+    throw std::out_of_range("sound");
+}
 
 Engine::Node* Picture(Engine::Node* parent, const std::string& name, const std::string& sprite, Engine::Rect rect,
                       bool preserveAspect) {
@@ -69,13 +84,15 @@ Engine::Node* Picture(Engine::Node* parent, const std::string& name, const std::
     return node;
 }
 
-Engine::Node* Backdrop(Engine::Node* parent, const std::string& name, const std::string& sprite, float dim) {
+Engine::Node* Backdrop(Engine::Node* parent, const std::string& name, const std::string& sprite, float dim,
+                       Engine::Color fallback) {
     Engine::Node* node = parent->AddChild(name);
     node->Stretch();
     auto& image = node->AddImage();
-    image.sprite = Engine::Resources::LoadSprite(sprite);
+    image.sprite =
+        !sprite.empty() && Engine::Resources::HasSprite(sprite) ? Engine::Resources::LoadSprite(sprite) : nullptr;
     image.preserveAspect = false;
-    if (!image.sprite) image.color = Palette::Navy;
+    if (!image.sprite) image.color = fallback;
     if (dim > 0) {
         Engine::Node* veil = node->AddChild("Veil");
         veil->Stretch();
@@ -102,19 +119,21 @@ Engine::Node* Card(Engine::Node* parent, const std::string& name, Engine::Rect r
 }
 
 Engine::Node* Label(Engine::Node* parent, const std::string& name, const std::string& text, Engine::Rect rect,
-                    float size, Engine::Color color, Engine::TextAlign align) {
-    Engine::Node* node = Widgets::Label(parent, name, text, size, rect);
-    Engine::Text& label = *node->GetText();
+                    float size, Engine::Color color, Engine::TextAlign align, float fit) {
+    Engine::Node* node = parent->AddChild(name);
+    node->SetRect(rect.x, rect.y, rect.w, rect.h);
+    Engine::Text& label = node->AddText();
+    label.SetText(text);
+    label.fontSize = size;
     label.color = color;
     label.align = align;
-    // Russian runs longer than English: a label shrinks a little rather than spill over its neighbours.
-    label.minFontScale = 0.75f;
+    label.minFontScale = fit;
     return node;
 }
 
 Engine::Node* KeyLabel(Engine::Node* parent, const std::string& name, const std::string& key, Engine::Rect rect,
-                       float size, Engine::Color color, Engine::TextAlign align) {
-    Engine::Node* node = Label(parent, name, "", rect, size, color, align);
+                       float size, Engine::Color color, Engine::TextAlign align, float fit) {
+    Engine::Node* node = Label(parent, name, "", rect, size, color, align, fit);
     node->AddComponent<DynamicTextComponent>(key);
     return node;
 }
@@ -149,11 +168,11 @@ Engine::Node* TextButton(Engine::Node* parent, const std::string& name, const st
 }
 
 Engine::Node* IconButton(Engine::Node* parent, const std::string& name, const std::string& iconSprite,
-                         Engine::Rect rect, ButtonKind kind, bool round) {
+                         Engine::Rect rect, ButtonKind kind, bool round, ClickSound sound) {
     Engine::Node* node = parent->AddChild(name);
     node->SetRect(rect.x, rect.y, rect.w, rect.h);
     std::string face = std::string("Sprites/UI/Buttons/") + (round ? "Round/" : "Square/") + ButtonColorName(kind);
-    ButtonFace(node, face, kind, round ? rect.w / 2 : 24);
+    ButtonFace(node, face, kind, round ? rect.w / 2 : 24, sound);
     Engine::Node* icon = Picture(node, "Icon", iconSprite, {0, 0, rect.w, rect.h});
     icon->anchorMin = {0, 0};
     icon->anchorMax = {1, 1};

@@ -21,14 +21,22 @@ inline constexpr float ButtonSize = 40;
 // Secondary lines beside a body text (a sender, a date); never the only carrier of something to read.
 inline constexpr float SmallSize = 34;
 inline constexpr float MinTouch = 96;
+// How far a label may shrink its text to fit before it wraps or cuts: Russian runs longer than English, so a label
+// shrinks a little rather than spill over its neighbours; the match's dense panels let theirs shrink further.
+inline constexpr float NormalFit = 0.75f;
+inline constexpr float CompactFit = 0.6f;
 
 enum class ButtonKind { Primary = 0, Secondary = 1, Good = 2, Bad = 3 };
+// What a control plays when tapped: the ordinary click, or the save or whistle sound in its place.
+enum class ClickSound { Click = 0, Save = 1, Whistle = 2 };
 
 // An image at a rectangle of its parent (x, y from the parent's top left); a missing sprite draws nothing.
 Engine::Node* Picture(Engine::Node* parent, const std::string& name, const std::string& sprite, Engine::Rect rect,
                       bool preserveAspect = true);
-// A picture that fills its parent, optionally dimmed by a navy veil for the text drawn over it.
-Engine::Node* Backdrop(Engine::Node* parent, const std::string& name, const std::string& sprite, float dim = 0);
+// A picture that fills its parent, optionally dimmed by a navy veil for the text drawn over it; without the
+// picture, a plain fill in the fallback colour.
+Engine::Node* Backdrop(Engine::Node* parent, const std::string& name, const std::string& sprite, float dim = 0,
+                       Engine::Color fallback = Palette::Navy);
 // A plain rounded rectangle.
 Engine::Node* Box(Engine::Node* parent, const std::string& name, Engine::Rect rect, Engine::Color color,
                   float radius = 28);
@@ -39,11 +47,11 @@ Engine::Node* Card(Engine::Node* parent, const std::string& name, Engine::Rect r
 // A rich label with a fixed text.
 Engine::Node* Label(Engine::Node* parent, const std::string& name, const std::string& text, Engine::Rect rect,
                     float size = BodySize, Engine::Color color = Palette::Text,
-                    Engine::TextAlign align = Engine::TextAlign::Left);
+                    Engine::TextAlign align = Engine::TextAlign::Left, float fit = NormalFit);
 // A label that shows the localized text of a key and follows a change of language at once.
 Engine::Node* KeyLabel(Engine::Node* parent, const std::string& name, const std::string& key, Engine::Rect rect,
                        float size = BodySize, Engine::Color color = Palette::Text,
-                       Engine::TextAlign align = Engine::TextAlign::Left);
+                       Engine::TextAlign align = Engine::TextAlign::Left, float fit = NormalFit);
 // A bold localized heading.
 Engine::Node* Title(Engine::Node* parent, const std::string& name, const std::string& key, Engine::Rect rect,
                     float size = TitleSize, Engine::TextAlign align = Engine::TextAlign::Left);
@@ -53,7 +61,10 @@ Engine::Node* TextButton(Engine::Node* parent, const std::string& name, const st
                          Engine::Rect rect, ButtonKind kind = ButtonKind::Primary);
 // A round (or square) button with a glyph or icon (child "Icon") and the click sound.
 Engine::Node* IconButton(Engine::Node* parent, const std::string& name, const std::string& iconSprite,
-                         Engine::Rect rect, ButtonKind kind = ButtonKind::Secondary, bool round = true);
+                         Engine::Rect rect, ButtonKind kind = ButtonKind::Secondary, bool round = true,
+                         ClickSound sound = ClickSound::Click);
+// The click sound of a control, on its node beside the button.
+void AddClickSound(Engine::Node* button, ClickSound sound = ClickSound::Click);
 // The red "new" badge at the top right corner of its parent, hidden until a screen shows it.
 Engine::Node* Badge(Engine::Node* parent, float size = 56);
 

@@ -1,6 +1,5 @@
 #include "core/ui/hub/HomeGameController.h"
 
-#include "core/audio/AudioController.h"
 #include "core/career/GameDataController.h"
 #include "core/competitions/PlayerUtils.h"
 #include "core/localization/LocalizationManager.h"
@@ -23,7 +22,6 @@ using ScreenText::SetText;
 void HomeGameController::OnCreate() {
     gameDataController = Find<GameDataController>(true);
     localizationManager = Find<Localization::LocalizationManager>(true);
-    audioController = Find<Audio::AudioController>(true);
 }
 
 void HomeGameController::OnSceneStart() {
@@ -93,7 +91,6 @@ void HomeGameController::OnFrame() {
 
 bool HomeGameController::SaveGame() {
     bool saved = gameDataController && gameDataController->Save();
-    if (saved && audioController) audioController->PlayGameSave();
     ShowNotice(saved ? "SAVE_DONE_NOTICE" : "SAVE_FAILED_NOTICE", !saved);
     return saved;
 }

@@ -33,7 +33,7 @@ namespace {
 
 using namespace Core;
 using CareerLife::Chance;
-using CareerLife::Status;
+using CareerLife::Result;
 using Engine::Random::Range;
 
 std::string ClassName(const EmailData& email) {
@@ -373,7 +373,7 @@ TEST_F(InboxTest, SettlementEffects) {
             auto email = c.email();
             email->SelectedAction = c.choice;
             Data().Emails->push_back(email);
-            const auto status = Status({}, c.rate, c.home, c.away);
+            const auto status = Result({}, c.rate, c.home, c.away);
 
             Engine::Random::Seed(seed);
             const Outcome expected = c.expected();
@@ -408,7 +408,7 @@ TEST_F(InboxTest, FollowUpsCarryTheSettledAmounts) {
     GameInfo played;
     played.HomeTeam = "BOSTON_TEAM";
     played.AwayTeam = "CHICAGO_TEAM";
-    emails->ProcessEmailsAfterGame(Status({}), played, nullptr);
+    emails->ProcessEmailsAfterGame(Result({}), played, nullptr);
     auto* reward = dynamic_cast<RejectBribeEmailData*>((*Data().Emails)[2].get());
     auto* answer = dynamic_cast<RefereeConflictAnswerEmailData*>((*Data().Emails)[3].get());
     ASSERT_TRUE(reward && answer);
@@ -436,7 +436,7 @@ TEST_F(InboxTest, SettlingUsesACopyAndFollowUpsMayOverfillTheInbox) {
         if (Chance(30)) break;
     }
     Engine::Random::Seed(seed);
-    emails->ProcessEmailsAfterGame(Status({}), played, nullptr);
+    emails->ProcessEmailsAfterGame(Result({}), played, nullptr);
     EXPECT_EQ(Data().Emails->size(), 12u);
     for (size_t i = 10; i < 12; ++i)
         EXPECT_FALSE((*Data().Emails)[i]->IsProcessed());
@@ -447,7 +447,7 @@ TEST_F(InboxTest, SettlingUsesACopyAndFollowUpsMayOverfillTheInbox) {
     const int32_t money = Data().Statistics->Money, points = Data().Player->Points;
     const size_t count = Data().Emails->size();
     (*Data().Emails)[6]->SetProcessed(true);
-    bribe->ProcessAfterGame(Data(), Status({}), played, nullptr);
+    bribe->ProcessAfterGame(Data(), Result({}), played, nullptr);
     EXPECT_EQ(Data().Statistics->Money, money);
     EXPECT_EQ(Data().Player->Points, points);
     EXPECT_EQ(Data().Emails->size(), count);
@@ -470,7 +470,7 @@ TEST_F(InboxTest, ASettledEmailOffersNoAnswer) {
     Data().Statistics->Money = 5'000;
     charity->Money = 1'000;
     Data().Emails->push_back(charity);
-    emails->ProcessEmailsAfterGame(Status({}), GameInfo{}, nullptr);
+    emails->ProcessEmailsAfterGame(Result({}), GameInfo{}, nullptr);
     EXPECT_EQ(charity->GetOfferedActions(), EmailActionKind::None);
     EXPECT_FALSE(charity->Answer(EmailActionKind::Accept));
     EXPECT_EQ(charity->SelectedAction, EmailActionKind::None);
