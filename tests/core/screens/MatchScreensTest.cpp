@@ -132,7 +132,7 @@ class MatchSoundsTest : public ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
-        Engine::Runtime::RegisterScene("MatchDay", Core::BuildMatchDayScene);
+        runtime->RegisterScene("MatchDay", Core::BuildMatchDayScene);
     }
     Engine::RecordingAudio& Audio() { return runtime->Headless().GetAudio(); }
     // Starts the match and plays until the first whistle shows; false when none came in ten game minutes.
