@@ -67,8 +67,12 @@ public:
 
     // value / round truncated toward zero, times round; a step of 0 gives 0.
     static int Round(int value, int round);
-    // Digits grouped by commas from the right, whatever the device's language: -1234 gives "-1,234".
+    // Digits grouped from the right by the current language's mark: -1234 gives "-1,234" in English.
     static std::string ToPrettyNumber(long long value);
+    // The mark between groups of three digits; the text service sets it with the language (a comma reads as a
+    // decimal point in some languages).
+    static void SetDigitGroupSeparator(std::string separator);
+    static const std::string& DigitGroupSeparator();
     // "<color={color}>{text}</color>".
     static std::string ToColor(const std::string& text, const std::string& color);
     static Engine::SpriteRef LoadSprite(const std::string& relativePath);
