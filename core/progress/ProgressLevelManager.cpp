@@ -3,7 +3,7 @@
 #include "core/career/GameDataController.h"
 #include "core/progress/LevelManager.h"
 #include "core/simulation/GameStatus.h"
-#include "core/simulation/RateCalculationManager.h"
+#include "core/simulation/fouls/RateCalculationManager.h"
 
 #include <stdexcept>
 

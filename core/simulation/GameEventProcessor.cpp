@@ -1,8 +1,8 @@
 #include "core/simulation/GameEventProcessor.h"
 
-#include "core/simulation/FoulEventBase.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/ShotEvent.h"
+#include "core/simulation/fouls/FoulEventBase.h"
 #include "engine/Log.h"
 
 #include <algorithm>

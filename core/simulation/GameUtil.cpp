@@ -2,12 +2,12 @@
 
 #include "core/career/GameData.h"
 #include "core/competitions/TeamsManager.h"
-#include "core/simulation/FoulEventBase.h"
 #include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
 #include "core/simulation/ShotEvent.h"
 #include "core/simulation/court/CourtCell.h"
+#include "core/simulation/fouls/FoulEventBase.h"
 #include "core/simulation/teams/Player.h"
 #include "core/util/Percent.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/career/GameType.h"
-#include "core/simulation/FoulDecisionOverview.h"
 #include "core/simulation/ShotKind.h"
 #include "core/simulation/TeamStrategy.h"
+#include "core/simulation/fouls/model/FoulDecisionOverview.h"
 #include "engine/Component.h"
 
 #include <array>

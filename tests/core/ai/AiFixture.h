@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/simulation/FoulEventBase.h"
-#include "core/simulation/FoulEventProvider.h"
 #include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
@@ -14,6 +12,8 @@
 #include "core/simulation/ai/StrategyContext.h"
 #include "core/simulation/court/Court.h"
 #include "core/simulation/court/SimulationUtil.h"
+#include "core/simulation/fouls/FoulEventBase.h"
+#include "core/simulation/fouls/FoulEventProvider.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"

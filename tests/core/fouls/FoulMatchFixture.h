@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/localization/LocalizationManager.h"
-#include "core/simulation/FoulEventProvider.h"
 #include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
@@ -9,6 +8,7 @@
 #include "core/simulation/SimulationController.h"
 #include "core/simulation/TeamStrategy.h"
 #include "core/simulation/court/Court.h"
+#include "core/simulation/fouls/FoulEventProvider.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/simulation/FoulAreaZone.h"
-#include "core/simulation/FoulKind.h"
 #include "core/simulation/GameEvent.h"
-#include "core/simulation/RefereeDecisionKind.h"
+#include "core/simulation/fouls/model/FoulAreaZone.h"
+#include "core/simulation/fouls/model/FoulKind.h"
+#include "core/simulation/fouls/model/RefereeDecisionKind.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "core/simulation/FoulEventBase.h"
+#include "core/simulation/fouls/FoulEventBase.h"
 
 #include "core/audio/AudioController.h"
 #include "core/simulation/SimulationController.h"

@@ -1,4 +1,4 @@
-#include "core/simulation/FoulEventProvider.h"
+#include "core/simulation/fouls/FoulEventProvider.h"
 
 #include "core/audio/AudioController.h"
 #include "core/career/GameDataController.h"
