@@ -1,4 +1,4 @@
-#include "core/simulation/SimulationController.h"
+#include "core/simulation/driver/SimulationController.h"
 #include "core/simulation/fouls/BackCourtButtonController.h"
 #include "core/simulation/fouls/BackCourtFoulEvent.h"
 #include "core/simulation/fouls/FightEvent.h"

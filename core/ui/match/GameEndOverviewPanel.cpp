@@ -4,7 +4,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/progress/LevelManager.h"
 #include "core/simulation/GameStatus.h"
-#include "core/simulation/SimulationController.h"
+#include "core/simulation/driver/SimulationController.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/ui/DeltaSlider.h"

@@ -1,6 +1,6 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/scenes/Scenes.h"
-#include "core/simulation/MatchSetup.h"
+#include "core/simulation/driver/MatchSetup.h"
 #include "core/simulation/teams/Coach.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"

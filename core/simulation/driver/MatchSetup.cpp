@@ -1,4 +1,4 @@
-#include "core/simulation/MatchSetup.h"
+#include "core/simulation/driver/MatchSetup.h"
 
 #include "core/competitions/PlayerNameController.h"
 #include "core/progress/ProgressLevelManager.h"

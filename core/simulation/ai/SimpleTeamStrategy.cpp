@@ -1,4 +1,4 @@
-#include "core/simulation/SimpleTeamStrategy.h"
+#include "core/simulation/ai/SimpleTeamStrategy.h"
 
 #include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameUtil.h"
@@ -38,9 +38,8 @@ bool Chance(int percent) {
 
 SimpleTeamStrategy::SimpleTeamStrategy(Team* team, Court* court, Ball* ball, GameEventProcessor* eventProcessor,
                                        GameStatus* gameStatus, GameTime* gameTime, TeamsController* teamsController,
-                                       SimulationController* simulationController,
-                                       Audio::AudioController* audioController, FoulEventProvider* foulEventProvider,
-                                       InjuryProvider* injuryProvider)
+                                       ScoringFlow* simulationController, Audio::AudioController* audioController,
+                                       FoulEventProvider* foulEventProvider, InjuryProvider* injuryProvider)
     : TeamStrategy(team), court(court), ball(ball), eventProcessor(eventProcessor), gameStatus(gameStatus),
       gameTime(gameTime), teamsController(teamsController), simulationController(simulationController),
       audioController(audioController), foulEventProvider(foulEventProvider), injuryProvider(injuryProvider) {

@@ -1,4 +1,4 @@
-#include "core/simulation/SimulationController.h"
+#include "core/simulation/driver/SimulationController.h"
 
 #include "core/audio/AudioController.h"
 #include "core/audio/VibrationController.h"
