@@ -28,9 +28,6 @@ ShotKind GetShotKind(const CourtCell& cell);
 ShotKind GetShotKind(const Player& playerWithBall);
 bool IsFoulEventInQueue(const GameEventProcessor& processor);
 bool IsShotEventInQueue(const GameEventProcessor& processor);
-// The winner of the cup or the season that this match completed, if any.
-std::optional<std::string> TryGetTournamentWinner(const GameInfo& info, const GameStatus& gameStatus,
-                                                  const GameData& gameData);
 
 } // namespace GameUtil
 

@@ -3,11 +3,12 @@
 #include "core/career/GameDataController.h"
 #include "core/career/GameDataDump.h"
 #include "core/career/GameDataSerializer.h"
+#include "core/competitions/TournamentWinner.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/progress/LevelManager.h"
 #include "core/scenes/Scenes.h"
 #include "core/simulation/GameStatus.h"
-#include "core/simulation/GameUtil.h"
+#include "core/simulation/MatchResultBuilder.h"
 #include "core/simulation/driver/MatchSetup.h"
 #include "core/simulation/driver/SimulationController.h"
 #include "core/simulation/teams/TeamsController.h"
@@ -92,7 +93,7 @@ GameData& CareerRunner::Data() {
 // As player creation does: a new career whose first game comes from the level manager, then the save.
 void CareerRunner::StartCareer() {
     if (options.Seed) Engine::Random::Seed(*options.Seed);
-    RegisterScenes();
+    RegisterScenes(rt);
     rt.LoadSceneNow("MainMenu");
     rt.Step();
     store = rt.FindComponent<GameDataController>(true);
@@ -154,7 +155,7 @@ CareerMatch CareerRunner::PlayMatch(int number) {
     match.Situations = int(status->FoulDecisions.size());
     match.Rating = status->RefereeRate;
     match.Points = status->PointsDelta;
-    match.Winner = Simulation::GameUtil::TryGetTournamentWinner(*game, *status, Data());
+    match.Winner = TryGetTournamentWinner(*game, Simulation::MakeMatchResult(*status), Data());
     if (match.Winner) {
         auto texts = Localization::LocalizationManager::Standalone();
         match.Tournament = game->GetTournamentKind(*texts, Data());

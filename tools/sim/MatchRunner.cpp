@@ -4,6 +4,7 @@
 #include "core/career/GameDataController.h"
 #include "core/competitions/TeamsManager.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/progress/LevelManager.h"
 #include "core/scenes/Scenes.h"
 #include "core/simulation/GameEventProcessor.h"
@@ -176,11 +177,7 @@ std::shared_ptr<Core::GameInfo> MakeGame(const MatchOptions& options,
 // Builds the match scene: the game's own "MatchDay" scene with the game as the career's next game. Until the
 // match screen exists, the match's components are set up on their own under that name.
 MatchScene LoadMatchScene(Engine::Runtime& runtime, const MatchOptions& options) {
-    static const bool registered = [] {
-        Core::RegisterScenes();
-        return true;
-    }();
-    (void)registered;
+    if (!runtime.HasScene(Core::SceneLoader::MatchDay)) Core::RegisterScenes(runtime);
     // The career-wide services come up (or stay, from an earlier match of the runtime) before the seed, so a
     // match plays the same whether it is the first of its runtime or not.
     if (!runtime.FindComponent<Core::GameDataController>(true))

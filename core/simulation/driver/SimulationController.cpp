@@ -7,17 +7,19 @@
 #include "core/career/InterviewDataController.h"
 #include "core/career/NewspaperDataController.h"
 #include "core/competitions/PlayerNameController.h"
+#include "core/competitions/TournamentWinner.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/logs/LogsManager.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/progress/CareerStep.h"
 #include "core/progress/LevelManager.h"
 #include "core/progress/ProgressLevelManager.h"
 #include "core/progress/StatisticsDataController.h"
-#include "core/scenes/SceneLoader.h"
 #include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
 #include "core/simulation/GameUtil.h"
+#include "core/simulation/MatchResultBuilder.h"
 #include "core/simulation/SubstitutionController.h"
 #include "core/simulation/ai/TeamStrategyImpl.h"
 #include "core/simulation/court/Court.h"
@@ -255,10 +257,12 @@ Engine::Task SimulationController::StartProcessingGameFinish() {
     // The rating is known before the career update, so a failure there still shows the right one.
     UpdateCurrentRate();
     gameStatus->RefereeRate = currentRate;
+    matchResult = MakeMatchResult(*gameStatus, *teamsController->HomeTeam, *teamsController->AwayTeam);
     try {
         if (Career()) {
-            if (progressLevelManager) progressLevelManager->UpdateProgressAfterGame();
-            if (statisticsDataController) statisticsDataController->UpdateStatisticsData(*gameStatus);
+            if (progressLevelManager) progressLevelManager->UpdateProgressAfterGame(matchResult);
+            gameStatus->PointsDelta = matchResult.PointsDelta;
+            if (statisticsDataController) statisticsDataController->UpdateStatisticsData(matchResult);
         }
         UpdateGameData();
     } catch (const std::exception& error) {
@@ -267,7 +271,7 @@ Engine::Task SimulationController::StartProcessingGameFinish() {
     }
     std::optional<std::string> winner;
     const GameData* career = Career();
-    if (career) winner = GameUtil::TryGetTournamentWinner(*teamsController->GetGameInfo(), *gameStatus, *career);
+    if (career) winner = TryGetTournamentWinner(*teamsController->GetGameInfo(), matchResult, *career);
     if (winner && WinnersOverlayPanel) {
         std::string tournament =
             localizationManager ? teamsController->GetGameInfo()->GetTournamentKind(*localizationManager, *career) : "";
@@ -283,11 +287,11 @@ void SimulationController::UpdateGameData() {
     GameData* data = Career();
     if (!data) return;
     // Points, status, judging style, achievements and shop earnings; then the season or the cup; then the save.
-    data->ProcessGameEnd(*gameStatus, levelManager);
+    data->ProcessGameEnd(matchResult, levelManager);
     // What the articles and the interview need from before the career step: the level, the team knocked out.
     if (auto* newspaper = Find<NewspaperDataController>(true))
-        newspaper->RememberMatchResult(*gameStatus, *teamsController->GetGameInfo());
-    CareerStep::RecordResult(*data, *gameStatus, *teamsController->GetGameInfo());
+        newspaper->RememberMatchResult(matchResult, *teamsController->GetGameInfo());
+    CareerStep::RecordResult(*data, matchResult, *teamsController->GetGameInfo());
     gameDataController->Save();
 }
 
@@ -380,14 +384,13 @@ void SimulationController::GenerateNextGame() {
     const std::shared_ptr<GameInfo> lastGame = teamsController->GetGameInfo();
     data->Player->NextGameInfo = LevelManager::GenerateNextGame(*data, lastGame.get());
     // Career life: the article, the inbox settled and refilled, the interview, the post.
-    if (auto* newspaper = Find<NewspaperDataController>(true))
-        newspaper->GenerateNewsAfterGame(*teamsController->HomeTeam, *teamsController->AwayTeam, *lastGame,
-                                         *gameStatus);
+    matchResult = MakeMatchResult(*gameStatus, *teamsController->HomeTeam, *teamsController->AwayTeam);
+    if (auto* newspaper = Find<NewspaperDataController>(true)) newspaper->GenerateNewsAfterGame(matchResult);
     if (auto* emails = Find<EmailDataController>(true)) {
-        emails->ProcessEmailsAfterGame(*gameStatus, *lastGame, levelManager);
+        emails->ProcessEmailsAfterGame(matchResult, *lastGame, levelManager);
         emails->GenerateEmailsAfterGame();
     }
-    if (auto* interviews = Find<InterviewDataController>(true)) interviews->GenerateInterview(*gameStatus);
+    if (auto* interviews = Find<InterviewDataController>(true)) interviews->GenerateInterview(matchResult);
     if (data->SocialNetwork && playerNameController)
         data->SocialNetwork->TryGenerateNewPost(*data, *playerNameController);
     gameDataController->Save();

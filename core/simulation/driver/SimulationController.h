@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/career/GameType.h"
+#include "core/career/MatchResult.h"
 #include "core/simulation/ScoringFlow.h"
 #include "core/simulation/ShotKind.h"
 #include "core/simulation/fouls/RefereeDecisionFlow.h"
@@ -239,6 +240,8 @@ private:
     bool gameEndOverviewShown = false;
     bool reviewContinued = false;
     bool nextGameGenerated = false;
+    // The career's record of this match, rebuilt in place so the career life recognises the one it was shown.
+    MatchResult matchResult;
     bool levelUpOffered = false;
     bool levelUpAnswered = false;
 };

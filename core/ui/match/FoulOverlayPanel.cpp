@@ -8,6 +8,7 @@
 #include "core/simulation/fouls/ResumeOnlyFoulEvent.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/ui/Palette.h"
 #include "core/ui/match/CoachFoulActionList.h"
 #include "core/ui/match/PlayerFoulActionList.h"
 #include "engine/Button.h"
@@ -276,7 +277,7 @@ void FoulOverlayPanel::UpdateResumeUI() {
             bool chosen =
                 int(gameResumeKind) == i + 1 && teamWithPossession && teamWithPossession == GetTeamPossession(team);
             // The chosen resume is drawn in the accent colour, the others plain.
-            button->GetImage()->color = chosen ? Engine::Color::Rgb(0xFFFFFF) : Engine::Color::Rgb(0x8A93A6);
+            button->GetImage()->color = chosen ? Palette::Untinted : Palette::ResumeNotChosen;
             button->scale = chosen ? 1.04f : 1.0f;
         }
     }

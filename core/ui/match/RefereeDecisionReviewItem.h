@@ -2,6 +2,7 @@
 
 #include "core/simulation/fouls/model/FoulKind.h"
 #include "core/simulation/fouls/model/RefereeDecisionKind.h"
+#include "core/ui/Palette.h"
 #include "engine/Component.h"
 
 #include <optional>
@@ -21,10 +22,10 @@ namespace Core::UI {
 // a grey "ignored" for an ignored one) and the hint that explains a mistake.
 class RefereeDecisionReviewItem : public Engine::Component {
 public:
-    static constexpr const char* IgnoredColor = "#696969";
-    static constexpr const char* CorrectColor = "#008000";
-    static constexpr const char* WrongColor = "#FFD700";
-    static constexpr const char* CompletelyWrongColor = "#B22222";
+    static constexpr const char* IgnoredColor = Palette::Markup::DecisionIgnored;
+    static constexpr const char* CorrectColor = Palette::Markup::DecisionCorrect;
+    static constexpr const char* WrongColor = Palette::Markup::DecisionWrong;
+    static constexpr const char* CompletelyWrongColor = Palette::Markup::DecisionCompletelyWrong;
 
     Engine::Node* Minute = nullptr;
     Engine::Node* Type = nullptr;

@@ -5,9 +5,9 @@
 #include "core/career/GameDataSerializer.h"
 #include "core/career/InterviewSceneController.h"
 #include "core/logs/LogsManager.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/progress/LevelManager.h"
 #include "core/scenes/InterviewScene.h"
-#include "core/scenes/SceneLoader.h"
 #include "core/scenes/Scenes.h"
 #include "core/scenes/ScreenScenes.h"
 #include "core/simulation/GameStatus.h"
@@ -50,8 +50,6 @@ protected:
         dataDir = pattern;
         Engine::Clock::SetOverride(Engine::DateTime{2030, 6, 1, 12, 0, 0, 0});
         Engine::Random::Seed(11);
-        Engine::Runtime::RegisterScene(Core::SceneLoader::Interview, Core::BuildInterviewScene);
-        Engine::Runtime::RegisterScene(Core::SceneLoader::Game, Core::BuildGameScene);
     }
     void TearDown() override {
         store = nullptr;
@@ -67,6 +65,8 @@ protected:
         store = nullptr;
         runtime.reset();
         runtime = std::make_unique<Engine::HeadlessRuntime>(Engine::HeadlessRuntime::Options{folder});
+        runtime->RegisterScene(Core::SceneLoader::Interview, Core::BuildInterviewScene);
+        runtime->RegisterScene(Core::SceneLoader::Game, Core::BuildGameScene);
         runtime->LoadSceneNow("Start", [](Engine::Scene& scene) { Core::AddSceneServices(scene); });
         runtime->Step();
         store = runtime->FindComponent<Core::GameDataController>(true);
