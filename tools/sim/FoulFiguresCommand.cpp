@@ -1,5 +1,5 @@
-#include "core/simulation/FoulEventProvider.h"
-#include "core/simulation/FoulKind.h"
+#include "core/simulation/fouls/FoulEventProvider.h"
+#include "core/simulation/fouls/model/FoulKind.h"
 #include "engine/Log.h"
 #include "tools/sim/Command.h"
 #include "tools/sim/MatchRunner.h"
