@@ -18,6 +18,7 @@ namespace {
 struct State {
     std::string dataDir;
     std::function<bool(WriteStep)> injector;
+    std::function<void()> afterChange;
     unsigned tempCounter = 0;
 };
 
@@ -28,6 +29,19 @@ State& S() {
 
 bool Fails(WriteStep step) {
     return S().injector && S().injector(step);
+}
+
+void Changed() {
+    if (S().afterChange) S().afterChange();
+}
+
+// The backup as a second name of the current file; where the file system has no hard links (a browser's), a
+// copy of it.
+bool LinkOrCopy(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) return true;
+    if (errno != EMLINK && errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+    std::error_code ec;
+    return std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec) && !ec;
 }
 
 std::string ErrnoText() {
@@ -114,7 +128,7 @@ bool WriteAtomicPath(const std::string& path, std::string_view bytes, const std:
         // The backup is made by a link and a rename, so there is always a whole backup or none.
         const std::string linkTemp = keepPreviousAs + ".tmp" + std::to_string(::getpid());
         ::unlink(linkTemp.c_str());
-        if (Fails(WriteStep::Link) || ::link(path.c_str(), linkTemp.c_str()) != 0 ||
+        if (Fails(WriteStep::Link) || !LinkOrCopy(path, linkTemp) ||
             ::rename(linkTemp.c_str(), keepPreviousAs.c_str()) != 0) {
             ::unlink(linkTemp.c_str());
             return fail("backup", -1);
@@ -124,8 +138,10 @@ bool WriteAtomicPath(const std::string& path, std::string_view bytes, const std:
     if (Fails(WriteStep::SyncDir) || !SyncFolderOf(path)) {
         // The new file is in place; only its durability across a power cut is in doubt.
         Log::Error("Could not sync the folder of " + path + ": " + ErrnoText());
+        Changed();
         return false;
     }
+    Changed();
     return true;
 }
 
@@ -137,6 +153,7 @@ bool Remove(const std::string& name) {
     std::error_code ec;
     bool removed = std::filesystem::remove(PathOf(name), ec);
     if (ec) Log::Error("Could not remove " + PathOf(name) + ": " + ec.message());
+    if (removed) Changed();
     return removed && !ec;
 }
 
@@ -144,7 +161,12 @@ bool Rename(const std::string& from, const std::string& to) {
     std::error_code ec;
     std::filesystem::rename(PathOf(from), PathOf(to), ec);
     if (ec) Log::Error("Could not rename " + PathOf(from) + ": " + ec.message());
+    if (!ec) Changed();
     return !ec;
+}
+
+void SetChangeListener(std::function<void()> listener) {
+    S().afterChange = std::move(listener);
 }
 
 void SetFaultInjector(std::function<bool(WriteStep)> injector) {

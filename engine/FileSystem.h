@@ -23,6 +23,9 @@ bool WriteAtomic(const std::string& name, std::string_view bytes, const std::str
 bool Remove(const std::string& name);
 bool Rename(const std::string& from, const std::string& to);
 
+// Called after every write, removal or rename in the data folder (a browser flushes its storage then).
+void SetChangeListener(std::function<void()> listener);
+
 enum class WriteStep { Open, Write, Flush, Sync, Link, Rename, SyncDir };
 // Tests make a step fail by returning true for it; pass nullptr to clear.
 void SetFaultInjector(std::function<bool(WriteStep)> injector);
