@@ -1,19 +1,20 @@
 'use strict';
 // Serves the web build's folder on 127.0.0.1, sending the stored brotli or gzip copy of a file to browsers that
-// take it. Usage: node serve.js DIR [PORT]   (prints the address once it listens)
+// take it. Usage: node serve.js DIR [PORT]   (prints the address once it listens); or require it and call serve.
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
 
-const root = path.resolve(process.argv[2] || '.');
-const port = Number(process.argv[3] || 8080);
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml',
   '.txt': 'text/plain; charset=utf-8', '.png': 'image/png',
 };
 
-const server = http.createServer((request, response) => {
+// Resolves with the listening server once it accepts connections (port 0: any free port).
+function serve(folder, port) {
+  const root = path.resolve(folder);
+  const server = http.createServer((request, response) => {
   let name;
   try {
     name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -43,6 +44,19 @@ const server = http.createServer((request, response) => {
   if (request.method === 'HEAD') response.end();
   else fs.createReadStream(body).pipe(response);
 });
-server.listen(port, '127.0.0.1', () => {
-  console.log(`Courtcall on http://127.0.0.1:${server.address().port}/`);
-});
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', () => resolve(server));
+  });
+}
+
+module.exports = { serve };
+
+if (require.main === module) {
+  serve(process.argv[2] || '.', Number(process.argv[3] || 8080))
+    .then((server) => console.log(`Courtcall on http://127.0.0.1:${server.address().port}/`))
+    .catch((error) => {
+      console.error(`courtcall: cannot serve: ${error.message}`);
+      process.exit(1);
+    });
+}
