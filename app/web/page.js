@@ -98,6 +98,8 @@
       message.style.display = text ? 'flex' : 'none';
     },
     flushStorage,
+    storageBusy: () => syncing,
+    framesPerPaint: Number(params.get('frames-per-paint')) || 1,
     onGameStarted: () => Module.setStatus(''),
     onGameQuit: (code) => {
       window.courtcallExitCode = code;

@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "engine/sdl/SdlPlatform.h"
 
 #include <cstdio>
 #include <emscripten.h>
@@ -40,7 +41,12 @@ bool firstFrameDrawn = false;
 
 void Frame(void* arg) {
     auto& runtime = *static_cast<Runtime*>(arg);
-    if (!runtime.IsQuitRequested()) {
+    // A test page may ask for several frames per animation frame (with fixed steps a script then plays its
+    // matches faster than real time); only the last one is seen.
+    const int steps = EM_ASM_INT({ return Module.framesPerPaint || 1; });
+    auto* window = dynamic_cast<SdlPlatform*>(&runtime.GetPlatform());
+    for (int i = 0; i < steps && !runtime.IsQuitRequested(); ++i) {
+        if (window) window->SetDrawing(i + 1 == steps);
         double start = emscripten_get_now();
         runtime.Step();
         stats.milliseconds += emscripten_get_now() - start;
