@@ -11,6 +11,9 @@
 #include "engine/Runtime.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/sdl/SdlPlatform.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/WebHost.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -285,6 +288,9 @@ int main(int argc, char** argv) {
         std::fputs(runtime.DumpTree().c_str(), stdout);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    Engine::Web::RunMainLoop(runtime);
+#endif
     if (!args.frameStats) return runtime.RunLoop();
     // CPU time of the process per frame (all threads, so the audio mixer counts too) and the peak memory.
     timespec cpuStart{}, threadStart{};

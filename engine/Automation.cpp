@@ -60,6 +60,7 @@ std::unique_ptr<Automation> Automation::FromFile(const std::string& path, Option
 }
 
 bool Automation::Fail(Runtime& runtime, const std::string& reason, const std::string& path) {
+    failure = scriptName + ":" + std::to_string(currentLine + 1) + ": " + lines[currentLine] + ": " + reason;
     std::fprintf(stderr, "%s:%zu: %s\n  failed: %s\n", scriptName.c_str(), currentLine + 1, lines[currentLine].c_str(),
                  reason.c_str());
     if (!path.empty()) {

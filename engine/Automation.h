@@ -30,6 +30,10 @@ public:
     void BeforeFrame(Runtime& runtime);
     void AfterFrame(Runtime& runtime);
     bool Finished() const { return next >= lines.size() && !waiting; }
+    // Whether the node at path is visible, hidden, interactable or disabled; why says what is amiss when not.
+    static bool CheckState(Runtime& runtime, const std::string& path, const std::string& state, std::string& why);
+    // "script.txt:12: tap X: covered by Y" after a failure, empty before.
+    const std::string& Failure() const { return failure; }
 
 private:
     struct Command;
@@ -52,11 +56,11 @@ private:
     bool Until(Runtime& runtime, const Args& args);
     bool Expect(Runtime& runtime, const Args& args);
     bool Fail(Runtime& runtime, const std::string& reason, const std::string& path = "");
-    bool CheckState(Runtime& runtime, const std::string& path, const std::string& state, std::string& why);
 
     std::vector<std::string> lines;
     std::string scriptName;
     Options options;
+    std::string failure;
     std::size_t next = 0;
     std::size_t currentLine = 0;
     bool waiting = false;

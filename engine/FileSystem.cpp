@@ -19,6 +19,7 @@ struct State {
     std::string dataDir;
     std::function<bool(WriteStep)> injector;
     std::function<int(const std::string&)> readInjector;
+    std::function<void()> afterChange;
     unsigned tempCounter = 0;
     int lockFd = -1;
     bool lockedElsewhere = false;
@@ -31,6 +32,10 @@ State& S() {
 
 bool Fails(WriteStep step) {
     return S().injector && S().injector(step);
+}
+
+void Changed() {
+    if (S().afterChange) S().afterChange();
 }
 
 std::string ErrnoText() {
@@ -219,6 +224,7 @@ bool WriteAtomicPath(const std::string& path, std::string_view bytes, const std:
     if (Fails(WriteStep::SyncDir) || !SyncFolderOf(path))
         // The new file is in place and readable; only its durability across a power cut is in doubt.
         Log::Error("Saved " + path + ", but could not sync its folder: " + ErrnoText());
+    Changed();
     return true;
 }
 
@@ -231,6 +237,7 @@ bool Remove(const std::string& name) {
     std::error_code ec;
     bool removed = std::filesystem::remove(PathOf(name), ec);
     if (ec) Log::Error("Could not remove " + PathOf(name) + ": " + ec.message());
+    if (removed) Changed();
     return removed && !ec;
 }
 
@@ -239,6 +246,7 @@ bool Rename(const std::string& from, const std::string& to) {
     std::error_code ec;
     std::filesystem::rename(PathOf(from), PathOf(to), ec);
     if (ec) Log::Error("Could not rename " + PathOf(from) + ": " + ec.message());
+    if (!ec) Changed();
     return !ec;
 }
 
@@ -282,6 +290,10 @@ bool LockDataDir() {
 
 void SetReadFaultInjector(std::function<int(const std::string& path)> injector) {
     S().readInjector = std::move(injector);
+}
+
+void SetChangeListener(std::function<void()> listener) {
+    S().afterChange = std::move(listener);
 }
 
 void SetFaultInjector(std::function<bool(WriteStep)> injector) {

@@ -45,6 +45,9 @@ bool LockDataDir();
 // The lock file's name in the data folder.
 constexpr const char* LockFileName = "courtcall.lock";
 
+// Called after every write, removal or rename in the data folder (a browser flushes its storage then).
+void SetChangeListener(std::function<void()> listener);
+
 // Copy is the copy of the previous file for the backup (its failure falls back on renaming that file); Backup
 // the rename that puts the backup in place.
 enum class WriteStep { Open, Write, Flush, Sync, Copy, Backup, Rename, SyncDir };
