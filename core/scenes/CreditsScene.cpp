@@ -1,6 +1,6 @@
+#include "core/scenes/SceneBuilders.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenScene.h"
-#include "core/scenes/ScreenScenes.h"
 #include "core/ui/HyperLink.h"
 #include "core/ui/Style.h"
 #include "engine/Node.h"
@@ -32,9 +32,5 @@ void BuildCreditsScene(Engine::Scene& scene) {
 
     FinishScreenScene(services);
 }
-
-namespace {
-SceneRegistration registration("Credits", BuildCreditsScene);
-} // namespace
 
 } // namespace Core

@@ -1,8 +1,8 @@
 #include "core/audio/ButtonClickBase.h"
 #include "core/logs/LogsOverlayPanel.h"
+#include "core/scenes/SceneBuilders.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenScene.h"
-#include "core/scenes/ScreenScenes.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/Style.h"
 #include "core/ui/menu/MainMenuController.h"
@@ -99,9 +99,5 @@ void BuildMainMenuScene(Engine::Scene& scene) {
 
     FinishScreenScene(services);
 }
-
-namespace {
-SceneRegistration registration("MainMenu", BuildMainMenuScene);
-} // namespace
 
 } // namespace Core

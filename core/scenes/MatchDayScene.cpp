@@ -1,6 +1,7 @@
 #include "core/audio/ButtonClickBase.h"
 #include "core/career/GameInfo.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/scenes/SceneBuilders.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/Scenes.h"
 #include "core/simulation/GameStatus.h"
@@ -285,7 +286,9 @@ void DressPlayers(const std::array<Sim::Player*, 5>& players, UI::NameLabelLayou
     }
 }
 
-void Build(Engine::Scene& scene) {
+} // namespace
+
+void BuildMatchDayScene(Engine::Scene& scene) {
     Engine::Node* root = scene.Root();
     Engine::Node* background = Backdrop(root, "Background", UI::Widgets::Navy);
     SceneServices services = AddSceneServices(scene);
@@ -330,9 +333,5 @@ void Build(Engine::Scene& scene) {
     // The loading indicator lies over everything.
     services.Loader->Loading->SetSiblingIndex(root->GetChildren().size() - 1);
 }
-
-SceneRegistration registration("MatchDay", Build);
-
-} // namespace
 
 } // namespace Core

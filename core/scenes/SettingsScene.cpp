@@ -1,7 +1,7 @@
 #include "core/audio/ButtonClickBase.h"
+#include "core/scenes/SceneBuilders.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenScene.h"
-#include "core/scenes/ScreenScenes.h"
 #include "core/ui/Style.h"
 #include "core/ui/SwitchButton.h"
 #include "core/ui/menu/SettingsMenuController.h"
@@ -70,9 +70,5 @@ void BuildSettingsScene(Engine::Scene& scene) {
 
     FinishScreenScene(services);
 }
-
-namespace {
-SceneRegistration registration("Settings", BuildSettingsScene);
-} // namespace
 
 } // namespace Core

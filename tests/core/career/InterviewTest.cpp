@@ -3,7 +3,6 @@
 #include "core/career/RecordLayout.h"
 #include "core/career/RefereeConflictEmailData.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/scenes/InterviewScene.h"
 #include "core/scenes/Scenes.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -265,7 +264,6 @@ protected:
         runtime.reset();
         runtime = std::make_unique<Engine::HeadlessRuntime>();
         RegisterScenes(*runtime);
-        runtime->RegisterScene("Interview", BuildInterviewScene);
         if (!language.empty())
             Engine::Preferences::SetString(Localization::LocalizationManager::CurrentLanguageKey, language);
         GameData data;

@@ -6,10 +6,8 @@
 #include "core/career/InterviewSceneController.h"
 #include "core/logs/LogsManager.h"
 #include "core/progress/LevelManager.h"
-#include "core/scenes/InterviewScene.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/Scenes.h"
-#include "core/scenes/ScreenScenes.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/MatchSetup.h"
 #include "core/simulation/SimpleTeamStrategy.h"
@@ -64,8 +62,7 @@ protected:
         store = nullptr;
         runtime.reset();
         runtime = std::make_unique<Engine::HeadlessRuntime>(Engine::HeadlessRuntime::Options{folder});
-        runtime->RegisterScene(Core::SceneLoader::Interview, Core::BuildInterviewScene);
-        runtime->RegisterScene(Core::SceneLoader::Game, Core::BuildGameScene);
+        Core::RegisterScenes(*runtime);
         runtime->LoadSceneNow("Start", [](Engine::Scene& scene) { Core::AddSceneServices(scene); });
         runtime->Step();
         store = runtime->FindComponent<Core::GameDataController>(true);
