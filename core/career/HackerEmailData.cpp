@@ -13,7 +13,7 @@ EmailTextArguments HackerEmailData::GetContentData(const Localization::Localizat
 
 bool HackerEmailData::DoProcessAfterGame(GameData& data, const Simulation::GameStatus&, const GameInfo&,
                                          LevelManager*) {
-    if (SelectedAction == EmailActionKind::Accept) data.Statistics->Money -= std::min(Money, data.Statistics->Money);
+    if (SelectedAction == EmailActionKind::Accept) TakeMoney(data.Statistics->Money, Money);
     return true;
 }
 
