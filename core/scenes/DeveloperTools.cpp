@@ -40,6 +40,18 @@ bool DeveloperTools::Enabled() {
     return flag && std::string(flag) == "1";
 }
 
+namespace {
+bool sampleCareersAllowed = false;
+}
+
+void DeveloperTools::AllowSampleCareers(bool allow) {
+    sampleCareersAllowed = allow;
+}
+
+bool DeveloperTools::SampleCareersAllowed() {
+    return sampleCareersAllowed && Enabled();
+}
+
 void DeveloperTools::OnCreate() {
     if (!Enabled() || !ClaimSingleton<DeveloperTools>()) {
         GetNode()->Destroy();

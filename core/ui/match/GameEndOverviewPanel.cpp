@@ -5,7 +5,7 @@
 #include "core/localization/UIUtil.h"
 #include "core/progress/LevelManager.h"
 #include "core/simulation/GameStatus.h"
-#include "core/simulation/SimulationController.h"
+#include "core/simulation/driver/SimulationController.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/ui/DeltaSlider.h"

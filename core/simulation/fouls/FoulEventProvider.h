@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/simulation/FoulAreaZone.h"
-#include "core/simulation/FoulKind.h"
+#include "core/simulation/fouls/model/FoulAreaZone.h"
+#include "core/simulation/fouls/model/FoulKind.h"
 #include "engine/Component.h"
 
 #include <array>
@@ -30,7 +30,7 @@ class GameEventProcessor;
 class GameStatus;
 class GameTime;
 class Player;
-class SimulationController;
+class RefereeDecisionFlow;
 class TeamsController;
 struct FoulEventRefs;
 
@@ -102,7 +102,7 @@ private:
 
     GameStatus* gameStatus = nullptr;
     GameTime* gameTime = nullptr;
-    SimulationController* simulationController = nullptr;
+    RefereeDecisionFlow* simulationController = nullptr;
     Localization::LocalizationManager* localizationManager = nullptr;
     GameEventProcessor* gameEventProcessor = nullptr;
     TeamsController* teamsController = nullptr;

@@ -1,12 +1,12 @@
-#include "core/simulation/BackCourtButtonController.h"
+#include "core/simulation/fouls/BackCourtButtonController.h"
 
 #include "core/audio/AudioController.h"
 #include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
 #include "core/simulation/GameUtil.h"
-#include "core/simulation/InjuryProvider.h"
-#include "core/simulation/SimulationController.h"
+#include "core/simulation/fouls/InjuryProvider.h"
+#include "core/simulation/fouls/RefereeDecisionFlow.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
 
@@ -15,7 +15,7 @@ namespace Core::Simulation {
 void BackCourtButtonController::OnCreate() {
     gameTime = Find<GameTime>(true);
     gameStatus = Find<GameStatus>(true);
-    simulationController = Find<SimulationController>(true);
+    simulationController = Find<RefereeDecisionFlow>(true);
     eventProcessor = Find<GameEventProcessor>(true);
     audioController = Find<Audio::AudioController>(true);
 }

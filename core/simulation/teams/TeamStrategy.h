@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/simulation/StepKind.h"
+#include "core/simulation/teams/StepKind.h"
 
 #include <vector>
 

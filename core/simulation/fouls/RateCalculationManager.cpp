@@ -1,4 +1,4 @@
-#include "core/simulation/RateCalculationManager.h"
+#include "core/simulation/fouls/RateCalculationManager.h"
 
 #include "core/simulation/GameStatus.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/simulation/FoulAreaZone.h"
-#include "core/simulation/FoulKind.h"
 #include "core/simulation/GameEvent.h"
-#include "core/simulation/RefereeDecisionKind.h"
+#include "core/simulation/fouls/model/FoulAreaZone.h"
+#include "core/simulation/fouls/model/FoulKind.h"
+#include "core/simulation/fouls/model/RefereeDecisionKind.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ class Court;
 class CourtCell;
 class GameEventProcessor;
 class GameTime;
-class SimulationController;
+class RefereeDecisionFlow;
 class TeamsController;
 
 // A foul situation. In play it is a timed event: its body blows the whistle and hands the situation to the
@@ -25,15 +25,15 @@ class TeamsController;
 class FoulEventBase : public GameEvent {
 public:
     FoulEventBase(std::string text, FoulKind kind, FoulAreaZone area, GameStatus* gameStatus, Court* court,
-                  GameTime* gameTime, SimulationController* simulationController,
-                  GameEventProcessor* gameEventProcessor, Audio::AudioController* audioController,
-                  TeamsController* teamsController);
+                  GameTime* gameTime, RefereeDecisionFlow* simulationController, GameEventProcessor* gameEventProcessor,
+                  Audio::AudioController* audioController, TeamsController* teamsController);
 
     const std::string Text;
     const FoulKind Kind;
     const FoulAreaZone Area;
 
     Engine::Task DoRun() override;
+    bool IsFoulSituation() const override { return true; }
     // Where the whistle is shown.
     virtual CourtCell* GetFoulWhistleCell() const = 0;
     // The grade when the referee takes no action.
@@ -42,7 +42,7 @@ public:
 protected:
     Court* court;
     GameTime* gameTime;
-    SimulationController* simulationController;
+    RefereeDecisionFlow* simulationController;
     GameEventProcessor* eventProcessor;
     Audio::AudioController* audioController;
     TeamsController* teamsController;

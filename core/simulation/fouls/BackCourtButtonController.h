@@ -16,7 +16,7 @@ class GameEventProcessor;
 class GameStatus;
 class GameTime;
 class Player;
-class SimulationController;
+class RefereeDecisionFlow;
 
 // Offers the referee a back-court call after a pass back over the centre line. The button appears at the next
 // clock change and stays on offer for a clock minute within the period while play goes on; an offer left
@@ -48,7 +48,7 @@ private:
 
     GameTime* gameTime = nullptr;
     GameStatus* gameStatus = nullptr;
-    SimulationController* simulationController = nullptr;
+    RefereeDecisionFlow* simulationController = nullptr;
     GameEventProcessor* eventProcessor = nullptr;
     Audio::AudioController* audioController = nullptr;
     int targetPeriod = -1;

@@ -1,4 +1,4 @@
-#include "core/simulation/FoulEventProvider.h"
+#include "core/simulation/fouls/FoulEventProvider.h"
 
 #include "core/audio/AudioController.h"
 #include "core/career/GameDataController.h"
@@ -7,7 +7,6 @@
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
 #include "core/simulation/GameUtil.h"
-#include "core/simulation/SimulationController.h"
 #include "core/simulation/court/Court.h"
 #include "core/simulation/fouls/BackCourtFoulEvent.h"
 #include "core/simulation/fouls/FightEvent.h"
@@ -15,6 +14,7 @@
 #include "core/simulation/fouls/InjuryEvent.h"
 #include "core/simulation/fouls/OffensiveFoul.h"
 #include "core/simulation/fouls/PersonalDefensiveFoul.h"
+#include "core/simulation/fouls/RefereeDecisionFlow.h"
 #include "core/simulation/fouls/ShootingFoul.h"
 #include "core/simulation/fouls/TechnicalFoulEvent.h"
 #include "core/simulation/fouls/TechnicalOffensiveFoulEvent.h"
@@ -80,7 +80,7 @@ std::optional<Util::FoulTextPerson> TextPerson(const Player* player) {
 void FoulEventProvider::OnCreate() {
     gameStatus = Find<GameStatus>(true);
     gameTime = Find<GameTime>(true);
-    simulationController = Find<SimulationController>(true);
+    simulationController = Find<RefereeDecisionFlow>(true);
     localizationManager = Find<Localization::LocalizationManager>(true);
     gameEventProcessor = Find<GameEventProcessor>(true);
     teamsController = Find<TeamsController>(true);

@@ -1,4 +1,4 @@
-#include "core/simulation/TeamStrategy.h"
+#include "core/simulation/teams/TeamStrategy.h"
 
 #include "core/simulation/teams/Team.h"
 

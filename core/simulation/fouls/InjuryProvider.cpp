@@ -1,4 +1,4 @@
-#include "core/simulation/InjuryProvider.h"
+#include "core/simulation/fouls/InjuryProvider.h"
 
 #include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameTime.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/career/GameInfo.h"
-#include "core/simulation/SimulationController.h"
+#include "core/simulation/driver/SimulationController.h"
 
 #include <array>
 #include <memory>

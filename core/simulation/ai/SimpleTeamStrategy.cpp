@@ -1,15 +1,15 @@
-#include "core/simulation/SimpleTeamStrategy.h"
+#include "core/simulation/ai/SimpleTeamStrategy.h"
 
-#include "core/simulation/FoulEventBase.h"
-#include "core/simulation/FoulEventProvider.h"
 #include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameUtil.h"
-#include "core/simulation/InjuryProvider.h"
 #include "core/simulation/MovePlayerEvent.h"
 #include "core/simulation/PassEvent.h"
 #include "core/simulation/ShotEvent.h"
 #include "core/simulation/TackleEvent.h"
 #include "core/simulation/court/Court.h"
+#include "core/simulation/fouls/FoulEventBase.h"
+#include "core/simulation/fouls/FoulEventProvider.h"
+#include "core/simulation/fouls/InjuryProvider.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
@@ -38,9 +38,8 @@ bool Chance(int percent) {
 
 SimpleTeamStrategy::SimpleTeamStrategy(Team* team, Court* court, Ball* ball, GameEventProcessor* eventProcessor,
                                        GameStatus* gameStatus, GameTime* gameTime, TeamsController* teamsController,
-                                       SimulationController* simulationController,
-                                       Audio::AudioController* audioController, FoulEventProvider* foulEventProvider,
-                                       InjuryProvider* injuryProvider)
+                                       ScoringFlow* simulationController, Audio::AudioController* audioController,
+                                       FoulEventProvider* foulEventProvider, InjuryProvider* injuryProvider)
     : TeamStrategy(team), court(court), ball(ball), eventProcessor(eventProcessor), gameStatus(gameStatus),
       gameTime(gameTime), teamsController(teamsController), simulationController(simulationController),
       audioController(audioController), foulEventProvider(foulEventProvider), injuryProvider(injuryProvider) {

@@ -1,12 +1,12 @@
-#include "core/simulation/FoulEventBase.h"
+#include "core/simulation/fouls/FoulEventBase.h"
 
 #include "core/audio/AudioController.h"
-#include "core/simulation/SimulationController.h"
+#include "core/simulation/fouls/RefereeDecisionFlow.h"
 
 namespace Core::Simulation {
 
 FoulEventBase::FoulEventBase(std::string text, FoulKind kind, FoulAreaZone area, GameStatus* gameStatus, Court* court,
-                             GameTime* gameTime, SimulationController* simulationController,
+                             GameTime* gameTime, RefereeDecisionFlow* simulationController,
                              GameEventProcessor* gameEventProcessor, Audio::AudioController* audioController,
                              TeamsController* teamsController)
     : GameEvent(gameStatus), Text(std::move(text)), Kind(kind), Area(area), court(court), gameTime(gameTime),

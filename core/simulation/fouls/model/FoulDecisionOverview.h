@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/simulation/FoulAreaZone.h"
-#include "core/simulation/FoulKind.h"
-#include "core/simulation/GameResumeKind.h"
-#include "core/simulation/PlayerDecision.h"
-#include "core/simulation/RefereeDecisionKind.h"
+#include "core/simulation/fouls/model/FoulAreaZone.h"
+#include "core/simulation/fouls/model/FoulKind.h"
+#include "core/simulation/fouls/model/GameResumeKind.h"
+#include "core/simulation/fouls/model/PlayerDecision.h"
+#include "core/simulation/fouls/model/RefereeDecisionKind.h"
 
 #include <utility>
 #include <vector>

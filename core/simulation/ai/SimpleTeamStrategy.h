@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/simulation/TeamStrategy.h"
+#include "core/simulation/teams/TeamStrategy.h"
 
 #include <memory>
 
@@ -20,7 +20,7 @@ class GameEventProcessor;
 class GameStatus;
 class GameTime;
 class Player;
-class SimulationController;
+class ScoringFlow;
 class TeamsController;
 
 // A plain team AI: the carrier dribbles towards the basket, passes or shoots by distance and the team's
@@ -29,7 +29,7 @@ class TeamsController;
 class SimpleTeamStrategy : public TeamStrategy {
 public:
     SimpleTeamStrategy(Team* team, Court* court, Ball* ball, GameEventProcessor* eventProcessor, GameStatus* gameStatus,
-                       GameTime* gameTime, TeamsController* teamsController, SimulationController* simulationController,
+                       GameTime* gameTime, TeamsController* teamsController, ScoringFlow* simulationController,
                        Audio::AudioController* audioController, FoulEventProvider* foulEventProvider,
                        InjuryProvider* injuryProvider);
 
@@ -69,7 +69,7 @@ private:
     GameStatus* gameStatus;
     GameTime* gameTime;
     TeamsController* teamsController;
-    SimulationController* simulationController;
+    ScoringFlow* simulationController;
     Audio::AudioController* audioController;
     FoulEventProvider* foulEventProvider;
     InjuryProvider* injuryProvider;

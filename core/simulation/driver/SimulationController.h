@@ -2,9 +2,11 @@
 
 #include "core/career/GameType.h"
 #include "core/career/MatchResult.h"
-#include "core/simulation/FoulDecisionOverview.h"
+#include "core/simulation/ScoringFlow.h"
 #include "core/simulation/ShotKind.h"
-#include "core/simulation/TeamStrategy.h"
+#include "core/simulation/fouls/RefereeDecisionFlow.h"
+#include "core/simulation/fouls/model/FoulDecisionOverview.h"
+#include "core/simulation/teams/TeamStrategy.h"
 #include "engine/Component.h"
 
 #include <array>
@@ -62,7 +64,7 @@ class TeamsController;
 // team strategies for a play step whenever play runs and no event is in progress; it reacts to the clock
 // (period breaks, the end of the match), runs the goal, free-throw and foul flows, and at the end of the match
 // writes the result into the career and leads on to the next scene.
-class SimulationController : public Engine::Component {
+class SimulationController : public Engine::Component, public ScoringFlow, public RefereeDecisionFlow {
 public:
     using StrategyFactory = std::function<std::unique_ptr<TeamStrategy>(SimulationController&, Team*)>;
 
@@ -138,14 +140,14 @@ public:
     void ContinueCurrentSeason();
     bool IsLevelUpOffered() const { return levelUpOffered; }
 
-    void OnScore(Team* scoredTeam, ShotKind shotKind, GameEvent* sourceEvent);
-    void OnFreeThrowMiss(Team* teamWithPossession, GameEvent* sourceEvent);
-    void OnFoul(std::shared_ptr<FoulEventBase> foulEvent);
+    void OnScore(Team* scoredTeam, ShotKind shotKind, GameEvent* sourceEvent) override;
+    void OnFreeThrowMiss(Team* teamWithPossession, GameEvent* sourceEvent) override;
+    void OnFoul(std::shared_ptr<FoulEventBase> foulEvent) override;
     void StartFoulCheck();
     // The whistle icon of a situation at its cell; none without a cell on screen or icons in the scene.
     Engine::Node* SpawnFoulEventButton(CourtCell* cell, FoulKind foulKind, FoulAreaZone foulAreaZone);
-    void ProcessInjury(Player* player, bool ignored);
-    void ProcessBackCourt(Player* player, bool ignored);
+    void ProcessInjury(Player* player, bool ignored) override;
+    void ProcessBackCourt(Player* player, bool ignored) override;
     void GenerateNextGame();
     std::unique_ptr<TeamStrategy> CreateTeamStrategy(Team* team);
 
