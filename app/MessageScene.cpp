@@ -6,7 +6,7 @@
 namespace App {
 
 void RegisterMessageScene(const std::string& text, int exitCode) {
-    Engine::Runtime::RegisterScene("Message", [text, exitCode](Engine::Scene& scene) {
+    Engine::Runtime::Get().RegisterScene("Message", [text, exitCode](Engine::Scene& scene) {
         Engine::Node* root = scene.Root();
         Engine::Node* background = root->AddChild("Background");
         background->Stretch();
