@@ -128,6 +128,9 @@ MatchSetup MatchSetup::Build(Engine::Node* root, const Options& options) {
 
     m.Driver = root->AddChild("Driver")->AddComponent<SimulationController>();
     m.Driver->TeamStrategyFactory = options.Strategies;
+    m.Scoring = m.Driver;
+    m.Referee = m.Driver;
+    m.Driver->Match = m;
     return m;
 }
 

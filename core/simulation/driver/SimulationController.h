@@ -2,6 +2,7 @@
 
 #include "core/career/GameType.h"
 #include "core/career/MatchResult.h"
+#include "core/simulation/MatchContext.h"
 #include "core/simulation/ScoringFlow.h"
 #include "core/simulation/ShotKind.h"
 #include "core/simulation/fouls/RefereeDecisionFlow.h"
@@ -109,6 +110,8 @@ public:
     std::vector<Engine::Node*> AwayTeamColorIcons;
     Engine::Node* RateTextLabel = nullptr;
 
+    // Who is in the match (MatchSetup fills it).
+    MatchContext Match;
     // Makes the team strategies; tests and tools give scripted ones.
     StrategyFactory TeamStrategyFactory;
     // Whether the built-in team strategy raises foul situations and injuries (the match scene asks for them;
@@ -196,17 +199,7 @@ private:
     std::string RateText(float rate) const;
     std::string GetText(const std::string& key, std::initializer_list<Localization::FormatArg> args = {}) const;
 
-    GameTime* gameTime = nullptr;
-    Court* court = nullptr;
-    Ball* ball = nullptr;
-    GameStatus* gameStatus = nullptr;
-    GameEventProcessor* eventProcessor = nullptr;
-    TeamsController* teamsController = nullptr;
-    FoulEventProvider* foulEventProvider = nullptr;
-    SubstitutionController* substitutionController = nullptr;
     PlayerNameController* playerNameController = nullptr;
-    InjuryProvider* injuryProvider = nullptr;
-    BackCourtButtonController* backCourtButtonController = nullptr;
     Localization::LocalizationManager* localizationManager = nullptr;
     GameDataController* gameDataController = nullptr;
     Audio::AudioController* audioController = nullptr;

@@ -74,7 +74,7 @@ TEST(FoulGeneration, Gates) {
         switch (c.blocker) {
         case Blocker::QueuedFoul:
             f.m.Processor->ProcessEvent(std::make_shared<Sim::TravellingFoulEvent>(
-                "", f.HomePlayer(4), Sim::FoulAreaZone::DefensiveZone, Sim::FoulEventRefs{f.m.Status}));
+                "", f.HomePlayer(4), Sim::FoulAreaZone::DefensiveZone, Sim::MatchContext{f.m.Status}));
             break;
         case Blocker::QueuedShot:
             f.m.Processor->ProcessEvent(std::make_shared<Sim::ShotEvent>(f.HomePlayer(4), Sim::ShotKind::TwoPoints,
