@@ -190,8 +190,7 @@ bool AttackStrategy::TryShot(bool force) {
         return false;
 
     myPlayer->SetHasPossession(false);
-    Queue(std::make_shared<ShotEvent>(myPlayer, kind, rebound, scored, context.Court, context.Ball, context.Status,
-                                      context.Teams, context.Scoring, context.Audio));
+    Queue(std::make_shared<ShotEvent>(myPlayer, kind, rebound, scored, context));
     return true;
 }
 
@@ -209,8 +208,7 @@ void AttackStrategy::SortByDistance(PlayerList& players) const {
 
 void AttackStrategy::Pass(Player* receiver) {
     myPlayer->SetHasPossession(false);
-    Queue(std::make_shared<PassEvent>(myPlayer, receiver, 0.0f, context.Court, context.Ball, context.Status,
-                                      context.Audio));
+    Queue(std::make_shared<PassEvent>(myPlayer, receiver, 0.0f, context));
 }
 
 bool AttackStrategy::PassToOneOfNearest(PlayerList& receivers, double shortLimit) {

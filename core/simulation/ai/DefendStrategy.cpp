@@ -93,7 +93,7 @@ bool DefendStrategy::TryTackle() {
     if (Ahead(carrier->Cell->X) >= 0) return false;
     if (!GetTackleSuccess()) return false;
     carrier->SetHasPossession(false);
-    Queue(std::make_shared<TackleEvent>(carrier, myPlayer, context.Court, context.Ball, context.Status, context.Audio));
+    Queue(std::make_shared<TackleEvent>(carrier, myPlayer, context));
     return true;
 }
 

@@ -68,7 +68,7 @@ void PlayerStrategyBase::Queue(std::shared_ptr<GameEvent> event) const {
 }
 
 void PlayerStrategyBase::QueueMove(CourtCell* target) const {
-    Queue(std::make_shared<MovePlayerEvent>(myPlayer, target, context.Ball, context.Status, context.Audio));
+    Queue(std::make_shared<MovePlayerEvent>(myPlayer, target, context));
 }
 
 bool PlayerStrategyBase::IsHardInjured(const Player& player) const {

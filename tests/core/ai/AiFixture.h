@@ -34,8 +34,8 @@ class TestFoul : public Sim::FoulEventBase {
 public:
     TestFoul(Sim::FoulKind kind, Sim::CourtCell* cell, Sim::GameStatus* status,
              Sim::SimulationController* driver = nullptr)
-        : FoulEventBase("A foul", kind, Sim::FoulAreaZone::DefensiveZone, status, nullptr, nullptr, driver, nullptr,
-                        nullptr, nullptr),
+        : FoulEventBase("A foul", kind, Sim::FoulAreaZone::DefensiveZone,
+                        Sim::MatchContext{.Status = status, .Referee = driver}),
           cell(cell) {}
     Sim::CourtCell* GetFoulWhistleCell() const override { return cell; }
     Sim::RefereeDecisionKind Ignore() override { return Sim::RefereeDecisionKind::Correct(); }
