@@ -203,6 +203,8 @@ void BuildHeader(Engine::Node* root, Sim::SimulationController* driver) {
     driver->PauseButton = pause;
     Engine::Node* viewers = Text(root, "Viewers", 28, {150, 48, 360, 44}, Engine::TextAlign::Left, true);
     driver->ViewersLabels.push_back(viewers);
+    driver->GameKindLabels.push_back(Text(root, "GameKind", 26, {150, 94, 420, 40}, Engine::TextAlign::Left, false));
+    driver->GameKindLabels.back()->GetText()->minFontScale = 0.6f;
     driver->RateTextLabel = Text(root, "Rate", 32, {0, 0, 400, 50}, Engine::TextAlign::Left, true);
     driver->RateTextLabel->Anchor({0.5f, 0}, {320, 190}, {400, 50});
 }
@@ -351,7 +353,7 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     whistle->GetAnimator()->SetBool("Shown", true);
 
     BuildHeader(root, driver);
-    theme->ForegroundLabels = {driver->ViewersLabels.front(), driver->RateTextLabel};
+    theme->ForegroundLabels = {driver->ViewersLabels.front(), driver->GameKindLabels.front(), driver->RateTextLabel};
     BuildGoalBanner(root, driver);
     BuildStatusOverlay(root, driver);
     BuildBreakOverlays(root, driver);

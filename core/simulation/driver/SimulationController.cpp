@@ -46,6 +46,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace Core::Simulation {
@@ -109,8 +110,40 @@ void SimulationController::OnSceneStart() {
     SetShown(GoalAnimation, false);
     SetShown(HalfTimeOverlayPanel, false);
     SetShown(WinnersOverlayPanel, false);
-    SetShown(GameEndOverviewPanel, false);
     SetShown(LevelUpOverlayPanel, false);
+    LogMissingBindings();
+}
+
+void SimulationController::LogMissingBindings() const {
+    // Each name once per run: a headless tool plays thousands of matches on scenes without a screen.
+    static std::set<std::string> reported;
+    auto check = [](const char* name, bool bound) {
+        if (bound || !reported.insert(name).second) return;
+        Engine::Log::Error(std::string("SimulationController: the scene binds no ") + name);
+    };
+    check("GoalAnimation", GoalAnimation);
+    check("ScoreLabel", ScoreLabel);
+    check("GameStatusOverlay", GameStatusOverlay);
+    check("StartGameButton", StartGameButton);
+    check("ContinueGameButton", ContinueGameButton);
+    check("PauseButton", PauseButton);
+    check("HalfTimeOverlayPanel", HalfTimeOverlayPanel);
+    check("HalfTimeLabel", HalfTimeLabel);
+    check("WinnersOverlayPanel", WinnersOverlayPanel);
+    check("WinnersLabel", WinnersLabel);
+    check("LevelUpOverlayPanel", LevelUpOverlayPanel);
+    check("FoulOverlay", FoulOverlay);
+    check("WhistleTemplate", WhistleTemplate);
+    check("HomeTeamLabels", !HomeTeamLabels.empty());
+    check("AwayTeamLabels", !AwayTeamLabels.empty());
+    check("ViewersLabels", !ViewersLabels.empty());
+    check("GameKindLabels", !GameKindLabels.empty());
+    check("ScoreLabels", !ScoreLabels.empty());
+    check("TimeLabels", !TimeLabels.empty());
+    check("QuarterLabels", !QuarterLabels.empty());
+    check("HomeTeamColorIcons", !HomeTeamColorIcons.empty());
+    check("AwayTeamColorIcons", !AwayTeamColorIcons.empty());
+    check("RateTextLabel", RateTextLabel);
 }
 
 void SimulationController::OnFrame() {
@@ -289,34 +322,13 @@ void SimulationController::CloseWinnersOverlay() {
 void SimulationController::ShowGameEndOverview() {
     if (gameEndOverviewShown) return;
     gameEndOverviewShown = true;
-    if (auto* review = Find<GameEndReview>(true)) return review->Show();
-    Team* home = Match.Teams->HomeTeam;
-    Team* away = Match.Teams->AwayTeam;
-    SetLabel(GameEndScoreTitle, home->GetTeamName() + " - " + away->GetTeamName() + "\n" +
-                                    std::to_string(Match.Status->HomeTeamGoals) + "-" +
-                                    std::to_string(Match.Status->AwayTeamGoals));
-    std::string lines;
-    for (const FoulDecisionOverview& decision : Match.Status->FoulDecisions) {
-        const char* grade = decision.DecisionKind.IsCorrect         ? "CORRECT_DECISION_TITLE"
-                            : decision.DecisionKind.IsSlightlyWrong ? "WRONG_DECISION_TITLE"
-                                                                    : "COMPLETELY_WRONG_DECISION_TITLE";
-        std::string period = decision.Period <= GameTime::RegularPeriods
-                                 ? GetText("QUARTER_LABEL", {decision.Period})
-                                 : GetText("OVERTIME_LABEL", {decision.Period - 4});
-        lines += GetText("MINUTE_TITLE", {decision.Minute}) + "/" + period + "  " +
-                 (decision.IsIgnored ? GetText("IGNORED_DECISION_TITLE") + " / " : std::string()) + GetText(grade) +
-                 "\n";
-    }
-    SetLabel(GameEndDecisions, lines.empty() ? GetText("MATCH_NO_DECISIONS") : lines);
-    SetLabel(GameEndRate, RateText(Match.Status->RefereeRate));
-    SetShown(GameEndOverviewPanel, true);
+    if (auto* review = Find<GameEndReview>(true)) review->Show();
 }
 
 void SimulationController::ContinueFromReview() {
     // One continuation per match, however often the control is tapped.
     if (reviewContinued) return;
     reviewContinued = true;
-    SetShown(GameEndOverviewPanel, false);
     // A level drop, a completed season (its achievement, then a level-up or a new season and cup), or the
     // level-up offer, whose answers go on from here.
     if (GameData* data = Career(); data && CareerStep::Apply(*data, levelManager) == CareerStepResult::LevelUpOffer) {

@@ -78,7 +78,7 @@ public:
     static constexpr float DecisionPollSeconds = 0.5f;
     static constexpr float AppliedFoulSeconds = 1;
 
-    // Screen elements (scene settings; each optional).
+    // Screen elements (scene settings; a missing one is logged when the scene starts).
     Engine::Node* GoalAnimation = nullptr;
     Engine::Node* ScoreLabel = nullptr;
     Engine::Node* GameStatusOverlay = nullptr;
@@ -89,13 +89,9 @@ public:
     Engine::Node* HalfTimeLabel = nullptr;
     Engine::Node* WinnersOverlayPanel = nullptr;
     Engine::Node* WinnersLabel = nullptr;
-    Engine::Node* GameEndOverviewPanel = nullptr;
     // Offered after the review when a level-up is due within a running season; its two answers are
     // TakeLevelUp and ContinueCurrentSeason.
     Engine::Node* LevelUpOverlayPanel = nullptr;
-    Engine::Node* GameEndScoreTitle = nullptr;
-    Engine::Node* GameEndDecisions = nullptr;
-    Engine::Node* GameEndRate = nullptr;
     // The referee's decision panel and the whistle icons of the court; found in the scene when not set.
     FoulDecisionPanel* FoulOverlay = nullptr;
     FoulWhistleTemplate* WhistleTemplate = nullptr;
@@ -190,6 +186,8 @@ private:
     void ShowGameStatusOverlay();
     void HideGameStatusOverlay();
     void ShowGameEndOverview();
+    // A screen element the scene left out is a dead control: named in the log, once.
+    void LogMissingBindings() const;
     void UpdateGameData();
     // The loaded career, or null when the match runs without one (tests, tools, the scene on its own).
     GameData* Career() const;
