@@ -107,7 +107,7 @@ void AnimateBall(const CourtCell& startCell, const CourtCell& targetCell, Ball& 
 }
 
 void UpdateTeamColor(TeamColor color, Engine::Node* teamColorIcon) {
-    std::optional<Engine::Color> tint = Engine::ParseColor(Util::TextUtils::GetTeamColor(color));
+    std::optional<Engine::Color> tint = Engine::ParseColor(GetTeamColorMarkup(color));
     if (!tint) throw std::out_of_range("color");
     if (teamColorIcon) teamColorIcon->AddImage().color = *tint;
 }

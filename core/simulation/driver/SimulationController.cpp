@@ -2,13 +2,14 @@
 
 #include "core/audio/AudioController.h"
 #include "core/audio/VibrationController.h"
-#include "core/career/EmailDataController.h"
 #include "core/career/GameDataController.h"
-#include "core/career/InterviewDataController.h"
-#include "core/career/NewspaperDataController.h"
+#include "core/career/life/EmailDataController.h"
+#include "core/career/life/InterviewDataController.h"
+#include "core/career/life/NewspaperDataController.h"
 #include "core/competitions/PlayerNameController.h"
 #include "core/competitions/TournamentWinner.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/localization/UIUtil.h"
 #include "core/logs/LogsManager.h"
 #include "core/navigation/SceneLoader.h"
 #include "core/progress/CareerStep.h"
@@ -36,7 +37,6 @@
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
-#include "core/util/UIUtil.h"
 #include "core/util/Utils.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -668,7 +668,7 @@ void SimulationController::ApplyFoulDecision(const FoulDecisionOverview& decisio
 
 std::string SimulationController::RateText(float rate) const {
     if (localizationManager && localizationManager->HasText("RATE_TITLE"))
-        return UIUtil::GetRateText(rate, *localizationManager);
+        return Localization::UIUtil::GetRateText(rate, *localizationManager);
     char text[16];
     std::snprintf(text, sizeof text, "%.1f", rate);
     return text;

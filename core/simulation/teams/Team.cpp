@@ -51,7 +51,7 @@ void Team::SetUp() {
 
     std::vector<std::string> names;
     if (playerNameController)
-        names = playerNameController->GetUniquePlayerNames(Info, *game, region, int(Players.size()));
+        names = playerNameController->GetUniquePlayerNames(Info.Key, *game, region, int(Players.size()));
     else
         Engine::Log::Error("Team: no player-name controller in the scene");
 
@@ -141,7 +141,7 @@ bool Team::HasSuperStars() const {
 }
 
 std::string Team::GetColoredTeamName() const {
-    return Util::TextUtils::ToColor(GetTeamName(), Util::TextUtils::GetTeamColor(Color));
+    return Util::TextUtils::ToColor(GetTeamName(), GetTeamColorMarkup(Color));
 }
 
 std::string Team::GetTeamName() const {

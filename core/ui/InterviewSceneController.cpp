@@ -1,4 +1,4 @@
-#include "core/career/InterviewSceneController.h"
+#include "core/ui/InterviewSceneController.h"
 
 #include "core/career/GameData.h"
 #include "core/career/GameDataController.h"

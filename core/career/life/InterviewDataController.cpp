@@ -1,10 +1,10 @@
-#include "core/career/InterviewDataController.h"
+#include "core/career/life/InterviewDataController.h"
 
 #include "core/career/GameData.h"
 #include "core/career/GameDataController.h"
 #include "core/career/MatchResult.h"
-#include "core/career/NewspaperDataController.h"
 #include "core/career/RefereeConflictEmailData.h"
+#include "core/career/life/NewspaperDataController.h"
 #include "core/util/Percent.h"
 #include "core/util/Utils.h"
 

@@ -1,4 +1,4 @@
-#include "core/career/EmailDataController.h"
+#include "core/career/life/EmailDataController.h"
 
 #include "core/career/BribeEmailData.h"
 #include "core/career/CharityEmailData.h"

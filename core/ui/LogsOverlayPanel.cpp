@@ -1,4 +1,4 @@
-#include "core/logs/LogsOverlayPanel.h"
+#include "core/ui/LogsOverlayPanel.h"
 
 #include "core/localization/LocalizationManager.h"
 #include "core/logs/LogsManager.h"

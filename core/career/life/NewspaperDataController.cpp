@@ -1,4 +1,4 @@
-#include "core/career/NewspaperDataController.h"
+#include "core/career/life/NewspaperDataController.h"
 
 #include "core/career/GameData.h"
 #include "core/career/GameDataController.h"
