@@ -1,5 +1,7 @@
 #include "core/simulation/driver/SimulationController.h"
 
+#include "core/simulation/driver/MatchHeader.h"
+
 #include "core/audio/AudioController.h"
 #include "core/audio/VibrationController.h"
 #include "core/career/GameDataController.h"
@@ -57,23 +59,12 @@ void SetLabel(Engine::Node* node, const std::string& text) {
     if (node) node->AddText().SetText(text);
 }
 
-void SetLabels(const std::vector<Engine::Node*>& nodes, const std::string& text) {
-    for (Engine::Node* node : nodes)
-        SetLabel(node, text);
-}
-
 void SetShown(Engine::Node* node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
 bool IsShown(const Engine::Node* node) {
     return node && node->IsActiveSelf();
-}
-
-// As "%02d" would print it; the clock calls this at every tick, so without a formatter.
-std::string TwoDigits(int value) {
-    if (value < 0 || value > 99) return std::to_string(value);
-    return {char('0' + value / 10), char('0' + value % 10)};
 }
 
 } // namespace
@@ -134,16 +125,7 @@ void SimulationController::LogMissingBindings() const {
     check("LevelUpOverlayPanel", LevelUpOverlayPanel);
     check("FoulOverlay", FoulOverlay);
     check("WhistleTemplate", WhistleTemplate);
-    check("HomeTeamLabels", !HomeTeamLabels.empty());
-    check("AwayTeamLabels", !AwayTeamLabels.empty());
-    check("ViewersLabels", !ViewersLabels.empty());
-    check("GameKindLabels", !GameKindLabels.empty());
-    check("ScoreLabels", !ScoreLabels.empty());
-    check("TimeLabels", !TimeLabels.empty());
-    check("QuarterLabels", !QuarterLabels.empty());
-    check("HomeTeamColorIcons", !HomeTeamColorIcons.empty());
-    check("AwayTeamColorIcons", !AwayTeamColorIcons.empty());
-    check("RateTextLabel", RateTextLabel);
+    check("Header", Header);
 }
 
 void SimulationController::OnFrame() {
@@ -499,44 +481,11 @@ void SimulationController::SetFreeThrows(int shotsLeft, bool takePossessionAfter
 }
 
 void SimulationController::UpdateStaticElements() {
-    Team* home = Match.Teams->HomeTeam;
-    Team* away = Match.Teams->AwayTeam;
-    SetLabels(HomeTeamLabels, home->GetTeamName());
-    SetLabels(AwayTeamLabels, away->GetTeamName());
-    SetLabels(ViewersLabels,
-              GetText("VIEWERS_TEXT_LABEL", {Util::Utils::ToPrettyNumber(Match.Teams->GetGameInfo()->Viewers)}));
-    if (const GameData* data = Career(); data && localizationManager)
-        SetLabels(GameKindLabels, Match.Teams->GetGameInfo()->GetGameKind(*localizationManager, *data));
-    for (Engine::Node* icon : HomeTeamColorIcons)
-        SimulationUtil::UpdateTeamColor(home->Color, icon);
-    for (Engine::Node* icon : AwayTeamColorIcons)
-        SimulationUtil::UpdateTeamColor(away->Color, icon);
+    if (Header) Header->UpdateStaticElements(Match);
 }
 
 void SimulationController::UpdateDynamicElements() {
-    if (!Match.Time || !Match.Status) return;
-    // Called at every tick of the clock: the texts are made again only when what they show has changed.
-    int clock = Match.Time->Minutes * 100 + Match.Time->Seconds;
-    if (clock != shownClock) {
-        shownClock = clock;
-        SetLabels(TimeLabels, TwoDigits(Match.Time->Minutes) + ":" + TwoDigits(Match.Time->Seconds));
-    }
-    if (Match.Status->HomeTeamGoals != shownHomeGoals || Match.Status->AwayTeamGoals != shownAwayGoals) {
-        shownHomeGoals = Match.Status->HomeTeamGoals;
-        shownAwayGoals = Match.Status->AwayTeamGoals;
-        SetLabels(ScoreLabels,
-                  std::to_string(Match.Status->HomeTeamGoals) + " - " + std::to_string(Match.Status->AwayTeamGoals));
-    }
-    int language = localizationManager ? int(localizationManager->CurrentLanguage()) : -1;
-    if (shownPeriod.value != Match.Time->PeriodNumber || shownPeriod.language != language) {
-        shownPeriod = {double(Match.Time->PeriodNumber), language,
-                       Match.Time->IsOvertime() ? GetText("OVERTIME_LABEL", {Match.Time->PeriodNumber - 4})
-                                                : GetText("QUARTER_LABEL", {Match.Time->PeriodNumber})};
-    }
-    SetLabels(QuarterLabels, shownPeriod.text);
-    if (shownRate.value != double(currentRate) || shownRate.language != language)
-        shownRate = {double(currentRate), language, RateText(currentRate)};
-    SetLabel(RateTextLabel, shownRate.text);
+    if (Header) Header->UpdateDynamicElements(Match, currentRate);
 }
 
 void SimulationController::OnFoul(std::shared_ptr<FoulEventBase> foulEvent) {
@@ -664,14 +613,6 @@ void SimulationController::ApplyFoulDecision(const FoulDecisionOverview& decisio
                 if (player->Cell) player->Cell->SetPlayer(player);
         break;
     }
-}
-
-std::string SimulationController::RateText(float rate) const {
-    if (localizationManager && localizationManager->HasText("RATE_TITLE"))
-        return Localization::UIUtil::GetRateText(rate, *localizationManager);
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f", rate);
-    return text;
 }
 
 void SimulationController::Vibrate() {

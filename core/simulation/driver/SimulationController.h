@@ -56,6 +56,7 @@ class GameEventProcessor;
 class GameStatus;
 class GameTime;
 class InjuryProvider;
+class MatchHeader;
 class Player;
 class SubstitutionController;
 class Team;
@@ -95,16 +96,8 @@ public:
     // The referee's decision panel and the whistle icons of the court; found in the scene when not set.
     FoulDecisionPanel* FoulOverlay = nullptr;
     FoulWhistleTemplate* WhistleTemplate = nullptr;
-    std::vector<Engine::Node*> HomeTeamLabels;
-    std::vector<Engine::Node*> AwayTeamLabels;
-    std::vector<Engine::Node*> ViewersLabels;
-    std::vector<Engine::Node*> GameKindLabels;
-    std::vector<Engine::Node*> ScoreLabels;
-    std::vector<Engine::Node*> TimeLabels;
-    std::vector<Engine::Node*> QuarterLabels;
-    std::vector<Engine::Node*> HomeTeamColorIcons;
-    std::vector<Engine::Node*> AwayTeamColorIcons;
-    Engine::Node* RateTextLabel = nullptr;
+    // The header of the match screen (MatchSetup makes it).
+    MatchHeader* Header = nullptr;
 
     // Who is in the match (MatchSetup fills it).
     MatchContext Match;
@@ -194,7 +187,6 @@ private:
     void FinishAfterReview();
     void ApplyFoulDecision(const FoulDecisionOverview& decision, FoulEventBase& foulEvent);
     void Vibrate();
-    std::string RateText(float rate) const;
     std::string GetText(const std::string& key, std::initializer_list<Localization::FormatArg> args = {}) const;
 
     PlayerNameController* playerNameController = nullptr;
@@ -209,18 +201,6 @@ private:
 
     Core::GameType gameType = Core::GameType::Street;
     float currentRate = 5;
-    // The header's period and rating texts as last shown, remade only when what they show changes: the clock
-    // refreshes the header at every tick.
-    struct ShownText {
-        double value = -1;
-        int language = -1;
-        std::string text;
-    };
-    ShownText shownPeriod;
-    ShownText shownRate;
-    int shownClock = -1;
-    int shownHomeGoals = -1;
-    int shownAwayGoals = -1;
     bool initialLoad = false;
     int freeThrowShotsLeft = 0;
     bool takePossessionAfterFreeThrows = false;
