@@ -8,6 +8,7 @@
 #include "core/scenes/Scenes.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/court/Court.h"
+#include "core/simulation/driver/MatchHeader.h"
 #include "core/simulation/driver/MatchSetup.h"
 #include "core/simulation/driver/SimulationController.h"
 #include "core/simulation/teams/Player.h"
@@ -175,23 +176,27 @@ private:
 
 void BuildHeader(Engine::Node* root, Sim::SimulationController* driver) {
     Engine::Node* board = Image(root, "Scoreboard", "Sprites/UI/Panels/Scoreboard", {0.5f, 0}, {0, 84}, {760, 150});
-    driver->HomeTeamLabels.push_back(Text(board, "HomeTeam", 34, {24, 22, 270, 70}, Engine::TextAlign::Left, true));
-    driver->AwayTeamLabels.push_back(Text(board, "AwayTeam", 34, {466, 22, 270, 70}, Engine::TextAlign::Right, true));
-    driver->ScoreLabels.push_back(Text(board, "Score", 60, {290, 10, 180, 90}, Engine::TextAlign::Center, true));
-    driver->QuarterLabels.push_back(Text(board, "Quarter", 28, {180, 104, 400, 40}, Engine::TextAlign::Center, true));
-    driver->QuarterLabels.back()->GetText()->color = UI::Palette::Navy;
-    for (Engine::Node* label : {driver->HomeTeamLabels.back(), driver->AwayTeamLabels.back()})
+    driver->Header->HomeTeamLabels.push_back(
+        Text(board, "HomeTeam", 34, {24, 22, 270, 70}, Engine::TextAlign::Left, true));
+    driver->Header->AwayTeamLabels.push_back(
+        Text(board, "AwayTeam", 34, {466, 22, 270, 70}, Engine::TextAlign::Right, true));
+    driver->Header->ScoreLabels.push_back(
+        Text(board, "Score", 60, {290, 10, 180, 90}, Engine::TextAlign::Center, true));
+    driver->Header->QuarterLabels.push_back(
+        Text(board, "Quarter", 28, {180, 104, 400, 40}, Engine::TextAlign::Center, true));
+    driver->Header->QuarterLabels.back()->GetText()->color = UI::Palette::Navy;
+    for (Engine::Node* label : {driver->Header->HomeTeamLabels.back(), driver->Header->AwayTeamLabels.back()})
         label->GetText()->minFontScale = 0.5f;
 
     Engine::Node* clock = root->AddChild("Clock");
     clock->Anchor({0.5f, 0}, {0, 190}, {190, 50});
     clock->AddImage().color = UI::Palette::ClockBack;
     clock->GetImage()->cornerRadius = 14;
-    driver->TimeLabels.push_back(Text(clock, "Time", 36, {0, 0, 190, 50}, Engine::TextAlign::Center, true));
+    driver->Header->TimeLabels.push_back(Text(clock, "Time", 36, {0, 0, 190, 50}, Engine::TextAlign::Center, true));
 
-    driver->HomeTeamColorIcons.push_back(
+    driver->Header->HomeTeamColorIcons.push_back(
         Image(root, "HomeColor", "Sprites/UI/Glyphs/TeamColor", {0.5f, 0}, {-430, 70}, {64, 64}));
-    driver->AwayTeamColorIcons.push_back(
+    driver->Header->AwayTeamColorIcons.push_back(
         Image(root, "AwayColor", "Sprites/UI/Glyphs/TeamColor", {0.5f, 0}, {430, 70}, {64, 64}));
 
     // The top right corner belongs to the developer tools.
@@ -202,9 +207,12 @@ void BuildHeader(Engine::Node* root, Sim::SimulationController* driver) {
     pause->SetActive(false);
     driver->PauseButton = pause;
     Engine::Node* viewers = Text(root, "Viewers", 28, {150, 48, 360, 44}, Engine::TextAlign::Left, true);
-    driver->ViewersLabels.push_back(viewers);
-    driver->RateTextLabel = Text(root, "Rate", 32, {0, 0, 400, 50}, Engine::TextAlign::Left, true);
-    driver->RateTextLabel->Anchor({0.5f, 0}, {320, 190}, {400, 50});
+    driver->Header->ViewersLabels.push_back(viewers);
+    driver->Header->GameKindLabels.push_back(
+        Text(root, "GameKind", 26, {150, 94, 420, 40}, Engine::TextAlign::Left, false));
+    driver->Header->GameKindLabels.back()->GetText()->minFontScale = 0.6f;
+    driver->Header->RateTextLabel = Text(root, "Rate", 32, {0, 0, 400, 50}, Engine::TextAlign::Left, true);
+    driver->Header->RateTextLabel->Anchor({0.5f, 0}, {320, 190}, {400, 50});
 }
 
 void BuildStatusOverlay(Engine::Node* root, Sim::SimulationController* driver) {
@@ -252,7 +260,7 @@ void BuildBreakOverlays(Engine::Node* root, Sim::SimulationController* driver) {
     driver->HalfTimeOverlayPanel = Overlay(root, "HalfTimeOverlay", {900, 480}, panel);
     driver->HalfTimeLabel = Text(panel, "Title", 64, {0, 70, 900, 100}, Engine::TextAlign::Center, true);
     Engine::Node* score = Text(panel, "Score", 44, {0, 180, 900, 80});
-    driver->ScoreLabels.push_back(score);
+    driver->Header->ScoreLabels.push_back(score);
     Engine::Node* resume = Button(panel, "ContinueButton", "MATCH_CONTINUE_BUTTON", {250, 310, 400, 112});
     resume->GetButton()->AddListener([driver] { driver->CloseHalfTimeOverlay(); });
 
@@ -352,7 +360,8 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     whistle->GetAnimator()->SetBool("Shown", true);
 
     BuildHeader(root, driver);
-    theme->ForegroundLabels = {driver->ViewersLabels.front(), driver->RateTextLabel};
+    theme->ForegroundLabels = {driver->Header->ViewersLabels.front(), driver->Header->GameKindLabels.front(),
+                               driver->Header->RateTextLabel};
     BuildGoalBanner(root, driver);
     BuildStatusOverlay(root, driver);
     BuildBreakOverlays(root, driver);

@@ -1,5 +1,7 @@
 #include "core/simulation/driver/MatchSetup.h"
 
+#include "core/simulation/driver/MatchHeader.h"
+
 #include "core/competitions/PlayerNameController.h"
 #include "core/progress/ProgressLevelManager.h"
 #include "core/simulation/GameEventProcessor.h"
@@ -126,8 +128,13 @@ MatchSetup MatchSetup::Build(Engine::Node* root, const Options& options) {
     m.BackCourt = referee->AddComponent<BackCourtButtonController>();
     referee->AddComponent<ProgressLevelManager>();
 
-    m.Driver = root->AddChild("Driver")->AddComponent<SimulationController>();
+    Engine::Node* driver = root->AddChild("Driver");
+    m.Driver = driver->AddComponent<SimulationController>();
+    m.Driver->Header = driver->AddComponent<MatchHeader>();
     m.Driver->TeamStrategyFactory = options.Strategies;
+    m.Scoring = m.Driver;
+    m.Referee = m.Driver;
+    m.Driver->Match = m;
     return m;
 }
 
