@@ -15,7 +15,6 @@
 #include "core/scenes/LoadingBar.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
-#include "core/ui/Widgets.h"
 #include "engine/Node.h"
 
 #include <cctype>
@@ -28,8 +27,6 @@ namespace {
 
 namespace Palette = UI::Palette;
 namespace Style = UI::Style;
-
-using UI::Widgets::Button;
 
 std::vector<std::pair<std::string, Engine::SceneBuilder>>& Registrations() {
     static std::vector<std::pair<std::string, Engine::SceneBuilder>> registrations;
@@ -118,7 +115,9 @@ void BuildPlaceholderScene(Engine::Scene& scene) {
     note->GetText()->align = Engine::TextAlign::Center;
 
     if (scene.GetName() != SceneLoader::MainMenu) {
-        Engine::Node* back = Button(root, "BackButton", "PLACEHOLDER_MAIN_MENU_BUTTON", {0, 0, 520, 130});
+        Engine::Node* back = Style::TextButton(root, "BackButton", "PLACEHOLDER_MAIN_MENU_BUTTON", {0, 0, 520, 130},
+                                               Style::ButtonKind::Primary, Style::CompactButton)
+                                 .Root;
         back->Anchor({0.5f, 0.62f}, {0, 0}, {520, 130});
         back->GetButton()->AddListener([loader] { loader->LoadMainMenu(); });
     } else {
@@ -129,7 +128,9 @@ void BuildPlaceholderScene(Engine::Scene& scene) {
         for (const char* name : SceneLoader::SceneNames) {
             if (std::string(name) == SceneLoader::MainMenu) continue;
             float x = float(index % 3) * 560, y = float(index / 3) * 160;
-            Engine::Node* button = Button(grid, std::string(name) + "Button", SceneTitleKey(name), {x, y, 520, 130});
+            Engine::Node* button = Style::TextButton(grid, std::string(name) + "Button", SceneTitleKey(name),
+                                                     {x, y, 520, 130}, Style::ButtonKind::Primary, Style::CompactButton)
+                                       .Root;
             std::string target = name;
             button->GetButton()->AddListener([loader, target] { loader->Load(target); });
             ++index;

@@ -36,6 +36,7 @@
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/util/CommonColors.h"
 #include "core/util/UIUtil.h"
 #include "core/util/Utils.h"
 #include "engine/Device.h"
@@ -275,7 +276,7 @@ Engine::Task SimulationController::StartProcessingGameFinish() {
     if (winner && WinnersOverlayPanel) {
         std::string tournament =
             localizationManager ? teamsController->GetGameInfo()->GetTournamentKind(*localizationManager, *career) : "";
-        SetLabel(WinnersLabel, GetText("WINNERS_TITLE", {"#FF8C00", GetText(*winner), tournament}));
+        SetLabel(WinnersLabel, GetText("WINNERS_TITLE", {Util::CommonColors::ORANGE, GetText(*winner), tournament}));
         winnersPending = true;
         SetShown(WinnersOverlayPanel, true);
     } else {

@@ -2,6 +2,7 @@
 
 #include "core/career/GameData.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/util/CommonColors.h"
 #include "core/util/Utils.h"
 #include "engine/RichText.h"
 #include "engine/Utf8.h"
@@ -32,7 +33,8 @@ std::string TextUtils::GetPrettyNickNameText(const std::string& text) {
 std::string TextUtils::GetNewsText(const std::string& textKey, const Localization::LocalizationManager& localization,
                                    const GameData& gameData) {
     std::string name = gameData.Player ? gameData.Player->Name.value_or("") : std::string();
-    return ReplaceAll(localization.GetText(textKey), "${referee}", ToColor(Engine::EscapeMarkup(name), "#FFA500"));
+    return ReplaceAll(localization.GetText(textKey), "${referee}",
+                      ToColor(Engine::EscapeMarkup(name), CommonColors::REFEREE));
 }
 
 std::string TextUtils::GetFoulText(const std::optional<FoulTextPerson>& defender,
