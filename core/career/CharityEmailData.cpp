@@ -2,13 +2,14 @@
 
 #include "core/career/CharitySuccessEmailData.h"
 #include "core/career/GameData.h"
+#include "core/util/Utils.h"
 
 #include <algorithm>
 
 namespace Core {
 
 EmailTextArguments CharityEmailData::GetContentData(const Localization::LocalizationManager&) const {
-    return std::vector<Localization::FormatArg>{Money};
+    return std::vector<Localization::FormatArg>{Util::Utils::ToPrettyNumber(Money)};
 }
 
 bool CharityEmailData::DoProcessAfterGame(GameData& data, const MatchResult&, const GameInfo&, LevelManager*) {
@@ -18,7 +19,7 @@ bool CharityEmailData::DoProcessAfterGame(GameData& data, const MatchResult&, co
     // spent since the offer must not leave the career in debt.
     data.Statistics->SocialNetworkSubscribers =
         SaturatingAdd(data.Statistics->SocialNetworkSubscribers, SubscribersDelta);
-    data.Statistics->Money -= std::min(Money, data.Statistics->Money);
+    TakeMoney(data.Statistics->Money, Money);
     auto thanks = std::make_shared<CharitySuccessEmailData>();
     thanks->Subscribers = SubscribersDelta;
     data.Emails->push_back(std::move(thanks));

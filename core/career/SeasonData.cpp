@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 namespace Core {
@@ -220,7 +221,9 @@ void SeasonData::ProcessRegularGame(const std::string& homeTeam, const std::stri
     if (TeamPoints)
         for (auto& [key, points] : *TeamPoints)
             if (key == team) {
-                points += homeWon ? HomeWinPoints : AwayWinPoints;
+                // Saturating: a table from a damaged save may hold any value.
+                points =
+                    int32_t(std::min<int64_t>(int64_t(points) + (homeWon ? HomeWinPoints : AwayWinPoints), INT32_MAX));
                 return;
             }
     // A game of a team the table does not list (tables changed since the save) is dropped, so the rest of the

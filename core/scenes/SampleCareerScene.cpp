@@ -2,8 +2,8 @@
 #include "core/navigation/SceneLoader.h"
 #include "core/progress/LevelManager.h"
 #include "core/scenes/DeveloperTools.h"
+#include "core/scenes/SceneBuilders.h"
 #include "core/scenes/Scenes.h"
-#include "core/scenes/ScreenScenes.h"
 #include "core/ui/SampleCareer.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -13,8 +13,8 @@ namespace Core {
 
 namespace {
 
-// Puts a prepared career in place of the saved one, saves it and opens the hub. Only automation scripts and
-// developers reach it; anyone else goes on to the main menu with the career untouched.
+// Puts a prepared career in place of the saved one, saves it and opens the hub. Only developers reach it; anyone else
+// goes on to the main menu with the career untouched.
 class SampleCareerLoader : public Engine::Component {
 public:
     UI::SampleCareer::Kind Kind = UI::SampleCareer::Kind::League;
@@ -22,8 +22,7 @@ public:
     void OnSceneStart() override {
         auto* loader = Find<SceneLoader>(true);
         auto* store = Find<GameDataController>(true);
-        bool scripted = Engine::Runtime::Get().GetAutomation() != nullptr;
-        if (!(scripted || DeveloperTools::Enabled()) || !store) {
+        if (!DeveloperTools::SampleCareersAllowed() || !store) {
             if (loader) loader->LoadMainMenu();
             return;
         }
@@ -50,13 +49,12 @@ void BuildSampleCupCareerScene(Engine::Scene& scene) {
     Build(scene, UI::SampleCareer::Kind::Cup);
 }
 
-namespace {
-SceneRegistration league("SampleCareer", BuildSampleCareerScene);
-SceneRegistration cup("SampleCupCareer", BuildSampleCupCareerScene);
-SceneRegistration cupFinal("SampleCupFinalCareer",
-                           [](Engine::Scene& scene) { Build(scene, UI::SampleCareer::Kind::CupFinal); });
-SceneRegistration levelUp("SampleLevelUpCareer",
-                          [](Engine::Scene& scene) { Build(scene, UI::SampleCareer::Kind::LevelUpDue); });
-} // namespace
+void BuildSampleCupFinalCareerScene(Engine::Scene& scene) {
+    Build(scene, UI::SampleCareer::Kind::CupFinal);
+}
+
+void BuildSampleLevelUpCareerScene(Engine::Scene& scene) {
+    Build(scene, UI::SampleCareer::Kind::LevelUpDue);
+}
 
 } // namespace Core

@@ -43,7 +43,8 @@ play() {
     shift 2
     local log=$work/$step.log
     echo "-- e2e step: $step ($script)"
-    "$game" "${options[@]}" --seed 1 --data-dir "$data" "$@" --script "$here/$script" \
+    # The developer tools: the career is the test referee's, whose fixed points climb a level a match.
+    "$game" "${options[@]}" --developer-tools --seed 1 --data-dir "$data" "$@" --script "$here/$script" \
         --shots-dir "$work/shots/$step" >"$log" 2>&1
     local code=$?
     if [ $code -ne 0 ]; then
@@ -74,8 +75,8 @@ same_hub() {
 }
 
 step_first_run() {
-    rm -f "$work"/*.hub "$work"/*.log "$work"/save-*
-    play first-run first-run.txt --fresh-data
+    rm -rf "$work"/*.hub "$work"/*.log "$work"/save-* "$data"
+    play first-run first-run.txt
     [ -f "$save" ] || fail first-run "no save file in $data"
     record_hub first-run
 }

@@ -1,6 +1,6 @@
 #include "core/ui/match/MatchScreen.h"
 
-#include "core/simulation/SimulationController.h"
+#include "core/simulation/driver/SimulationController.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
 #include "core/ui/match/GameStatusOverlay.h"

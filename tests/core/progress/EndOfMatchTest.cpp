@@ -5,8 +5,8 @@
 #include "core/progress/LevelManager.h"
 #include "core/scenes/Scenes.h"
 #include "core/simulation/GameStatus.h"
-#include "core/simulation/MatchSetup.h"
-#include "core/simulation/SimpleTeamStrategy.h"
+#include "core/simulation/ai/SimpleTeamStrategy.h"
+#include "core/simulation/driver/MatchSetup.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/ui/match/SubstitutionPanel.h"
 #include "engine/FileSystem.h"
@@ -169,6 +169,10 @@ TEST_F(EndOfMatchTest, AFailedSaveStillShowsTheReview) {
 // The test referee's fixed points take the career up one level a match: the three divisions, then the cup's six
 // games to its final, whose achievements come with the match after it.
 TEST_F(EndOfMatchTest, ACareerClimbsToTheCupFinalAndItsSaveLoadsBack) {
+    GameDataUtil::AllowTestReferee(true);
+    struct Disallow {
+        ~Disallow() { GameDataUtil::AllowTestReferee(false); }
+    } disallow;
     Data().Player->Name = GameDataUtil::TestRefereeName();
     std::vector<GameType> types;
     int finalMatch = 0;

@@ -3,17 +3,16 @@
 #include "core/career/GameDataController.h"
 #include "core/career/GameDataDump.h"
 #include "core/career/GameDataSerializer.h"
-#include "core/career/InterviewSceneController.h"
 #include "core/logs/LogsManager.h"
 #include "core/navigation/SceneLoader.h"
 #include "core/progress/LevelManager.h"
-#include "core/scenes/InterviewScene.h"
+
 #include "core/scenes/Scenes.h"
-#include "core/scenes/ScreenScenes.h"
 #include "core/simulation/GameStatus.h"
-#include "core/simulation/MatchSetup.h"
-#include "core/simulation/SimpleTeamStrategy.h"
-#include "core/simulation/SimulationController.h"
+#include "core/simulation/ai/SimpleTeamStrategy.h"
+#include "core/simulation/driver/MatchSetup.h"
+#include "core/simulation/driver/SimulationController.h"
+#include "core/ui/InterviewSceneController.h"
 #include "core/ui/match/SubstitutionPanel.h"
 #include "engine/Clock.h"
 #include "engine/FileSystem.h"
@@ -65,8 +64,7 @@ protected:
         store = nullptr;
         runtime.reset();
         runtime = std::make_unique<Engine::HeadlessRuntime>(Engine::HeadlessRuntime::Options{folder});
-        runtime->RegisterScene(Core::SceneLoader::Interview, Core::BuildInterviewScene);
-        runtime->RegisterScene(Core::SceneLoader::Game, Core::BuildGameScene);
+        Core::RegisterScenes(*runtime);
         runtime->LoadSceneNow("Start", [](Engine::Scene& scene) { Core::AddSceneServices(scene); });
         runtime->Step();
         store = runtime->FindComponent<Core::GameDataController>(true);
