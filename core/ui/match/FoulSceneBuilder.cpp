@@ -29,7 +29,8 @@ using Style::Weight;
 constexpr Engine::Color RowColor = Palette::NavyLight;
 constexpr Engine::Color HintColor = Palette::Orange;
 
-// The panels are dense: their captions and labels may shrink further than the screens' own.
+// The panel is dense: the small face in the players' rows and the possession columns, one-line captions there, and
+// the compact caption throughout; its labels shrink as far as the kit allows.
 constexpr Style::ButtonLook DecisionLook{.Face = Style::ButtonFace::Small, .Compact = true, .CaptionSize = 28};
 constexpr Style::ButtonLook ResumeLook{.Face = Style::ButtonFace::Small, .Compact = true, .CaptionSize = 30};
 constexpr Style::ButtonLook ControlLook{
