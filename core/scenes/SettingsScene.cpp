@@ -20,13 +20,18 @@ constexpr float RowWidth = 1120;
 constexpr float RowHeight = 160;
 
 // One row of the settings: the whole card is the control, with a glyph on the left and the label beside it.
-Node* Row(Node* parent, const std::string& name, const std::string& glyph, const std::string& labelKey, float y) {
-    Node* row = Style::Card(parent, name, {0, y, RowWidth, RowHeight});
-    row->AddButton();
-    Node* icon = Style::Box(row, "IconBack", {36, 32, 96, 96}, Palette::NavyLighter, 48);
-    Style::Picture(icon, "Icon", glyph, {18, 18, 60, 60});
-    Style::KeyLabel(row, "Label", labelKey, {168, 0, 520, RowHeight}, Style::HeadingSize, Palette::White);
-    return row;
+struct RowParts {
+    Node* Root = nullptr;
+    Node* Icon = nullptr;
+};
+RowParts Row(Node* parent, const std::string& name, const std::string& glyph, const std::string& labelKey, float y) {
+    RowParts parts;
+    parts.Root = Style::Card(parent, name, {0, y, RowWidth, RowHeight});
+    parts.Root->AddButton();
+    Node* icon = Style::Box(parts.Root, "IconBack", {36, 32, 96, 96}, Palette::NavyLighter, 48);
+    parts.Icon = Style::Picture(icon, "Icon", glyph, {18, 18, 60, 60});
+    Style::KeyLabel(parts.Root, "Label", labelKey, {168, 0, 520, RowHeight}, Style::HeadingSize, Palette::White);
+    return parts;
 }
 
 UI::SwitchButton* AddSwitch(Node* row) {
@@ -53,20 +58,21 @@ void BuildSettingsScene(Engine::Scene& scene) {
     Node* rows = root->AddChild("Rows");
     rows->Anchor({0.5f, 0}, {0, 590}, {RowWidth, 3 * RowHeight + 2 * 40});
 
-    Node* sound = Row(rows, "Sound", "Sprites/UI/Glyphs/SoundOn", "SOUND_SETTING", 0);
+    Node* sound = Row(rows, "Sound", "Sprites/UI/Glyphs/SoundOn", "SOUND_SETTING", 0).Root;
     controller->Sound = AddSwitch(sound);
     sound->GetButton()->AddListener([controller] { controller->ToggleSwitch(controller->Sound); });
 
-    Node* vibration = Row(rows, "Vibration", "Sprites/UI/Glyphs/Vibration", "VIBRATION_SETTING", RowHeight + 40);
+    Node* vibration = Row(rows, "Vibration", "Sprites/UI/Glyphs/Vibration", "VIBRATION_SETTING", RowHeight + 40).Root;
     controller->Vibration = AddSwitch(vibration);
     vibration->GetButton()->AddListener([controller] { controller->ToggleSwitch(controller->Vibration); });
 
     // The language row shows the current language's own icon where the other rows have their glyph.
-    Node* language = Row(rows, "Language", "", "LANGUAGE_SETTING", 2 * (RowHeight + 40));
+    RowParts languageRow = Row(rows, "Language", "", "LANGUAGE_SETTING", 2 * (RowHeight + 40));
+    Node* language = languageRow.Root;
     language->AddComponent<Audio::ButtonClick>();
     Style::KeyLabel(language, "Value", "LANGUAGE_NAME", {RowWidth - 400, 0, 336, RowHeight}, Style::HeadingSize,
                     Palette::OrangeLight, Engine::TextAlign::Right);
-    controller->LanguageIcon = language->Find("IconBack/Icon");
+    controller->LanguageIcon = languageRow.Icon;
     controller->LanguageIcon->SetRect(0, 0, 96, 96);
     language->GetButton()->AddListener([controller] { controller->ChangeLanguage(); });
 

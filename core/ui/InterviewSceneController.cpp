@@ -8,6 +8,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/navigation/SceneLoader.h"
 #include "core/ui/OverlayCanvas.h"
+#include "core/util/CommonColors.h"
 #include "core/util/Utils.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -129,7 +130,7 @@ void InterviewSceneController::Begin() {
     if (PlayerIcon)
         if (auto icon = PlayerUtils::LoadPlayerIcon(data->Player->TypeIndex)) {
             PlayerIcon->sprite = std::move(icon);
-            PlayerIcon->color = Engine::Color::Rgb(0xFFFFFF);
+            PlayerIcon->color = Util::CommonColors::White();
         }
     if (PlayerName) PlayerName->SetText(Engine::EscapeMarkup(data->Player->Name.value_or("")));
     if (InterviewPanel) InterviewPanel->Show();

@@ -1,5 +1,6 @@
 #include "core/util/TextUtils.h"
 
+#include "core/util/CommonColors.h"
 #include "core/util/Utils.h"
 #include "engine/RichText.h"
 #include "engine/Utf8.h"
@@ -26,7 +27,7 @@ std::string TextUtils::GetPrettyNickNameText(const std::string& text) {
 }
 
 std::string TextUtils::GetNewsText(const std::string& text, const std::string& refereeName) {
-    return ReplaceAll(text, "${referee}", ToColor(Engine::EscapeMarkup(refereeName), "#FFA500"));
+    return ReplaceAll(text, "${referee}", ToColor(Engine::EscapeMarkup(refereeName), CommonColors::REFEREE));
 }
 
 std::string TextUtils::GetFoulText(const std::optional<FoulTextPerson>& defender,

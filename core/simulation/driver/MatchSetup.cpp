@@ -18,6 +18,7 @@
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/simulation/teams/UsedPlayersData.h"
+#include "core/util/CommonColors.h"
 #include "engine/Node.h"
 
 #include <string>
@@ -55,7 +56,7 @@ Player* MakePlayer(Engine::Node* parent, const std::string& name, float cell) {
     player->Number = Label(node, "Number", {0, shirt * 0.06f}, {shirt * 0.7f, shirt * 0.4f}, shirt * 0.36f);
     player->Number->GetText()->bold = true;
     player->Name = Label(node, "Name", {0, shirt * 0.62f}, {cell * 3.2f, cell * 0.5f}, cell * 0.42f);
-    player->Name->GetText()->color = Engine::Color::Rgb(0xFFFFFF, Player::NonFocusNameOpacity);
+    player->Name->GetText()->color = Util::CommonColors::White(Player::NonFocusNameOpacity);
     player->SuperStarIcon = Child(node, "Star", {shirt * 0.42f, -shirt * 0.38f}, {cell * 0.5f, cell * 0.5f});
     player->SuperStarIcon->AddImage().sprite = Engine::Resources::LoadSprite("Sprites/Icons/SuperStar");
     player->InjuryIcon = Child(node, "Injury", {-shirt * 0.42f, -shirt * 0.38f}, {cell * 0.5f, cell * 0.5f});

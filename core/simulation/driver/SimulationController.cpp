@@ -39,6 +39,7 @@
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/util/CommonColors.h"
 #include "core/util/Utils.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -269,7 +270,7 @@ Engine::Task SimulationController::StartProcessingGameFinish() {
     if (winner && WinnersOverlayPanel) {
         std::string tournament =
             localizationManager ? Match.Teams->GetGameInfo()->GetTournamentKind(*localizationManager, *career) : "";
-        SetLabel(WinnersLabel, GetText("WINNERS_TITLE", {"#FF8C00", GetText(*winner), tournament}));
+        SetLabel(WinnersLabel, GetText("WINNERS_TITLE", {Util::CommonColors::ORANGE, GetText(*winner), tournament}));
         winnersPending = true;
         SetShown(WinnersOverlayPanel, true);
     } else {
