@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioController.h"
 #include "core/audio/VibrationController.h"
+#include "core/career/CareerSaving.h"
 #include "core/career/EmailDataController.h"
 #include "core/career/GameDataController.h"
 #include "core/career/GameDataFixer.h"
@@ -86,6 +87,7 @@ SceneServices AddSceneServices(Engine::Scene& scene) {
     // sits on its own node, because claiming one moves its whole top node under the persistent root.
     root->AddChild("GameDataController")->AddComponent<GameDataController>();
     root->AddChild("GameDataFixer")->AddComponent<GameDataFixer>();
+    root->AddChild("CareerSaveOnSuspend")->AddComponent<CareerSaveOnSuspend>();
     root->AddChild("LevelManager")->AddComponent<LevelManager>();
     root->AddChild("StatisticsDataController")->AddComponent<StatisticsDataController>();
     root->AddChild("NewspaperDataController")->AddComponent<NewspaperDataController>();

@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioController.h"
 #include "core/audio/VibrationController.h"
+#include "core/career/CareerSaving.h"
 #include "core/career/EmailDataController.h"
 #include "core/career/GameDataController.h"
 #include "core/career/InterviewDataController.h"
@@ -358,7 +359,10 @@ void SimulationController::TakeLevelUp() {
     if (!levelUpOffered || levelUpAnswered) return;
     levelUpAnswered = true;
     SetShown(LevelUpOverlayPanel, false);
-    if (GameData* data = Career()) CareerStep::TakeLevelUp(*data, levelManager);
+    if (GameData* data = Career()) {
+        CareerStep::TakeLevelUp(*data, levelManager);
+        SaveCareer(gameDataController);
+    }
     FinishAfterReview();
 }
 
@@ -366,7 +370,10 @@ void SimulationController::ContinueCurrentSeason() {
     if (!levelUpOffered || levelUpAnswered) return;
     levelUpAnswered = true;
     SetShown(LevelUpOverlayPanel, false);
-    if (GameData* data = Career()) CareerStep::ContinueCurrentSeason(*data);
+    if (GameData* data = Career()) {
+        CareerStep::ContinueCurrentSeason(*data);
+        SaveCareer(gameDataController);
+    }
     FinishAfterReview();
 }
 

@@ -1,0 +1,143 @@
+#include "ScreensFixture.h"
+
+#include "core/career/EmailData.h"
+#include "core/career/GameData.h"
+#include "core/progress/LevelManager.h"
+#include "core/scenes/InterviewScene.h"
+#include "core/ui/SampleCareer.h"
+
+namespace {
+
+using namespace Core;
+
+// Each action that changes the career, then the end of the run with no further step (no save control, no match,
+// no closed window): the next run finds the career as the action left it.
+class KeptActionsTest : public ScreensFixture {
+protected:
+    void WriteSample(bool withInterview = false) {
+        LevelManager levels(nullptr, nullptr);
+        auto career = UI::SampleCareer::Make(UI::SampleCareer::Kind::League, &levels);
+        if (withInterview)
+            career->Interview = std::make_shared<InterviewData>(InterviewData{InterviewKind::MatchFixingGames});
+        ASSERT_TRUE(
+            Engine::FileSystem::WriteAtomic(GameDataController::SaveFileName, GameDataSerializer::Write(*career)));
+        Restart();
+        runtime->RegisterScene("Interview", BuildInterviewScene);
+    }
+    void OpenHub() {
+        WriteSample();
+        Load("Game", 3);
+    }
+    // The run ends as a killed process ends: nothing more of it runs.
+    std::shared_ptr<GameData> KilledAndStartedAgain() {
+        runtime.reset();
+        Restart();
+        Load("MainMenu", 2);
+        return Store()->Data;
+    }
+};
+
+TEST_F(KeptActionsTest, APurchase) {
+    OpenHub();
+    const int32_t money = Store()->Data->Statistics->Money;
+    ASSERT_FALSE(Store()->Data->Shop->SmartPhone->IsBought);
+    Tap("Game/Sections/ShopButton");
+    Tap("Game/ShopPanel/Overlay/Panel/Body/Pages/Page1/SMARTPHONE");
+    Tap("Game/ShopBuyDialog/Panel/Ok");
+    auto data = KilledAndStartedAgain();
+    EXPECT_TRUE(data->Shop->SmartPhone->IsBought);
+    EXPECT_EQ(data->Statistics->Money, money - data->Shop->SmartPhone->Cost);
+}
+
+TEST_F(KeptActionsTest, AnEMailAnswerAndWhatTheViewSaysOfIt) {
+    OpenHub();
+    const std::string list = "Game/EmailsPanel/Overlay/Panel/Body/EmailsList/Content/Email1";
+    const std::string view = "Game/EmailsPanel/Overlay/Panel/Body/EmailView/";
+    Tap("Game/Sections/EmailsButton");
+    Tap(list);
+    ASSERT_TRUE(Shown(view + "RejectButton"));
+    EXPECT_FALSE(Shown(view + "Outcome")) << "an open offer has no outcome yet";
+    Tap(view + "RejectButton");
+    EXPECT_FALSE(Shown(view + "RejectButton"));
+    EXPECT_EQ(Text(view + "Outcome"), "Rejected");
+
+    auto data = KilledAndStartedAgain();
+    EXPECT_EQ(data->Emails->back()->SelectedAction, EmailActionKind::Reject);
+
+    // An offer settled with no answer says so.
+    data->Emails->back()->SelectedAction = EmailActionKind::None;
+    data->Emails->back()->SetProcessed(true);
+    ASSERT_TRUE(Store()->Save());
+    Load("Game", 3);
+    Tap("Game/Sections/EmailsButton");
+    Tap(list);
+    EXPECT_FALSE(Shown(view + "AcceptButton"));
+    EXPECT_EQ(Text(view + "Outcome"), "Settled");
+}
+
+TEST_F(KeptActionsTest, AnInterviewAnswer) {
+    WriteSample(true);
+    Load("Interview", 3);
+    ASSERT_TRUE(Store()->Data->Interview);
+    const int32_t before = Store()->Data->Statistics->SocialNetworkSubscribers;
+    Tap("Interview/InterviewPanel/LeftButton");
+    ASSERT_TRUE(Shown("Interview/InterviewResultPanel"));
+    const int32_t after = Store()->Data->Statistics->SocialNetworkSubscribers;
+    auto data = KilledAndStartedAgain();
+    EXPECT_EQ(data->Statistics->SocialNetworkSubscribers, after);
+    EXPECT_NE(after, before) << "the answer changed the audience";
+}
+
+TEST_F(KeptActionsTest, ASettingOfACareer) {
+    OpenHub();
+    ASSERT_TRUE(Store()->Data->Settings->Sound);
+    Load("Settings", 2);
+    Tap("Settings/Rows/Sound");
+    ASSERT_FALSE(Store()->Data->Settings->Sound);
+    EXPECT_FALSE(KilledAndStartedAgain()->Settings->Sound);
+}
+
+TEST_F(KeptActionsTest, WhatIsInMemoryWhenTheSystemSuspendsOrTheWindowCloses) {
+    for (auto kind : {Engine::InputEvent::Kind::Suspend, Engine::InputEvent::Kind::Quit}) {
+        OpenHub();
+        Store()->Data->Statistics->Money = 4'321;
+        runtime->InjectEvent({kind, {}, 0, {}});
+        runtime->Step(1);
+        EXPECT_EQ(KilledAndStartedAgain()->Statistics->Money, 4'321) << int(kind);
+    }
+}
+
+// A first run writes nothing until a referee is created: not for a setting, not when suspended.
+TEST_F(KeptActionsTest, AFirstRunWritesNoCareer) {
+    Load("MainMenu", 2);
+    Load("Settings", 2);
+    Tap("Settings/Rows/Sound");
+    runtime->InjectEvent({Engine::InputEvent::Kind::Suspend, {}, 0, {}});
+    runtime->Step(1);
+    EXPECT_FALSE(Saved());
+    KilledAndStartedAgain();
+    EXPECT_FALSE(Interactable("MainMenu/Menu/ContinueButton"));
+    Tap("MainMenu/Menu/NewGameButton");
+    EXPECT_EQ(SceneName(), "PlayerCreation") << "no career to replace, so no question";
+}
+
+// Starting anew and going back from the creation leaves the saved career to continue, on disk and in the menu.
+TEST_F(KeptActionsTest, BackFromANewCareersCreation) {
+    OpenHub();
+    const std::string name = Store()->Data->Player->Name.value_or("");
+    Load("MainMenu", 2);
+    Tap("MainMenu/Menu/NewGameButton");
+    Tap("MainMenu/NewGameConfirmationDialog/Panel/Ok", 3);
+    ASSERT_EQ(SceneName(), "PlayerCreation");
+    ASSERT_TRUE(Store()->Data->IsDefault());
+    Load("Settings", 2);
+    Tap("Settings/Rows/Sound");
+    EXPECT_EQ(Saved()->Player->Name, name) << "a setting touched meanwhile does not overwrite the career";
+    Load("PlayerCreation", 2);
+    Tap("PlayerCreation/PlayerNamePanel/BackButton", 3);
+    ASSERT_EQ(SceneName(), "MainMenu");
+    EXPECT_TRUE(Interactable("MainMenu/Menu/ContinueButton"));
+    EXPECT_EQ(Store()->Data->Player->Name, name);
+}
+
+} // namespace
