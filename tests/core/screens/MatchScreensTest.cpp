@@ -3,7 +3,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/scenes/Scenes.h"
 #include "core/scenes/ScreenScenes.h"
-#include "core/simulation/MatchSetup.h"
+#include "core/simulation/driver/MatchSetup.h"
 #include "core/simulation/teams/Coach.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
