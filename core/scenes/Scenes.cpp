@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioController.h"
 #include "core/audio/VibrationController.h"
+#include "core/career/CareerEvents.h"
 #include "core/career/CareerSaving.h"
 #include "core/career/GameDataController.h"
 #include "core/career/GameDataFixer.h"
@@ -94,6 +95,7 @@ SceneServices AddSceneServices(Engine::Scene& scene) {
     root->AddChild("GameDataController")->AddComponent<GameDataController>();
     root->AddChild("GameDataFixer")->AddComponent<GameDataFixer>();
     root->AddChild("CareerSaveOnSuspend")->AddComponent<CareerSaveOnSuspend>();
+    root->AddChild("CareerEvents")->AddComponent<CareerEvents>();
     root->AddChild("LevelManager")->AddComponent<LevelManager>();
     root->AddChild("StatisticsDataController")->AddComponent<StatisticsDataController>();
     root->AddChild("NewspaperDataController")->AddComponent<NewspaperDataController>();

@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioController.h"
 #include "core/audio/VibrationController.h"
+#include "core/career/CareerEvents.h"
 #include "core/career/CareerSaving.h"
 #include "core/career/GameDataController.h"
 #include "core/career/life/EmailDataController.h"
@@ -287,12 +288,16 @@ Engine::Task SimulationController::StartProcessingGameFinish() {
 void SimulationController::UpdateGameData() {
     GameData* data = Career();
     if (!data) return;
+    achievementsBefore = CareerEvents::UnlockedAchievements(*data);
+    levelBeforeStep = data->Player->Level;
     // Points, status, judging style, achievements and shop earnings; then the season or the cup; then the save.
     data->ProcessGameEnd(matchResult, levelManager);
     // What the articles and the interview need from before the career step: the level, the team knocked out.
     if (auto* newspaper = Find<NewspaperDataController>(true))
         newspaper->RememberMatchResult(matchResult, *teamsController->GetGameInfo());
     CareerStep::RecordResult(*data, matchResult, *teamsController->GetGameInfo());
+    // The cup's result is stored only now: the final's own achievements unlock with it, not a match later.
+    data->UpdateAchievements(matchResult);
     gameDataController->Save();
 }
 
@@ -378,6 +383,12 @@ void SimulationController::ContinueCurrentSeason() {
 }
 
 void SimulationController::FinishAfterReview() {
+    // What the hub tells next: the level the step changed, the achievements the match unlocked.
+    GameData* data = Career();
+    if (auto* events = Find<CareerEvents>(true); events && data) {
+        events->NoteLevelChange(levelBeforeStep, data->Player->Level);
+        events->NoteUnlocked(achievementsBefore, CareerEvents::UnlockedAchievements(*data));
+    }
     GenerateNextGame();
     if (sceneLoader) sceneLoader->LoadInterview();
 }

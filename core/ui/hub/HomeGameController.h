@@ -10,6 +10,7 @@ class Node;
 }
 
 namespace Core {
+struct GameData;
 class GameDataController;
 namespace Localization {
 class LocalizationManager;
@@ -33,6 +34,10 @@ public:
     Engine::Node* NextGameKindLabel = nullptr;
     Engine::Node* RegionIcon = nullptr;
     ConfirmationDialog* GameEndDialog = nullptr;
+    // A promotion or a drop, told once on the way back from the match: the reason and the new level's goal.
+    ConfirmationDialog* LevelChangeDialog = nullptr;
+    Engine::Node* LevelChangeTitle = nullptr;
+    Engine::Node* LevelChangeText = nullptr;
     // Beyond the fixed elements: the referee's picture, level line, money and subscribers, the next game's
     // audience and shirts, and the notice that a save failed or succeeded.
     Engine::Node* PlayerIcon = nullptr;
@@ -60,8 +65,11 @@ public:
 
     // A short message over the hub, in green or, for a failure, in red.
     void ShowNotice(const std::string& key, bool failed);
+    void ShowNoticeText(const std::string& text, bool failed);
 
 private:
+    void TellCareerEvents(const GameData& data);
+
     GameDataController* gameDataController = nullptr;
     Localization::LocalizationManager* localizationManager = nullptr;
     float noticeLeft = 0;

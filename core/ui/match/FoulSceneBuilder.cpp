@@ -208,6 +208,7 @@ GameEndOverviewPanel* BuildGameEndOverview(Engine::Node* screen) {
     progress->SetRect(160, 230, 1360, 90);
     panel->NextLevelPointsPanel = progress;
     panel->AchievedPointsLabel = Text(progress, "AchievedPoints", 30, {0, 0, 1360, 48});
+    panel->PointsNoteLabel = Text(progress, "PointsNote", 26, {420, 0, 940, 48}, Engine::TextAlign::Right);
     auto* slider = progress->AddComponent<DeltaSlider>();
     slider->NegativeDeltaSlider = Bar(progress, "Loss", Palette::PointsLoss, Palette::PointsTrack);
     slider->PositiveDeltaSlider = Bar(progress, "Gain", Palette::PointsGain, Palette::Transparent);

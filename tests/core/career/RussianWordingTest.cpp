@@ -2,7 +2,7 @@
 #include "core/career/CharityEmailData.h"
 #include "core/career/CharitySuccessEmailData.h"
 #include "core/career/GameData.h"
-#include "core/career/InterviewSceneController.h"
+#include "core/ui/InterviewSceneController.h"
 #include "core/career/RefereeConflictAnswerEmailData.h"
 #include "core/career/RefereeConflictEmailData.h"
 #include "core/localization/LocalizationManager.h"

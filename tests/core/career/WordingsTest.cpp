@@ -1,5 +1,5 @@
 #include "core/career/GameData.h"
-#include "core/career/InterviewSceneController.h"
+#include "core/ui/InterviewSceneController.h"
 #include "core/localization/TextTables.h"
 #include "core/util/TextUtils.h"
 #include "engine/Random.h"

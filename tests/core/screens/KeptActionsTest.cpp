@@ -1,10 +1,17 @@
 #include "ScreensFixture.h"
 
+#include "core/career/CareerEvents.h"
 #include "core/career/EmailData.h"
 #include "core/career/GameData.h"
 #include "core/progress/LevelManager.h"
 #include "core/scenes/InterviewScene.h"
+#include "core/ui/ConfirmationDialog.h"
 #include "core/ui/SampleCareer.h"
+#include "core/ui/hub/AchievementItem.h"
+#include "core/ui/hub/AchievementItemInfoDialog.h"
+#include "core/ui/hub/HomeGameController.h"
+
+#include <functional>
 
 namespace {
 
@@ -138,6 +145,54 @@ TEST_F(KeptActionsTest, BackFromANewCareersCreation) {
     ASSERT_EQ(SceneName(), "MainMenu");
     EXPECT_TRUE(Interactable("MainMenu/Menu/ContinueButton"));
     EXPECT_EQ(Store()->Data->Player->Name, name);
+}
+
+// Back on the hub after a match: a level change gets its own dialog with the reason and the new goal, and the
+// match's achievements a toast; a locked achievement tells how to earn it.
+TEST_F(KeptActionsTest, TheHubTellsWhatTheMatchChanged) {
+    WriteSample();
+    Load("MainMenu", 2);
+    auto* events = runtime->FindComponent<CareerEvents>(true);
+    ASSERT_TRUE(events);
+    events->NoteLevelChange(2, 3);
+    events->NoteUnlocked({"FIRST_GAME"}, {"FIRST_GAME", "NO_CORRUPTION", "SEASON"});
+    Load("Game", 3);
+    auto* hub = runtime->FindComponent<UI::HomeGameController>(true);
+    ASSERT_TRUE(hub && hub->LevelChangeDialog);
+    EXPECT_TRUE(hub->LevelChangeDialog->GetNode()->IsActiveInHierarchy());
+    EXPECT_EQ(hub->LevelChangeTitle->GetText()->GetPlainText(), "Promoted!");
+    const std::string text = hub->LevelChangeText->GetText()->GetPlainText();
+    EXPECT_NE(text.find("level 3"), std::string::npos) << text;
+    EXPECT_NE(text.find("300"), std::string::npos) << "the new level's goal: " << text;
+    EXPECT_EQ(Text("Game/SaveNotice/Text"), "Achievement unlocked: Clean hands, Full season") << "each one once";
+
+    // Told once: the next visit to the hub is quiet.
+    Load("MainMenu", 2);
+    Load("Game", 3);
+    hub = runtime->FindComponent<UI::HomeGameController>(true);
+    EXPECT_FALSE(hub->LevelChangeDialog->GetNode()->IsActiveInHierarchy());
+    EXPECT_FALSE(Shown("Game/SaveNotice"));
+
+    events->NoteLevelChange(3, 2);
+    Load("Game", 3);
+    hub = runtime->FindComponent<UI::HomeGameController>(true);
+    EXPECT_EQ(hub->LevelChangeTitle->GetText()->GetPlainText(), "Down a level");
+
+    std::function<Engine::Node*(Engine::Node*)> named = [&](Engine::Node* node) -> Engine::Node* {
+        if (node->GetName() == "TOP_BLOGGER") return node;
+        for (const auto& child : node->GetChildren())
+            if (Engine::Node* found = named(child.get())) return found;
+        return nullptr;
+    };
+    Engine::Node* card = named(runtime->GetScene()->Root());
+    ASSERT_TRUE(card);
+    auto* item = card->GetComponent<UI::AchievementItem>();
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(card->GetButton()->interactable) << "a locked one can be tapped";
+    item->ShowInfo();
+    auto* info = runtime->FindComponent<UI::AchievementItemInfoDialog>(true);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->Description->GetText()->GetPlainText(), "Reach a million subscribers.");
 }
 
 } // namespace
