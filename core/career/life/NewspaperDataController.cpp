@@ -144,9 +144,12 @@ std::vector<std::shared_ptr<NewspaperData>> NewspaperDataController::GetCandidat
 void NewspaperDataController::GenerateNewsAfterGame(const MatchResult& matchResult) {
     auto candidates = GetCandidates(matchResult);
     if (candidates.empty()) return;
-    auto article = Util::Utils::TakeRandom(candidates);
-    // The same story, told in one of its wordings.
-    const int wording = Engine::Random::Range(1, Util::TextUtils::Wordings + 1);
+    // One draw picks the story and the wording it is told in, so the draws after it are those a story alone
+    // would leave.
+    constexpr int Wordings = Util::TextUtils::Wordings;
+    const int pick = Engine::Random::Range(0, int(candidates.size()) * Wordings);
+    auto article = candidates[size_t(pick / Wordings)];
+    const int wording = pick % Wordings + 1;
     article->TitleKey = Util::TextUtils::WordingKey(article->TitleKey.value_or(""), wording);
     article->ContentKey = Util::TextUtils::WordingKey(article->ContentKey.value_or(""), wording);
     Data().AddNews(std::move(article));

@@ -78,13 +78,15 @@ void HomeGameController::TellCareerEvents(const GameData& data) {
     auto* events = Find<CareerEvents>(true);
     if (!events) return;
     const auto& texts = *localizationManager;
-    if (auto change = events->TakeLevelChange(); change && LevelChangeDialog) {
+    if (auto change = events->TakeLevelChange(); change && LevelChangeNotice) {
         const bool up = change->Reason == CareerEvents::LevelChangeReason::Promotion;
         const LevelInfo level = LevelManager(gameDataController, localizationManager).GetLevelInfo(change->To);
         SetText(LevelChangeTitle, texts.GetText(up ? "LEVEL_UP_DIALOG_TITLE" : "LEVEL_DOWN_DIALOG_TITLE"));
         SetText(LevelChangeText, texts.GetText(up ? "LEVEL_UP_DIALOG_TEXT" : "LEVEL_DOWN_DIALOG_TEXT", change->To) +
                                      "\n\n" + level.Description);
-        LevelChangeDialog->Show();
+        LevelChangeNotice->SetActive(true);
+        if (auto* animator = LevelChangeNotice->GetAnimator()) animator->SetTrigger("Activate");
+        levelChangeLeft = LevelChangeSeconds;
     }
     // The match's achievements, named in one toast.
     std::string titles;
@@ -106,6 +108,10 @@ void HomeGameController::OnFrame() {
             shownSubscribers = statistics.SocialNetworkSubscribers;
             SetText(SubscribersLabel, Util::Utils::ToPrettyNumber(shownSubscribers));
         }
+    }
+    if (levelChangeLeft > 0) {
+        levelChangeLeft -= Engine::Time::DeltaTime();
+        if (levelChangeLeft <= 0 && LevelChangeNotice) LevelChangeNotice->SetActive(false);
     }
     if (noticeLeft <= 0) return;
     noticeLeft -= Engine::Time::DeltaTime();

@@ -27,6 +27,7 @@ class HomeGameController : public Engine::Component {
 public:
     static constexpr const char* AmericaFlag = "Sprites/Basketball/America Flag/America";
     static constexpr float NoticeSeconds = 2.5f;
+    static constexpr float LevelChangeSeconds = 6.0f;
 
     Engine::Node* PlayerNameLabel = nullptr;
     Engine::Node* NextGamePanel = nullptr;
@@ -34,8 +35,9 @@ public:
     Engine::Node* NextGameKindLabel = nullptr;
     Engine::Node* RegionIcon = nullptr;
     ConfirmationDialog* GameEndDialog = nullptr;
-    // A promotion or a drop, told once on the way back from the match: the reason and the new level's goal.
-    ConfirmationDialog* LevelChangeDialog = nullptr;
+    // A promotion or a drop, told once on the way back from the match: the reason and the new level's goal. A
+    // card that takes no taps and leaves by itself, so it never stands in the way.
+    Engine::Node* LevelChangeNotice = nullptr;
     Engine::Node* LevelChangeTitle = nullptr;
     Engine::Node* LevelChangeText = nullptr;
     // Beyond the fixed elements: the referee's picture, level line, money and subscribers, the next game's
@@ -73,6 +75,7 @@ private:
     GameDataController* gameDataController = nullptr;
     Localization::LocalizationManager* localizationManager = nullptr;
     float noticeLeft = 0;
+    float levelChangeLeft = 0;
     int32_t shownMoney = 0;
     int32_t shownSubscribers = 0;
 };

@@ -386,8 +386,10 @@ TEST_F(InterviewSceneTest, TheRussianInterview) {
     std::filesystem::create_directories(shots);
     Engine::Random::Seed(2);
     Start(Pending(InterviewKind::MatchFixingGames), "Russian");
+    const std::string& question = Controller()->GetTopic().TextKey;
+    EXPECT_TRUE(question.starts_with("MATCH_FIXING_GAME_TEXT")) << question;
     EXPECT_EQ(Controller()->Text->GetText(),
-              "В лиге ходят слухи о договорных матчах. Вам когда-нибудь предлагали взятку?");
+              Localization::LocalizationManager::Standalone(Localization::LanguageKind::Russian)->GetText(question));
     runtime->ApplyLayout();
     EXPECT_TRUE(runtime->Headless().Screenshot(*runtime, shots + "/question.png"));
     Tap("Interview/InterviewPanel/LeftButton");

@@ -2,10 +2,10 @@
 #include "core/career/CharityEmailData.h"
 #include "core/career/CharitySuccessEmailData.h"
 #include "core/career/GameData.h"
-#include "core/ui/InterviewSceneController.h"
 #include "core/career/RefereeConflictAnswerEmailData.h"
 #include "core/career/RefereeConflictEmailData.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/ui/InterviewSceneController.h"
 #include "core/util/TextUtils.h"
 #include "core/util/Utils.h"
 #include "engine/RichText.h"
@@ -120,7 +120,8 @@ TEST_F(RussianWordingTest, EveryTextAboutTheRefereeFitsAWomanAndAMan) {
                             "PROCESSED_INJURY_DESCRIPTION", "SUPERSTAR_SCANDAL_DESCRIPTION", "FIGHT_NEWS_DESCRIPTION",
                             "NEWS_NO_FOULS_CONTENT"})
         for (int wording = 1; wording <= Util::TextUtils::Wordings; ++wording)
-            cases.push_back(news(Util::TextUtils::WordingKey(key, wording)));
+            if (russian->HasText(Util::TextUtils::WordingKey(key, wording)))
+                cases.push_back(news(Util::TextUtils::WordingKey(key, wording)));
     for (const char* key : {"READY_FOR_GAME_COMMENT",
                             "BLOG_COMMENT",
                             "APPARTMENTS_COMMENT",

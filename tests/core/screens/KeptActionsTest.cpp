@@ -158,8 +158,12 @@ TEST_F(KeptActionsTest, TheHubTellsWhatTheMatchChanged) {
     events->NoteUnlocked({"FIRST_GAME"}, {"FIRST_GAME", "NO_CORRUPTION", "SEASON"});
     Load("Game", 3);
     auto* hub = runtime->FindComponent<UI::HomeGameController>(true);
-    ASSERT_TRUE(hub && hub->LevelChangeDialog);
-    EXPECT_TRUE(hub->LevelChangeDialog->GetNode()->IsActiveInHierarchy());
+    ASSERT_TRUE(hub && hub->LevelChangeNotice);
+    EXPECT_TRUE(Shown("Game/LevelChangeNotice"));
+    runtime->ApplyLayout();
+    Engine::Node* hit = runtime->HitTest(hub->LevelChangeNotice->GetWorldRect().Center());
+    EXPECT_TRUE(hit != hub->LevelChangeNotice && hit != hub->LevelChangeTitle && hit != hub->LevelChangeText)
+        << "it takes no taps";
     EXPECT_EQ(hub->LevelChangeTitle->GetText()->GetPlainText(), "Promoted!");
     const std::string text = hub->LevelChangeText->GetText()->GetPlainText();
     EXPECT_NE(text.find("level 3"), std::string::npos) << text;
@@ -170,13 +174,15 @@ TEST_F(KeptActionsTest, TheHubTellsWhatTheMatchChanged) {
     Load("MainMenu", 2);
     Load("Game", 3);
     hub = runtime->FindComponent<UI::HomeGameController>(true);
-    EXPECT_FALSE(hub->LevelChangeDialog->GetNode()->IsActiveInHierarchy());
+    EXPECT_FALSE(Shown("Game/LevelChangeNotice"));
     EXPECT_FALSE(Shown("Game/SaveNotice"));
 
     events->NoteLevelChange(3, 2);
     Load("Game", 3);
     hub = runtime->FindComponent<UI::HomeGameController>(true);
     EXPECT_EQ(hub->LevelChangeTitle->GetText()->GetPlainText(), "Down a level");
+    runtime->Step(int(UI::HomeGameController::LevelChangeSeconds * 60) + 2);
+    EXPECT_FALSE(Shown("Game/LevelChangeNotice")) << "it leaves by itself";
 
     std::function<Engine::Node*(Engine::Node*)> named = [&](Engine::Node* node) -> Engine::Node* {
         if (node->GetName() == "TOP_BLOGGER") return node;
