@@ -4,7 +4,6 @@
 #include "core/career/EmailData.h"
 #include "core/career/GameData.h"
 #include "core/progress/LevelManager.h"
-#include "core/scenes/InterviewScene.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/SampleCareer.h"
 #include "core/ui/hub/AchievementItem.h"
@@ -29,7 +28,6 @@ protected:
         ASSERT_TRUE(
             Engine::FileSystem::WriteAtomic(GameDataController::SaveFileName, GameDataSerializer::Write(*career)));
         Restart();
-        runtime->RegisterScene("Interview", BuildInterviewScene);
     }
     void OpenHub() {
         WriteSample();
