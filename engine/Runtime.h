@@ -68,6 +68,10 @@ public:
     int RunLoop();
     void Quit(int exitCode = 0);
     bool IsQuitRequested() const { return quitRequested; }
+    // Listeners run, in the order added, when the window closes or the system suspends or ends the game.
+    int AddSuspendListener(std::function<void()> listener);
+    void RemoveSuspendListener(int id);
+    void NotifySuspend();
     int ExitCode() const { return exitCode; }
 
     // Input.
@@ -166,6 +170,8 @@ private:
     InputDispatch input{*this};
 
     std::unique_ptr<Automation> automation;
+    std::vector<std::pair<int, std::function<void()>>> suspendListeners;
+    int nextSuspendListener = 1;
     bool quitRequested = false;
     int exitCode = 0;
     bool rethrowHookExceptions = false;

@@ -179,6 +179,15 @@ void BuildGameScene(Engine::Scene& scene) {
     Style::Picture(end.Body, "Cup", "Sprites/Basketball/Images/Cup/Cup", {0, 0, 400, 225});
     Style::KeyLabel(end.Body, "Text", "GAME_END_DIALOG_TEXT", {420, 0, 652, 340});
     home->GameEndDialog = AttachDialog<UI::ConfirmationDialog>(end);
+    Node* change = Style::Box(root, "LevelChangeNotice", {0, 0, 1200, 360}, Palette::NavyDark, 32);
+    change->Anchor({0.5f, 0.5f}, {0, 0}, {1200, 360});
+    home->LevelChangeTitle =
+        Style::Label(change, "Title", "", {48, 24, 1104, 80}, Style::HeadingSize, Palette::OrangeLight);
+    home->LevelChangeTitle->GetText()->bold = true;
+    home->LevelChangeText = Style::Label(change, "Text", "", {48, 110, 1104, 230});
+    change->AddAnimator().BindTrigger("Activate", Engine::Animator::Effect::Pop, 0.4f);
+    change->SetActive(false);
+    home->LevelChangeNotice = change;
 
     Node* notice = Style::Box(root, "SaveNotice", {0, 0, 720, 96}, Palette::Good, 48);
     notice->Anchor({0.5f, 1}, {0, -96}, {720, 96});

@@ -21,6 +21,10 @@ std::string TextUtils::GetPrettyEmailName(const std::string& text) {
     return ToLower(ReplaceAll(text, " ", ""));
 }
 
+std::string TextUtils::WordingKey(const std::string& key, int wording) {
+    return wording <= 1 ? key : key + "_" + std::to_string(wording);
+}
+
 std::string TextUtils::GetPrettyNickNameText(const std::string& text) {
     std::string separator = Utils::TakeRandom({std::string("_"), std::string("."), std::string()});
     return ToLower(ReplaceAll(text, " ", separator));

@@ -166,6 +166,10 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
         case SDL_QUIT:
             out.push_back({InputEvent::Kind::Quit, {}, 0, {}});
             break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_TERMINATING:
+            out.push_back({InputEvent::Kind::Suspend, {}, 0, {}});
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
                 impl->pointerDown = true;

@@ -4,6 +4,8 @@
 
 #include "core/audio/AudioController.h"
 #include "core/audio/VibrationController.h"
+#include "core/career/CareerEvents.h"
+#include "core/career/CareerSaving.h"
 #include "core/career/GameDataController.h"
 #include "core/career/life/EmailDataController.h"
 #include "core/career/life/InterviewDataController.h"
@@ -281,12 +283,16 @@ Engine::Task SimulationController::StartProcessingGameFinish() {
 void SimulationController::UpdateGameData() {
     GameData* data = Career();
     if (!data) return;
+    achievementsBefore = CareerEvents::UnlockedAchievements(*data);
+    levelBeforeStep = data->Player->Level;
     // Points, status, judging style, achievements and shop earnings; then the season or the cup; then the save.
     data->ProcessGameEnd(matchResult, levelManager);
     // What the articles and the interview need from before the career step: the level, the team knocked out.
     if (auto* newspaper = Find<NewspaperDataController>(true))
         newspaper->RememberMatchResult(matchResult, *Match.Teams->GetGameInfo());
     CareerStep::RecordResult(*data, matchResult, *Match.Teams->GetGameInfo());
+    // The cup's result is stored only now: the final's own achievements unlock with it, not a match later.
+    data->UpdateAchievements(matchResult);
     gameDataController->Save();
 }
 
@@ -332,7 +338,10 @@ void SimulationController::TakeLevelUp() {
     if (!levelUpOffered || levelUpAnswered) return;
     levelUpAnswered = true;
     SetShown(LevelUpOverlayPanel, false);
-    if (GameData* data = Career()) CareerStep::TakeLevelUp(*data, levelManager);
+    if (GameData* data = Career()) {
+        CareerStep::TakeLevelUp(*data, levelManager);
+        SaveCareer(gameDataController);
+    }
     FinishAfterReview();
 }
 
@@ -340,11 +349,20 @@ void SimulationController::ContinueCurrentSeason() {
     if (!levelUpOffered || levelUpAnswered) return;
     levelUpAnswered = true;
     SetShown(LevelUpOverlayPanel, false);
-    if (GameData* data = Career()) CareerStep::ContinueCurrentSeason(*data);
+    if (GameData* data = Career()) {
+        CareerStep::ContinueCurrentSeason(*data);
+        SaveCareer(gameDataController);
+    }
     FinishAfterReview();
 }
 
 void SimulationController::FinishAfterReview() {
+    // What the hub tells next: the level the step changed, the achievements the match unlocked.
+    GameData* data = Career();
+    if (auto* events = Find<CareerEvents>(true); events && data) {
+        events->NoteLevelChange(levelBeforeStep, data->Player->Level);
+        events->NoteUnlocked(achievementsBefore, CareerEvents::UnlockedAchievements(*data));
+    }
     GenerateNextGame();
     if (sceneLoader) sceneLoader->LoadInterview();
 }

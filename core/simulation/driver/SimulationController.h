@@ -214,6 +214,8 @@ private:
     // The career's record of this match, rebuilt in place so the career life recognises the one it was shown.
     MatchResult matchResult;
     bool levelUpOffered = false;
+    std::vector<std::string> achievementsBefore; // unlocked before the match's career update
+    int32_t levelBeforeStep = 0;
     bool levelUpAnswered = false;
 };
 

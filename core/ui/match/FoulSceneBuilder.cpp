@@ -179,6 +179,8 @@ GameEndOverviewPanel* BuildGameEndOverview(Engine::Node* screen) {
     panel->NextLevelPointsPanel = progress;
     panel->AchievedPointsLabel = Style::Label(progress, "AchievedPoints", "", {0, 0, 1360, 48}, 30, Palette::Text,
                                               TextAlign::Left, Style::CompactFit);
+    panel->PointsNoteLabel = Style::Label(progress, "PointsNote", "", {420, 0, 940, 48}, 26, Palette::Text,
+                                          TextAlign::Right, Style::CompactFit);
     auto* slider = progress->AddComponent<DeltaSlider>();
     slider->NegativeDeltaSlider = Bar(progress, "Loss", Palette::PointsLoss, Palette::PointsTrack);
     slider->PositiveDeltaSlider = Bar(progress, "Gain", Palette::PointsGain, Palette::Transparent);
