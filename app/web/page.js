@@ -69,6 +69,57 @@
       });
   }
 
+  // The phone's keyboard comes up for an input element, not for a canvas: this one takes the typing while the
+  // game's field has the focus. It always holds one invisible character, so that a backspace on an empty field
+  // still changes it.
+  const sentinel = '\u200b';
+  const keyboard = document.createElement('input');
+  keyboard.id = 'keyboard';
+  keyboard.setAttribute('autocomplete', 'off');
+  keyboard.setAttribute('autocapitalize', 'words');
+  keyboard.style.cssText = 'position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;border:0;padding:0;';
+  document.body.appendChild(keyboard);
+  const resetKeyboard = () => {
+    keyboard.value = sentinel;
+    keyboard.setSelectionRange(1, 1);
+  };
+  keyboard.addEventListener('input', () => {
+    const value = keyboard.value;
+    if (!value.startsWith(sentinel)) Module.ccall('courtcall_key', null, ['number'], [0]);
+    else if (value.length > sentinel.length) Module.ccall('courtcall_type', null, ['string'], [value.slice(1)]);
+    resetKeyboard();
+  });
+  // SDL listens to the window's keys and would take the typing away from the element (and type it twice).
+  for (const type of ['keypress', 'keyup']) keyboard.addEventListener(type, (event) => event.stopPropagation());
+  keyboard.addEventListener('keydown', (event) => {
+    event.stopPropagation();
+    if (event.key === 'Enter') {
+      Module.ccall('courtcall_key', null, ['number'], [1]);
+      keyboard.blur();
+    }
+  });
+  function setKeyboard(on) {
+    if (on && document.activeElement !== keyboard) {
+      resetKeyboard();
+      keyboard.focus({ preventScroll: true });
+    } else if (!on && document.activeElement === keyboard) {
+      keyboard.blur();
+    }
+  }
+  // A canvas point (1920 x 1080, letterboxed) from a point on the page.
+  function canvasPoint(clientX, clientY) {
+    const r = canvas.getBoundingClientRect();
+    const scale = Math.min(r.width / 1920, r.height / 1080);
+    return [(clientX - r.left - (r.width - 1920 * scale) / 2) / scale,
+      (clientY - r.top - (r.height - 1080 * scale) / 2) / scale];
+  }
+  window.addEventListener('touchend', (event) => {
+    const touch = event.changedTouches[0];
+    if (!touch || !Module.calledRun) return;
+    if (Module.ccall('courtcall_field_at', 'number', ['number', 'number'], canvasPoint(touch.clientX, touch.clientY)))
+      setKeyboard(true);
+  }, { capture: true, passive: true });
+
   // Browsers allow full screen, orientation lock and sound only from a user's gesture; Chrome counts touchend
   // and pointerup, not touchstart, and SDL cancels the mouse events that would follow a touch.
   let unlocked = false;
@@ -98,9 +149,14 @@
       message.style.display = text ? 'flex' : 'none';
     },
     flushStorage,
+    setKeyboard,
     storageBusy: () => syncing,
     framesPerPaint: Number(params.get('frames-per-paint')) || 1,
-    onGameStarted: () => Module.setStatus(''),
+    onRuntimeInitialized: () => performance.mark('courtcall-runtime'),
+    onGameStarted: () => {
+      performance.mark('courtcall-scene');
+      Module.setStatus('');
+    },
     onGameQuit: (code) => {
       window.courtcallExitCode = code;
     },

@@ -2,6 +2,7 @@
 
 #include "engine/Automation.h"
 #include "engine/FileSystem.h"
+#include "engine/InputField.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
@@ -57,6 +58,17 @@ void Frame(void* arg) {
                 if (Module.onFirstFrame) Module.onFirstFrame();
             });
         }
+    }
+    // A focused input field raises the phone's keyboard: the page focuses an input element of its own, whose
+    // typing comes back through courtcall_type.
+    static bool keyboardShown = false;
+    if (bool wanted = runtime.FocusedField() != nullptr; wanted != keyboardShown) {
+        keyboardShown = wanted;
+        EM_ASM(
+            {
+                if (Module.setKeyboard) Module.setKeyboard($0);
+            },
+            wanted);
     }
     if (!runtime.IsQuitRequested()) return;
     emscripten_cancel_main_loop();
@@ -121,7 +133,10 @@ EMSCRIPTEN_KEEPALIVE const char* courtcall_text(const char* path) {
     auto& runtime = Engine::Runtime::Get();
     runtime.ApplyLayout();
     Engine::Node* node = runtime.FindNode(path);
-    answer = node && node->GetText() ? node->GetText()->GetPlainText() : "";
+    answer = !node                   ? ""
+             : node->GetInputField() ? node->GetInputField()->GetText()
+             : node->GetText()       ? node->GetText()->GetPlainText()
+                                     : "";
     return answer.c_str();
 }
 
@@ -130,6 +145,25 @@ EMSCRIPTEN_KEEPALIVE const char* courtcall_scene() {
     static std::string answer;
     answer = scene ? scene->GetName() : "";
     return answer.c_str();
+}
+
+// Text typed on the page's keyboard, and its backspace (0) and enter (1) keys.
+EMSCRIPTEN_KEEPALIVE void courtcall_type(const char* text) {
+    Engine::Runtime::Get().InjectEvent({Engine::InputEvent::Kind::Text, {}, 0, text});
+}
+
+EMSCRIPTEN_KEEPALIVE void courtcall_key(int key) {
+    using Kind = Engine::InputEvent::Kind;
+    Engine::Runtime::Get().InjectEvent({key == 0 ? Kind::Backspace : Kind::Enter, {}, 0, {}});
+}
+
+// Whether a tap at this canvas point would reach an input field: the page must focus its keyboard within the
+// touch's own event, or a phone shows none.
+EMSCRIPTEN_KEEPALIVE int courtcall_field_at(double x, double y) {
+    auto& runtime = Engine::Runtime::Get();
+    runtime.ApplyLayout();
+    Engine::Node* node = runtime.HitTest({float(x), float(y)});
+    return node && node->GetInputField() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void courtcall_seed(double seed) {
