@@ -124,6 +124,7 @@
   // and pointerup, not touchstart, and SDL cancels the mouse events that would follow a touch.
   let unlocked = false;
   function onGesture() {
+    if (Module.calledRun) Module.ccall('courtcall_open_audio', null, [], []);
     const context = Module.SDL2 && Module.SDL2.audioContext;
     if (context && context.state === 'suspended') context.resume();
     if (unlocked) return;

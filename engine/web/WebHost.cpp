@@ -166,6 +166,11 @@ EMSCRIPTEN_KEEPALIVE int courtcall_field_at(double x, double y) {
     return node && node->GetInputField() ? 1 : 0;
 }
 
+// Called from the page's first touch or key: sound may start now.
+EMSCRIPTEN_KEEPALIVE void courtcall_open_audio() {
+    if (auto* window = dynamic_cast<Engine::SdlPlatform*>(&Engine::Runtime::Get().GetPlatform())) window->OpenAudio();
+}
+
 EMSCRIPTEN_KEEPALIVE void courtcall_seed(double seed) {
     Engine::Random::Seed(static_cast<std::uint64_t>(seed));
 }

@@ -182,7 +182,9 @@ async function playMatch(game) {
       await game.untilState('MatchDay/FoulOverlay', 'visible');
       await game.shot('web-foul.png');
       const page = 'MatchDay/FoulOverlay/Dialog/FoulPage/Controls/';
+      // A violation is stopped; a foul is charged to the first player as a personal one.
       if (await game.check(page + 'Interrupt', 'interactable')) await game.tap(page + 'Interrupt');
+      else await game.tap('MatchDay/FoulOverlay/Dialog/FoulPage/Player1/PersonalFoul');
       await game.tap(page + 'Resume');
       const possession = 'MatchDay/FoulOverlay/Dialog/PossessionPage/';
       await game.untilState(possession.slice(0, -1), 'visible');
@@ -284,6 +286,9 @@ async function playCareer(browser, base) {
   await game.untilState(item + '/Check', 'visible', 10);
   await game.shot('web-shop.png');
   await game.tap('Game/ShopPanel/Overlay/Panel/Close');
+  // A purchase is kept by the next save: the save control's.
+  await game.tap('Game/TopBar/SaveButton');
+  await game.untilState('Game/SaveNotice', 'visible', 10);
   const expected = await hubLabels(game);
   await game.shot('web-hub.png');
   await game.storageSettled();
