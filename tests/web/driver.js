@@ -111,7 +111,9 @@ class Game {
     if (!options.shots) return;
     fs.mkdirSync(options.shots, { recursive: true });
     await sleep(200);
-    await this.page.screenshot({ path: path.join(options.shots, name) });
+    // Half the phone's device pixels (1201 x 541): sharp enough to judge, small enough to keep.
+    await this.page.screenshot({ path: path.join(options.shots, name),
+      clip: { x: 0, y: 0, width: Phone.viewport.width, height: Phone.viewport.height, scale: 0.5 } });
   }
 
   // After a save the page writes the data folder to IndexedDB; a reload must not cut that short.
