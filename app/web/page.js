@@ -34,10 +34,47 @@
       if (again) {
         again = false;
         flushStorage();
-      } else if (Module.onStorageFlushed) {
-        Module.onStorageFlushed();
+      } else {
+        for (const callback of whenStored.splice(0)) callback();
       }
     });
+  }
+
+  // Runs once everything written so far is in IndexedDB.
+  const whenStored = [];
+  function afterStorage(callback) {
+    whenStored.push(callback);
+    flushStorage();
+  }
+
+  // A save file as a download, and one picked from the device's files in its place (the game then starts again
+  // with it); a career moves so between phones and the desktop game.
+  function exportFile(path, name) {
+    const url = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'application/octet-stream' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+    return 1;
+  }
+  function importFile(path, keepPreviousAs) {
+    const picker = document.createElement('input');
+    picker.type = 'file';
+    picker.addEventListener('change', async () => {
+      const file = picker.files[0];
+      if (!file) return;
+      FS.writeFile('/tmp/picked', new Uint8Array(await file.arrayBuffer()));
+      if (!Module.ccall('courtcall_replace_file', 'number', ['string', 'string', 'string'],
+        ['/tmp/picked', path, keepPreviousAs])) {
+        console.warn('courtcall: could not import ' + file.name);
+        return;
+      }
+      afterStorage(() => location.reload());
+    });
+    picker.click();
   }
 
   function mountStorage() {
@@ -151,6 +188,8 @@
     },
     flushStorage,
     setKeyboard,
+    exportFile,
+    importFile,
     storageBusy: () => syncing,
     framesPerPaint: Number(params.get('frames-per-paint')) || 1,
     onRuntimeInitialized: () => performance.mark('courtcall-runtime'),

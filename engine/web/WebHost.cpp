@@ -1,6 +1,7 @@
 #include "engine/web/WebHost.h"
 
 #include "engine/Automation.h"
+#include "engine/Device.h"
 #include "engine/FileSystem.h"
 #include "engine/InputField.h"
 #include "engine/Node.h"
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <memory>
 #include <string>
 
 namespace Engine::Web {
@@ -86,6 +88,22 @@ EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, vo
     return EM_FALSE;
 }
 
+// The browser's download for an export, its file picker for an import (see the page's exportFile, importFile).
+class BrowserFileExchange : public Device::FileExchange {
+public:
+    bool Export(const std::string& path, const std::string& downloadName) override {
+        return EM_ASM_INT({ return Module.exportFile ? Module.exportFile(UTF8ToString($0), UTF8ToString($1)) : 0; },
+                          path.c_str(), downloadName.c_str()) != 0;
+    }
+    void Import(const std::string& path, const std::string& keepPreviousAs) override {
+        EM_ASM(
+            {
+                if (Module.importFile) Module.importFile(UTF8ToString($0), UTF8ToString($1));
+            },
+            path.c_str(), keepPreviousAs.c_str());
+    }
+};
+
 } // namespace
 
 void FlushStorage() {
@@ -96,6 +114,7 @@ void FlushStorage() {
 
 void RunMainLoop(Runtime& runtime) {
     FileSystem::SetChangeListener(FlushStorage);
+    Device::SetFileExchange(std::make_unique<BrowserFileExchange>());
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);
     EM_ASM({
         if (Module.onGameStarted) Module.onGameStarted();
@@ -169,6 +188,14 @@ EMSCRIPTEN_KEEPALIVE int courtcall_field_at(double x, double y) {
 // Called from the page's first touch or key: sound may start now.
 EMSCRIPTEN_KEEPALIVE void courtcall_open_audio() {
     if (auto* window = dynamic_cast<Engine::SdlPlatform*>(&Engine::Runtime::Get().GetPlatform())) window->OpenAudio();
+}
+
+// A file the page has received from the picker takes the place of the data file at path, with the same atomic
+// write and backup as a save; the page then starts the game again.
+EMSCRIPTEN_KEEPALIVE int courtcall_replace_file(const char* picked, const char* path, const char* keepPreviousAs) {
+    auto bytes = Engine::FileSystem::ReadPath(picked);
+    std::remove(picked);
+    return bytes && Engine::FileSystem::WriteAtomicPath(path, *bytes, keepPreviousAs) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void courtcall_seed(double seed) {
