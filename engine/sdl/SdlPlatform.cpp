@@ -118,7 +118,7 @@ SdlPlatform::SdlPlatform(Options options) : impl(std::make_unique<Impl>()), fixe
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("no display: ") + SDL_GetError());
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) impl->audioOpen = impl->mixer.Open();
+    if (!options.audioOnRequest) OpenAudio();
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
         impl->haptic = SDL_HapticOpen(0);
         if (impl->haptic && SDL_HapticRumbleInit(impl->haptic) != 0) {
@@ -141,6 +141,10 @@ SdlPlatform::SdlPlatform(Options options) : impl(std::make_unique<Impl>()), fixe
     impl->fonts = std::make_unique<FontMeasurer>();
     impl->drawer = std::make_unique<Renderer>(impl->renderer, *impl->fonts);
     SDL_StopTextInput();
+}
+
+void SdlPlatform::OpenAudio() {
+    if (!impl->audioOpen && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) impl->audioOpen = impl->mixer.Open();
 }
 
 SdlPlatform::~SdlPlatform() {
