@@ -3,6 +3,7 @@
 #include "core/scenes/GamePanels.h"
 #include "core/scenes/SceneBuilders.h"
 #include "core/scenes/ScreenScene.h"
+#include "core/ui/BackKey.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
@@ -63,6 +64,7 @@ void AddTopBar(Node* root, UI::HomeGameController* home, SceneLoader* loader) {
     save->GetButton()->AddListener([home] { home->SaveGame(); });
     Node* menu = Style::IconButton(bar, "MenuButton", "Sprites/Icons/Hub/Home", {1660, 21, 108, 108}).Root;
     menu->GetButton()->AddListener([loader] { loader->LoadMainMenu(); });
+    UI::OnBackFallback(menu, menu);
 }
 
 void AddNextGame(Node* root, UI::HomeGameController* home) {

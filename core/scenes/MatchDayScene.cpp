@@ -14,6 +14,7 @@
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/ui/BackKey.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
 #include "core/ui/match/FoulSceneBuilder.h"
@@ -225,6 +226,8 @@ UI::StatusOverlayParts BuildStatusOverlay(Engine::Node* root, Sim::SimulationCon
                                              Style::ButtonKind::Primary, Style::CompactButton)
                                .Root;
     resume->GetButton()->AddListener([driver] { driver->ResumeGame(); });
+    // Before the start the preview keeps the key; once paused it continues the match.
+    UI::OnBack(overlay.Root, resume);
     driver->StartGameButton = start;
     driver->ContinueGameButton = resume;
     // The scene opens on the preview: shown from the start, its line-ups are filled in the first frame, after the
@@ -260,20 +263,24 @@ void BuildBreakOverlays(Engine::Node* root, Sim::SimulationController* driver) {
                                          TextAlign::Center, Style::CompactFit, Weight::Bold);
     driver->Header->ScoreLabels.push_back(Style::Label(halfTime.Panel, "Score", "", {0, 180, 900, 80}, 44,
                                                        Palette::Text, TextAlign::Center, Style::CompactFit));
-    Style::TextButton(halfTime.Panel, "ContinueButton", "MATCH_CONTINUE_BUTTON", {250, 310, 400, 112},
-                      Style::ButtonKind::Primary, Style::CompactButton)
-        .Root->GetButton()
-        ->AddListener([driver] { driver->CloseHalfTimeOverlay(); });
+    Engine::Node* halfTimeContinue =
+        Style::TextButton(halfTime.Panel, "ContinueButton", "MATCH_CONTINUE_BUTTON", {250, 310, 400, 112},
+                          Style::ButtonKind::Primary, Style::CompactButton)
+            .Root;
+    halfTimeContinue->GetButton()->AddListener([driver] { driver->CloseHalfTimeOverlay(); });
+    UI::OnBack(halfTime.Root, halfTimeContinue);
 
     MatchOverlayParts winners = MatchOverlay(root, "WinnersOverlay", {1300, 760});
     driver->WinnersOverlayPanel = winners.Root;
     Banner(winners.Panel, "Sprites/UI/Banners/Winner");
     driver->WinnersLabel = Style::Label(winners.Panel, "Text", "", {60, 420, 1180, 160}, 52, Palette::Text,
                                         TextAlign::Center, Style::CompactFit, Weight::Bold);
-    Style::TextButton(winners.Panel, "CloseButton", "MATCH_CONTINUE_BUTTON", {450, 610, 400, 112},
-                      Style::ButtonKind::Primary, Style::CompactButton)
-        .Root->GetButton()
-        ->AddListener([driver] { driver->CloseWinnersOverlay(); });
+    Engine::Node* winnersClose =
+        Style::TextButton(winners.Panel, "CloseButton", "MATCH_CONTINUE_BUTTON", {450, 610, 400, 112},
+                          Style::ButtonKind::Primary, Style::CompactButton)
+            .Root;
+    winnersClose->GetButton()->AddListener([driver] { driver->CloseWinnersOverlay(); });
+    UI::OnBack(winners.Root, winnersClose);
 
     // Offered after the review when a level-up is due within a running season.
     MatchOverlayParts levelUp = MatchOverlay(root, "LevelUpOverlay", {1300, 760});
@@ -289,6 +296,7 @@ void BuildBreakOverlays(Engine::Node* root, Sim::SimulationController* driver) {
                       Style::ButtonKind::Light, Style::CompactButton)
         .Root->GetButton()
         ->AddListener([driver] { driver->ContinueCurrentSeason(); });
+    UI::KeepBack(levelUp.Root);
 }
 
 // The substitution banners sit beside the court, the home team's on the left.
@@ -373,6 +381,7 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     // The referee's part: the decision panel, the injury and back-court calls and the review of the match.
     UI::BuildFoulScene(root, m.BackCourt).Whistles->Whistle = whistle;
     UI::BuildMatchScreen(root, driver, status);
+    UI::OnBackFallback(root, [driver] { driver->PauseGame(); });
     // The loading indicator lies over everything.
     services.Loader->Loading->SetSiblingIndex(root->GetChildren().size() - 1);
 }

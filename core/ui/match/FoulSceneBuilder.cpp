@@ -2,6 +2,7 @@
 
 #include "core/simulation/fouls/BackCourtButtonController.h"
 #include "core/simulation/fouls/InjuryButtonController.h"
+#include "core/ui/BackKey.h"
 #include "core/ui/DeltaSlider.h"
 #include "core/ui/PageController.h"
 #include "core/ui/Palette.h"
@@ -65,6 +66,8 @@ FoulOverlayPanel* BuildFoulOverlay(Engine::Node* screen) {
     Engine::Node* overlay = Style::ModalLayer(screen, "FoulOverlay", "Sprites/UI/Panels/Scrim", Palette::DecisionScrim);
     auto* panel = overlay->AddComponent<FoulOverlayPanel>();
     panel->Overlay = overlay;
+    // A call must be answered: the back key does not reach the match below.
+    KeepBack(overlay);
     Engine::Node* dialog =
         Style::Panel(overlay, "Dialog", "Sprites/UI/Panels/Dialog", {0, 0, 1300, 880}, Palette::PanelBlue);
     dialog->Anchor({0.5f, 0.5f}, {0, 0}, {1300, 880});
@@ -123,6 +126,7 @@ FoulOverlayPanel* BuildFoulOverlay(Engine::Node* screen) {
     panel->PossessionFinishButton = Style::TextButton(pageControls, "Finish", "FINISH_EPISODE_BUTTON", ControlRect,
                                                       Style::ButtonKind::Primary, ControlLook)
                                         .Root;
+    OnBack(panel->BackToFoulPageButton, panel->BackToFoulPageButton);
     panel->PossessionPage = possessionPage;
 
     panel->HintLabel = Style::Label(dialog, "Hint", "", {60, 812, 1180, 50}, 28, HintColor, TextAlign::Center,
@@ -195,6 +199,7 @@ GameEndOverviewPanel* BuildGameEndOverview(Engine::Node* screen) {
     panel->ContinueButton = Style::TextButton(page, "Continue", "GAME_END_CONTINUE_BUTTON", {1160, 820, 380, 100},
                                               Style::ButtonKind::Primary, ControlLook)
                                 .Root;
+    OnBack(overlay, panel->ContinueButton);
     return panel;
 }
 
