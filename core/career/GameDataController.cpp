@@ -23,6 +23,10 @@ void GameDataController::OnSceneStart() {
     Load();
 }
 
+void GameDataController::OnBackground() {
+    if (Data && Exist()) Save();
+}
+
 GameDataController::LoadResult GameDataController::LoadFile(const std::string& name) {
     const std::string path = Engine::FileSystem::PathOf(name);
     Engine::Log::Info("Loading data from: " + path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/career/GameData.h"
+#include "engine/Background.h"
 #include "engine/Component.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ class LevelManager;
 // one rename, and the previous save stays as the backup. A save that cannot be read is moved aside, not deleted,
 // and the backup is tried before a fresh record is used; so is one that lacks what every career has, when the
 // backup is whole.
-class GameDataController : public Engine::Component {
+class GameDataController : public Engine::Component, public Engine::BackgroundListener {
 public:
     static constexpr const char* SaveFileName = "qmk_save_2_0";
     static constexpr const char* BackupFileName = "qmk_save_2_0.bak";
@@ -29,6 +30,8 @@ public:
 
     void OnCreate() override;
     void OnSceneStart() override;
+    // A saved career is saved again when the app goes to the background.
+    void OnBackground() override;
 
     void Load();
     // False when the record could not be written; the file then still holds the previous save.

@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlPlatform.h"
 
+#include "engine/Background.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/RecordingAudio.h"
@@ -169,6 +170,9 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
         switch (e.type) {
         case SDL_QUIT:
             out.push_back({InputEvent::Kind::Quit, {}, 0, {}});
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            if (Runtime::Exists()) NotifyBackground(Runtime::Get());
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
