@@ -7,8 +7,9 @@ namespace Engine::RasterCache {
 
 // Pictures rasterised for the window's sizes are kept under this folder of the data folder.
 constexpr const char* Folder = "cache/raster";
-// Enough for every picture of the game at two window sizes; older sizes and edited pictures age out.
-constexpr std::uintmax_t DefaultBudget = std::uintmax_t(48) << 20;
+// Every screen of the game at one size takes about 4 MB: room for a few sizes; older ones and edited pictures
+// age out.
+constexpr std::uintmax_t DefaultBudget = std::uintmax_t(16) << 20;
 
 // Marks a cached picture as in use, so pruning keeps it before the ones not drawn for longest.
 void Touch(const std::string& path);
