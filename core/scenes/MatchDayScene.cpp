@@ -22,6 +22,7 @@
 #include "core/ui/Palette.h"
 #include "core/ui/RulesPanel.h"
 #include "core/ui/Style.h"
+#include "core/ui/match/DecisionConfirmation.h"
 #include "core/ui/match/FoulSceneBuilder.h"
 #include "core/ui/match/FoulWhistleIcons.h"
 #include "core/ui/match/MatchScreen.h"
@@ -349,6 +350,16 @@ void BuildPauseScreen(Engine::Node* root, const UI::StatusOverlayParts& status, 
             ->AddListener(entry.Action);
 }
 
+// The line that confirms each decision, at the foot of the court, under the overlays.
+void BuildDecisionConfirmation(Engine::Node* root) {
+    auto* confirmation = root->AddComponent<UI::DecisionConfirmation>();
+    Engine::Node* banner = Style::Box(root, "DecisionConfirmation", {0, 0, 1500, 72}, Palette::ClockBack, 24);
+    banner->Anchor({0.5f, 1}, {0, -6}, {1500, 72});
+    confirmation->Banner = banner;
+    confirmation->Label = Style::Label(banner, "Text", "", {24, 0, 1452, 72}, Style::BodySize, Palette::White,
+                                       TextAlign::Center, Style::CompactFit, Weight::Bold);
+}
+
 // The speed control under the pause control: a tap steps to the next speed.
 UI::MatchSpeed* BuildSpeedControl(Engine::Node* root) {
     auto* speed = root->AddChild("MatchSpeed")->AddComponent<UI::MatchSpeed>();
@@ -498,6 +509,7 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     theme->ForegroundLabels = {driver->Header->ViewersLabels.front(), driver->Header->GameKindLabels.front(),
                                driver->Header->RateTextLabel};
     BuildGoalBanner(root, driver);
+    BuildDecisionConfirmation(root);
     UI::MatchSpeed* speed = BuildSpeedControl(root);
     UI::StatusOverlayParts status = BuildStatusOverlay(root, driver);
     BuildBreakOverlays(root, driver);

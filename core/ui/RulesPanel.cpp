@@ -1,9 +1,12 @@
 #include "core/ui/RulesPanel.h"
 
+#include "core/ui/FoulKindTexts.h"
 #include "core/ui/Palette.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+
+#include <utility>
 
 namespace Core::UI {
 
@@ -34,24 +37,20 @@ RulesPanelParts BuildRulesPanel(Engine::Node* parent) {
     Engine::Node* kinds = Style::KeyLabel(list.Content, "FoulKinds", "RULES_FOUL_KINDS", {0, 0, Width, 130},
                                           Style::BodySize, Palette::Gold);
     kinds->GetText()->valign = Engine::TextVAlign::Top;
-    struct Entry {
-        const char* Name;
-        const char* Kind;
-        const char* Rule;
+    using Simulation::FoulKind;
+    const std::pair<const char*, FoulKind> situations[] = {
+        {"Travelling", FoulKind::Travelling},
+        {"BackCourt", FoulKind::BackCourt},
+        {"Injury", FoulKind::Injury},
+        {"PersonalDefensive", FoulKind::PersonalDefensive},
+        {"PersonalShooting", FoulKind::PersonalShootingFoul},
+        {"PersonalOffensive", FoulKind::PersonalOffensive},
+        {"TechnicalDefensive", FoulKind::TechnicalDefensive},
+        {"TechnicalOffensive", FoulKind::TechnicalOffensive},
+        {"Fight", FoulKind::Fight},
     };
-    const Entry situations[] = {
-        {"Travelling", "FOUL_KIND_TRAVELLING", "RULES_TRAVELLING"},
-        {"BackCourt", "FOUL_KIND_BACK_COURT", "RULES_BACK_COURT"},
-        {"Injury", "FOUL_KIND_INJURY", "RULES_INJURY"},
-        {"PersonalDefensive", "FOUL_KIND_PERSONAL_DEFENSIVE", "RULES_PERSONAL_DEFENSIVE"},
-        {"PersonalShooting", "FOUL_KIND_PERSONAL_SHOOTING", "RULES_PERSONAL_SHOOTING"},
-        {"PersonalOffensive", "FOUL_KIND_PERSONAL_OFFENSIVE", "RULES_PERSONAL_OFFENSIVE"},
-        {"TechnicalDefensive", "FOUL_KIND_TECHNICAL_DEFENSIVE", "RULES_TECHNICAL_DEFENSIVE"},
-        {"TechnicalOffensive", "FOUL_KIND_TECHNICAL_OFFENSIVE", "RULES_TECHNICAL_OFFENSIVE"},
-        {"Fight", "FOUL_KIND_FIGHT", "RULES_FIGHT"},
-    };
-    for (const Entry& entry : situations)
-        Situation(list.Content, entry.Name, entry.Kind, entry.Rule);
+    for (const auto& [name, kind] : situations)
+        Situation(list.Content, name, FoulKindKey(kind), RightCallKey(kind));
     return parts;
 }
 

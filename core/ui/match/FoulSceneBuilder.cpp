@@ -136,7 +136,7 @@ FoulOverlayPanel* BuildFoulOverlay(Engine::Node* screen) {
 }
 
 RefereeDecisionReviewItem* MakeReviewLine(Engine::Node* parent) {
-    Engine::Node* row = Style::Panel(parent, "Decision", "Sprites/UI/Panels/Row", {0, 0, 1400, 110}, RowColor, 12);
+    Engine::Node* row = Style::Panel(parent, "Decision", "Sprites/UI/Panels/Row", {0, 0, 1400, 176}, RowColor, 12);
     auto* item = row->AddComponent<RefereeDecisionReviewItem>();
     // The whistle is dark: it sits on a light disc to stand out from the row.
     Style::Box(row, "IconBack", {24, 15, 80, 80}, Palette::Text, 40);
@@ -148,7 +148,11 @@ RefereeDecisionReviewItem* MakeReviewLine(Engine::Node* parent) {
     item->Review =
         Style::Label(row, "Review", "", {480, 8, 900, 50}, 30, Palette::Text, TextAlign::Left, Style::CompactFit);
     item->Hint =
-        Style::Label(row, "Hint", "", {480, 58, 900, 42}, 24, Palette::ReviewHint, TextAlign::Left, Style::CompactFit);
+        Style::Label(row, "Hint", "", {480, 58, 900, 42}, 26, Palette::ReviewHint, TextAlign::Left, Style::CompactFit);
+    // The right call runs under the whole row, on two lines where it needs them, rather than shrink.
+    item->RightCall =
+        Style::Label(row, "RightCall", "", {130, 102, 1250, 70}, 26, Palette::OrangeLight, TextAlign::Left, 1.0f);
+    item->RightCall->GetText()->valign = Engine::TextVAlign::Top;
     return item;
 }
 

@@ -5,7 +5,9 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/UIUtil.h"
 #include "core/progress/LevelManager.h"
+#include "core/progress/ProgressLevelManager.h"
 #include "core/simulation/GameStatus.h"
+#include "core/simulation/MatchResultBuilder.h"
 #include "core/simulation/driver/SimulationController.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
@@ -44,6 +46,8 @@ void GameEndOverviewPanel::OnCreate() {
 }
 
 void GameEndOverviewPanel::OnSceneStart() {
+    // A match without a career (a demo, a test) is graded as the first level's.
+    levelBeforeGame = LevelTable(LevelManager::MinLevel);
     if (gameDataController && gameDataController->Data && gameDataController->Data->Player) {
         levelPointsBeforeGame = gameDataController->Data->Player->Points;
         levelBeforeGame = LevelTable(gameDataController->Data->Player->Level);
@@ -134,10 +138,12 @@ void GameEndOverviewPanel::InstantiateGameDecisions() {
         line->GetNode()->Destroy();
     lines.clear();
     if (!gameStatus || !localizationManager || !ReviewItemTemplate || !DecisionsGroup) return;
-    for (const FoulDecisionOverview& decision : gameStatus->FoulDecisions) {
+    // The points of each line are those the match's total is made of.
+    const MatchResult result = Simulation::MakeMatchResult(*gameStatus);
+    for (std::size_t i = 0; i < gameStatus->FoulDecisions.size(); ++i) {
         RefereeDecisionReviewItem* line = ReviewItemTemplate(DecisionsGroup);
-        line->SetFoul(decision.Minute, decision.Period, decision.IsIgnored, decision.DecisionKind, decision.FoulKind,
-                      *localizationManager);
+        line->SetFoul(gameStatus->FoulDecisions[i],
+                      ProgressLevelManager::GetPoints(result.Decisions[i], levelBeforeGame), *localizationManager);
         lines.push_back(line);
     }
 }
