@@ -14,6 +14,7 @@
 #include "core/simulation/driver/MatchHeader.h"
 #include "core/simulation/driver/MatchSetup.h"
 #include "core/simulation/driver/SimulationController.h"
+#include "core/simulation/fouls/InjuryButtonController.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
@@ -25,6 +26,7 @@
 #include "core/ui/match/DecisionConfirmation.h"
 #include "core/ui/match/FoulSceneBuilder.h"
 #include "core/ui/match/FoulWhistleIcons.h"
+#include "core/ui/match/GuidedMatch.h"
 #include "core/ui/match/MatchScreen.h"
 #include "core/ui/match/MatchSpeed.h"
 #include "core/ui/match/NameLabelLayout.h"
@@ -354,10 +356,41 @@ void BuildPauseScreen(Engine::Node* root, const UI::StatusOverlayParts& status, 
 void BuildDecisionConfirmation(Engine::Node* root) {
     auto* confirmation = root->AddComponent<UI::DecisionConfirmation>();
     Engine::Node* banner = Style::Box(root, "DecisionConfirmation", {0, 0, 1500, 72}, Palette::ClockBack, 24);
-    banner->Anchor({0.5f, 1}, {0, -6}, {1500, 72});
+    banner->Anchor({0.5f, 1}, {0, -42}, {1500, 72});
     confirmation->Banner = banner;
     confirmation->Label = Style::Label(banner, "Text", "", {24, 0, 1452, 72}, Style::BodySize, Palette::White,
                                        TextAlign::Center, Style::CompactFit, Weight::Bold);
+}
+
+// The guided first match, over everything but the loading indicator: its card with the two controls, the ring
+// round what the card points at, and the line over the decision panel.
+void BuildGuide(Engine::Node* root, Engine::Node* whistle, Engine::Node* injuryCall, Engine::Node* backCourtCall) {
+    Engine::Node* layer = root->AddChild("Guide");
+    layer->Stretch();
+    auto* guide = layer->AddComponent<UI::GuidedMatch>();
+    guide->Whistle = whistle;
+    guide->InjuryCall = injuryCall;
+    guide->BackCourtCall = backCourtCall;
+    guide->Highlight = Style::Box(layer, "Highlight", {0, 0, 120, 120}, Palette::Alpha(Palette::Orange, 90), 60);
+    Engine::Node* card = Style::Card(layer, "Card", {40, 250, 840, 640}, Palette::NavyDark);
+    guide->Card = card;
+    guide->CardTitle = Style::KeyLabel(card, "Title", "GUIDE_WHISTLE_TITLE", {48, 32, 744, 70}, Style::HeadingSize,
+                                       Palette::Orange, TextAlign::Left, Style::NormalFit, Weight::Bold);
+    guide->CardText = Style::KeyLabel(card, "Text", "GUIDE_WHISTLE_TEXT", {48, 116, 744, 360}, Style::BodySize,
+                                      Palette::Text, TextAlign::Left, Style::CompactFit);
+    guide->CardText->GetText()->valign = Engine::TextVAlign::Top;
+    guide->SkipButton = Style::TextButton(card, "SkipButton", "GUIDE_SKIP", {48, 504, 360, 104},
+                                          Style::ButtonKind::Neutral, Style::CompactButton)
+                            .Root;
+    guide->GotIt = Style::TextButton(card, "GotItButton", "GUIDE_GOT_IT", {432, 504, 360, 104},
+                                     Style::ButtonKind::Primary, Style::CompactButton)
+                       .Root;
+    // Above the decision panel, which starts 100 px below the top.
+    Engine::Node* line = Style::Box(layer, "PanelLine", {0, 0, 1700, 92}, Palette::NavyDark, 20);
+    line->Anchor({0.5f, 0}, {0, 50}, {1700, 92});
+    Style::KeyLabel(line, "Text", "GUIDE_PANEL_TEXT", {24, 0, 1652, 92}, 32, Palette::OrangeLight, TextAlign::Center,
+                    Style::CompactFit, Weight::Bold);
+    guide->PanelLine = line;
 }
 
 // The speed control under the pause control: a tap steps to the next speed.
@@ -514,9 +547,11 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     UI::StatusOverlayParts status = BuildStatusOverlay(root, driver);
     BuildBreakOverlays(root, driver);
     // The referee's part: the decision panel, the injury and back-court calls and the review of the match.
-    UI::BuildFoulScene(root, m.BackCourt).Whistles->Whistle = whistle;
+    UI::FoulSceneNodes referee = UI::BuildFoulScene(root, m.BackCourt);
+    referee.Whistles->Whistle = whistle;
     UI::BuildMatchScreen(root, driver, status);
     BuildPauseScreen(root, status, driver->ContinueGameButton, speed, services.Loader);
+    BuildGuide(root, whistle, referee.InjuryButton ? referee.InjuryButton->Button : nullptr, referee.BackCourtButton);
     UI::OnBackFallback(root, [driver] { driver->PauseGame(); });
     // The loading indicator lies over everything.
     services.Loader->Loading->SetSiblingIndex(root->GetChildren().size() - 1);

@@ -1,6 +1,7 @@
 #include "core/ui/RulesPanel.h"
 
 #include "core/ui/FoulKindTexts.h"
+#include "core/ui/GuideProgress.h"
 #include "core/ui/Palette.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
@@ -37,6 +38,18 @@ RulesPanelParts BuildRulesPanel(Engine::Node* parent) {
     Engine::Node* kinds = Style::KeyLabel(list.Content, "FoulKinds", "RULES_FOUL_KINDS", {0, 0, Width, 130},
                                           Style::BodySize, Palette::Gold);
     kinds->GetText()->valign = Engine::TextVAlign::Top;
+    Engine::Node* replay = list.Content->AddChild("Replay");
+    replay->SetRect(0, 0, Width, 120);
+    Engine::Node* again = Style::TextButton(replay, "ReplayGuideButton", "RULES_REPLAY_GUIDE", {0, 8, 620, 104},
+                                            Style::ButtonKind::Secondary, Style::CompactButton)
+                              .Root;
+    Engine::Node* armed = Style::KeyLabel(replay, "Armed", "RULES_GUIDE_ARMED", {650, 8, Width - 650, 104},
+                                          Style::SmallSize, Palette::OrangeLight);
+    armed->SetActive(false);
+    again->GetButton()->AddListener([armed] {
+        Guide::Arm();
+        armed->SetActive(true);
+    });
     using Simulation::FoulKind;
     const std::pair<const char*, FoulKind> situations[] = {
         {"Travelling", FoulKind::Travelling},

@@ -67,7 +67,7 @@ void MatchSpeed::OnFrame() {
 Engine::Task MatchSpeed::ApplyAtFrameEnd() {
     while (true) {
         co_await Engine::EndOfFrame{};
-        Engine::Time::SetTimeScale(IsPlayFast() ? float(speed) : 1.0f);
+        Engine::Time::SetTimeScale(frozen ? 0.0f : IsPlayFast() ? float(speed) : 1.0f);
     }
 }
 

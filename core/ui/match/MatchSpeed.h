@@ -42,6 +42,9 @@ public:
     void Next();
     // Whether the chosen speed applies in this frame.
     bool IsPlayFast() const;
+    // Stops the match's time altogether (the guide's card over a whistle), from the end of this frame.
+    void SetFrozen(bool value) { frozen = value; }
+    bool IsFrozen() const { return frozen; }
 
 private:
     void Refresh();
@@ -51,6 +54,7 @@ private:
     Simulation::InjuryButtonController* injury = nullptr;
     Simulation::BackCourtButtonController* backCourt = nullptr;
     int speed = 1;
+    bool frozen = false;
 };
 
 } // namespace Core::UI
