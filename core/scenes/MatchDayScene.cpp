@@ -531,11 +531,14 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     Sim::SimulationController* driver = m.Driver;
     driver->BuiltInStrategyRaisesFouls = true;
     Engine::Node* whistle = root->AddChild("FoulWhistle");
-    whistle->Anchor({0.5f, 0.5f}, {0, 0}, {72, 72});
+    // One size the whole time it is shown: a target that swells and shrinks under the finger is missed. Its light
+    // pulses instead.
+    const float size = UI::FoulWhistleIcons::IconSize;
+    whistle->Anchor({0.5f, 0.5f}, {0, 0}, {size, size});
     whistle->AddImage();
     whistle->AddButton().AddListener([driver] { driver->StartFoulCheck(); });
     Style::AddClickSound(whistle, Style::ClickSound::Whistle);
-    whistle->AddAnimator().BindBool("Shown", Engine::Animator::Effect::Pulse, 0.6f);
+    whistle->AddAnimator().BindBool("Shown", Engine::Animator::Effect::Fade, 0.8f);
     whistle->GetAnimator()->SetBool("Shown", true);
 
     BuildHeader(root, driver);

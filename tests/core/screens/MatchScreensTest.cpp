@@ -16,6 +16,7 @@
 #include "core/ui/match/TeamInfoPanel.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/headless/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,36 @@ TEST_F(MatchSoundsTest, TheVenuesCrowdPlaysFromTheStartAndTheWhistleTapBlowsIt) 
         EXPECT_EQ(Audio().CountPlays("Match/Whistle"), 1);
         EXPECT_EQ(Audio().CountPlays("UI/Click"), 0);
         EXPECT_TRUE(Shown("MatchDay/FoulOverlay"));
+    }
+}
+
+} // namespace
+
+namespace {
+
+class MatchWhistleTest : public ScreensFixture {};
+
+// The whistle is a target of at least 120 canvas px that keeps its size the whole time it is shown.
+TEST_F(MatchWhistleTest, TheWhistleIsALargeTargetOfOneSize) {
+    Engine::Random::Seed(1);
+    Load("MatchDay");
+    Tap("MatchDay/GameStatusOverlay/Panel/StartGameButton");
+    Engine::Node* whistle = Node("MatchDay/FoulWhistle");
+    ASSERT_TRUE(whistle);
+    int frames = 0;
+    while (!whistle->IsActiveInHierarchy() && frames++ < 60 * 600)
+        runtime->Step();
+    ASSERT_TRUE(whistle->IsActiveInHierarchy()) << "no whistle in ten minutes";
+    runtime->ApplyLayout();
+    const Engine::Rect first = whistle->GetWorldRect();
+    EXPECT_GE(first.w, 120);
+    EXPECT_GE(first.h, 120);
+    for (int i = 0; i < 60 && whistle->IsActiveInHierarchy(); ++i) {
+        runtime->Step();
+        runtime->ApplyLayout();
+        EXPECT_EQ(whistle->GetWorldRect().w, first.w);
+        ASSERT_TRUE(whistle->GetAnimator());
+        EXPECT_EQ(whistle->GetAnimator()->Evaluate(Engine::Time::Now()).scale, 1.0f) << "frame " << i;
     }
 }
 
