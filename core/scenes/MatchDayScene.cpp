@@ -531,15 +531,13 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     Sim::SimulationController* driver = m.Driver;
     driver->BuiltInStrategyRaisesFouls = true;
     Engine::Node* whistle = root->AddChild("FoulWhistle");
-    // One size the whole time it is shown: a target that swells and shrinks under the finger is missed. Its light
-    // pulses instead.
+    // One size and full light the whole time it is shown: a target that swells, shrinks or fades under the finger
+    // is missed.
     const float size = UI::FoulWhistleIcons::IconSize;
     whistle->Anchor({0.5f, 0.5f}, {0, 0}, {size, size});
     whistle->AddImage();
     whistle->AddButton().AddListener([driver] { driver->StartFoulCheck(); });
     Style::AddClickSound(whistle, Style::ClickSound::Whistle);
-    whistle->AddAnimator().BindBool("Shown", Engine::Animator::Effect::Fade, 0.8f);
-    whistle->GetAnimator()->SetBool("Shown", true);
 
     BuildHeader(root, driver);
     theme->ForegroundLabels = {driver->Header->ViewersLabels.front(), driver->Header->GameKindLabels.front(),
