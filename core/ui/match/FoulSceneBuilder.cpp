@@ -213,7 +213,9 @@ Engine::Node* CallButton(Engine::Node* screen, const std::string& name, const st
         Style::Panel(screen, name, "Sprites/UI/Buttons/Round/Red", rect, Palette::CallButton, rect.w / 2);
     Style::Panel(button, "Icon", icon, {rect.w * 0.2f, rect.h * 0.14f, rect.w * 0.6f, rect.h * 0.6f}, Palette::Text,
                  24);
-    Style::KeyLabel(button, "Label", captionKey, {-40, rect.h, rect.w + 80, 40}, 24, Palette::Text, TextAlign::Center,
+    // The caption sits on its own dark plate: the courts behind it run from dark wood to light sand.
+    Engine::Node* plate = Style::Box(button, "LabelBack", {-40, rect.h + 4, rect.w + 80, 44}, Palette::ClockBack, 14);
+    Style::KeyLabel(plate, "Label", captionKey, {8, 0, rect.w + 64, 44}, 28, Palette::Text, TextAlign::Center,
                     Style::CompactFit, Weight::Bold);
     button->SetActive(false);
     return button;
