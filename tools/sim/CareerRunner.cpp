@@ -128,7 +128,8 @@ RefereePolicy CareerRunner::PolicyForMatch() {
 CareerMatch CareerRunner::PlayMatch(int number) {
     const RefereePolicy policy = PolicyForMatch();
     Simulation::SimulationController* driver = LoadMatchDay();
-    if (!driver) throw std::runtime_error("the match scene has no match driver");
+    if (!driver || !driver->End) throw std::runtime_error("the match scene has no match driver");
+    Simulation::MatchEnd* end = driver->End;
     // A policy that decides does so in place of the decision panel; one that acts on the scene does so every
     // frame. The answer to a level-up offer is the option's.
     if (policy.Decide) {
@@ -136,16 +137,16 @@ CareerMatch CareerRunner::PlayMatch(int number) {
         driver->FoulOverlay = nullptr;
     }
     RefereeContext context{rt, *driver};
-    if (!driver->LevelUpOverlayPanel) driver->LevelUpOverlayPanel = rt.GetScene()->Root()->AddChild("LevelUpOffer");
+    if (!end->LevelUpOverlayPanel) end->LevelUpOverlayPanel = rt.GetScene()->Root()->AddChild("LevelUpOffer");
     rt.Step();
     driver->StartGame();
-    for (int frames = 0; frames < MaxFramesPerMatch && !driver->IsGameEndOverviewShown(); ++frames) {
+    for (int frames = 0; frames < MaxFramesPerMatch && !end->IsGameEndOverviewShown(); ++frames) {
         rt.Step();
         if (policy.OnFrame) policy.OnFrame(context);
         if (driver->IsHalfTimePending()) driver->CloseHalfTimeOverlay();
-        driver->CloseWinnersOverlay();
+        end->CloseWinnersOverlay();
     }
-    if (!driver->IsGameEndOverviewShown()) throw std::runtime_error("match " + std::to_string(number) + " did not end");
+    if (!end->IsGameEndOverviewShown()) throw std::runtime_error("match " + std::to_string(number) + " did not end");
 
     auto* status = rt.FindComponent<Simulation::GameStatus>(true);
     auto* teams = rt.FindComponent<Simulation::TeamsController>(true);
@@ -166,12 +167,12 @@ CareerMatch CareerRunner::PlayMatch(int number) {
         match.Tournament = game->GetTournamentKind(*texts, Data());
     }
 
-    driver->ContinueFromReview();
-    if (driver->IsLevelUpOffered()) {
+    end->ContinueFromReview();
+    if (end->IsLevelUpOffered()) {
         if (options.TakeLevelUp)
-            driver->TakeLevelUp();
+            end->TakeLevelUp();
         else
-            driver->ContinueCurrentSeason();
+            end->ContinueCurrentSeason();
     }
     StepWhileIn("MatchDay");
     choices.AfterMatch(rt, *store);

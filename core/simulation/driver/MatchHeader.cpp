@@ -1,5 +1,7 @@
 #include "core/simulation/driver/MatchHeader.h"
 
+#include "core/simulation/driver/ScreenElements.h"
+
 #include "core/career/GameDataController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/UIUtil.h"
@@ -20,10 +22,6 @@
 namespace Core::Simulation {
 
 namespace {
-
-void SetLabel(Engine::Node* node, const std::string& text) {
-    if (node) node->AddText().SetText(text);
-}
 
 void SetLabels(const std::vector<Engine::Node*>& nodes, const std::string& text) {
     for (Engine::Node* node : nodes)
@@ -117,9 +115,7 @@ std::string MatchHeader::RateText(float rate) const {
 }
 
 std::string MatchHeader::GetText(const std::string& key, std::initializer_list<Localization::FormatArg> args) const {
-    // Without the text service (tests, tools) a label shows its key.
-    if (!localizationManager || !localizationManager->HasText(key)) return key;
-    return args.size() ? localizationManager->GetText(key, args) : localizationManager->GetText(key);
+    return TextOrKey(localizationManager, key, args);
 }
 
 } // namespace Core::Simulation

@@ -1,5 +1,6 @@
 #include "core/simulation/driver/MatchSetup.h"
 
+#include "core/simulation/driver/MatchEnd.h"
 #include "core/simulation/driver/MatchHeader.h"
 
 #include "core/competitions/PlayerNameController.h"
@@ -132,10 +133,14 @@ MatchSetup MatchSetup::Build(Engine::Node* root, const Options& options) {
     Engine::Node* driver = root->AddChild("Driver");
     m.Driver = driver->AddComponent<SimulationController>();
     m.Driver->Header = driver->AddComponent<MatchHeader>();
+    m.End = driver->AddComponent<MatchEnd>();
+    m.Driver->End = m.End;
     m.Driver->TeamStrategyFactory = options.Strategies;
     m.Scoring = m.Driver;
     m.Referee = m.Driver;
     m.Driver->Match = m;
+    m.End->Match = m;
+    m.Fouls->Match = m;
     return m;
 }
 

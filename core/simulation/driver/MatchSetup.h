@@ -2,6 +2,7 @@
 
 #include "core/career/GameInfo.h"
 #include "core/simulation/MatchContext.h"
+#include "core/simulation/driver/MatchEnd.h"
 #include "core/simulation/driver/SimulationController.h"
 
 #include <array>
@@ -26,6 +27,8 @@ struct MatchSetup : MatchContext {
     };
 
     SimulationController* Driver = nullptr;
+    // The end-of-match sequence, on the driver's node.
+    MatchEnd* End = nullptr;
 
     static MatchSetup Build(Engine::Node* root, const Options& options);
 };

@@ -6,7 +6,7 @@
 #include "core/localization/UIUtil.h"
 #include "core/progress/LevelManager.h"
 #include "core/simulation/GameStatus.h"
-#include "core/simulation/driver/SimulationController.h"
+#include "core/simulation/driver/MatchEnd.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/ui/DeltaSlider.h"
@@ -38,7 +38,7 @@ void GameEndOverviewPanel::OnCreate() {
     gameStatus = Find<GameStatus>(true);
     teamsController = Find<TeamsController>(true);
     localizationManager = Find<Localization::LocalizationManager>(true);
-    simulationController = Find<SimulationController>(true);
+    matchEnd = Find<MatchEnd>(true);
     pageController = GetNode()->GetComponent<PageController>();
     if (ContinueButton) ContinueButton->AddButton().AddListener([this] { Continue(); });
 }
@@ -64,7 +64,7 @@ void GameEndOverviewPanel::Continue() {
     if (continued) return;
     continued = true;
     Hide();
-    if (simulationController) simulationController->ContinueFromReview();
+    if (matchEnd) matchEnd->ContinueFromReview();
 }
 
 void GameEndOverviewPanel::UpdateProgress() {

@@ -338,12 +338,12 @@ TEST(Driver, TheMatchEndsInTheReviewWithItsRatingAndContinuesOnce) {
     f.m.Time->Minutes = 11;
     f.m.Time->Seconds = 59;
     status.AwayTeamGoals = 5;
-    ASSERT_GT(f.StepUntil([&] { return f.m.Driver->IsGameEndOverviewShown(); }, 10), 0);
+    ASSERT_GT(f.StepUntil([&] { return f.m.End->IsGameEndOverviewShown(); }, 10), 0);
     EXPECT_TRUE(status.GameFinished);
     EXPECT_FLOAT_EQ(status.RefereeRate, Sim::RateCalculationManager::GetRate(3.0f, 2, 30));
-    f.m.Driver->ContinueFromReview();
-    f.m.Driver->ContinueFromReview();
-    EXPECT_TRUE(f.m.Driver->IsNextGameGenerated());
+    f.m.End->ContinueFromReview();
+    f.m.End->ContinueFromReview();
+    EXPECT_TRUE(f.m.End->IsNextGameGenerated());
 }
 
 TEST(Driver, ScoreKindsOutsideTheThreeAreRejected) {
