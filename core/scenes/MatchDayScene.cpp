@@ -342,7 +342,8 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     demo->AwayTeamColor = TeamColor::Yellow;
     demo->Viewers = 18250;
     demo->Type = GameType::Division1;
-    Sim::MatchSetup m = Sim::MatchSetup::Build(root, {.CellSize = CellSize, .Game = demo, .Strategies = {}});
+    Sim::MatchSetup m =
+        Sim::MatchSetup::Build(root, {.CellSize = CellSize, .Game = demo, .Strategies = {}, .Audio = services.Audio});
     UI::SubstitutionPanels banners = UI::BuildSubstitutionPanels(root, *m.Substitutions);
     auto* theme = root->AddComponent<MatchBackground>();
     auto* crowd = root->AddChild("SoundController")->AddComponent<Audio::SoundController>();

@@ -44,8 +44,7 @@ struct MatchContext {
     FoulEventProvider* Fouls = nullptr;
     InjuryProvider* Injuries = nullptr;
     BackCourtButtonController* BackCourt = nullptr;
-    // The scene's sound service. It comes with the scene's services, which MatchSetup does not build (tests and
-    // tools add them or not), so the driver and the foul provider each add it to their copy when created.
+    // The scene's sound service, which comes with the scene's services, not with the match.
     Audio::AudioController* Audio = nullptr;
     ScoringFlow* Scoring = nullptr;
     RefereeDecisionFlow* Referee = nullptr;

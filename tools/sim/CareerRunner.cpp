@@ -37,8 +37,9 @@ constexpr const char* Mixed = "mixed";
 // The match scene without a screen, for as long as the game has no match scene of its own: the scene services
 // and the match set-up, as the real scene holds them.
 void BuildHeadlessMatchDay(Engine::Scene& scene) {
-    AddSceneServices(scene);
-    Simulation::MatchSetup match = Simulation::MatchSetup::Build(scene.Root(), {});
+    Simulation::MatchSetup::Options options;
+    options.Audio = AddSceneServices(scene).Audio;
+    Simulation::MatchSetup match = Simulation::MatchSetup::Build(scene.Root(), options);
     UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);
 }
 

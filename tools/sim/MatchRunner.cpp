@@ -202,9 +202,9 @@ MatchScene LoadMatchScene(Engine::Runtime& runtime, const MatchOptions& options)
     runtime.LoadSceneNow("MatchDay");
     if (!runtime.FindComponent<SimulationController>(true)) {
         runtime.LoadSceneNow("MatchDay", [game](Engine::Scene& scene) {
-            Core::AddSceneServices(scene);
             MatchSetup::Options setUp;
             setUp.Game = game;
+            setUp.Audio = Core::AddSceneServices(scene).Audio;
             MatchSetup match = MatchSetup::Build(scene.Root(), setUp);
             Core::UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);
         });

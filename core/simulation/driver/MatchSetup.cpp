@@ -122,6 +122,7 @@ MatchSetup MatchSetup::Build(Engine::Node* root, const Options& options) {
     m.Ball->Sprite->Stretch();
 
     m.Processor = root->AddChild("Events")->AddComponent<GameEventProcessor>();
+    m.Audio = options.Audio;
 
     Engine::Node* referee = root->AddChild("Referee");
     m.Substitutions = referee->AddComponent<SubstitutionController>();

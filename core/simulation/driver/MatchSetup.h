@@ -24,6 +24,8 @@ struct MatchSetup : MatchContext {
         // The game to play when no career is loaded.
         std::shared_ptr<GameInfo> Game;
         SimulationController::StrategyFactory Strategies;
+        // The scene's sound service (the scene's services make it); a match without one plays silently.
+        Audio::AudioController* Audio = nullptr;
     };
 
     SimulationController* Driver = nullptr;

@@ -1,6 +1,5 @@
 #include "core/simulation/fouls/FoulEventProvider.h"
 
-#include "core/audio/AudioController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameStatus.h"
@@ -78,9 +77,6 @@ std::optional<Util::FoulTextPerson> TextPerson(const Player* player) {
 
 void FoulEventProvider::OnCreate() {
     localizationManager = Find<Localization::LocalizationManager>(true);
-    // The situations play their sounds through the scene's sound service, which MatchSetup does not build: found
-    // here, as the driver finds it.
-    if (!Match.Audio) Match.Audio = Find<Audio::AudioController>(true);
     if (localizationManager)
         for (const std::string& tag : FindMissingFoulTags(localizationManager->Tables()))
             Engine::Log::Error("Foul text tag without entries: " + tag);

@@ -44,9 +44,9 @@ protected:
     // Plays the match to its review panel; period breaks are closed at once.
     void PlayToReview() {
         rt.LoadSceneNow("MatchDay", [this](Engine::Scene& scene) {
-            AddSceneServices(scene);
             // The match engine's simple strategy asks for no foul situation, so the match itself earns no points.
             Sim::MatchSetup::Options options;
+            options.Audio = AddSceneServices(scene).Audio;
             options.Strategies = [this](Sim::SimulationController& driver, Sim::Team* team) {
                 Sim::MatchContext play = match;
                 play.Scoring = &driver;

@@ -99,8 +99,8 @@ protected:
     // review.
     bool PlayMatch() {
         runtime->LoadSceneNow("Match", [this](Engine::Scene& scene) {
-            Core::AddSceneServices(scene);
             Core::Simulation::MatchSetup::Options options;
+            options.Audio = Core::AddSceneServices(scene).Audio;
             options.Strategies = [this](Core::Simulation::SimulationController& driver, Core::Simulation::Team* team) {
                 Core::Simulation::MatchContext play = match;
                 play.Scoring = &driver;
