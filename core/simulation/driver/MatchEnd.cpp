@@ -25,7 +25,6 @@
 #include "engine/Node.h"
 
 #include <optional>
-#include <set>
 #include <stdexcept>
 
 namespace Core::Simulation {
@@ -43,15 +42,9 @@ void MatchEnd::OnCreate() {
 void MatchEnd::OnSceneStart() {
     SetShown(WinnersOverlayPanel, false);
     SetShown(LevelUpOverlayPanel, false);
-    // Each name once per run, as the driver's own elements.
-    static std::set<std::string> reported;
-    auto check = [](const char* name, bool bound) {
-        if (bound || !reported.insert(name).second) return;
-        Engine::Log::Error(std::string("MatchEnd: the scene binds no ") + name);
-    };
-    check("WinnersOverlayPanel", WinnersOverlayPanel);
-    check("WinnersLabel", WinnersLabel);
-    check("LevelUpOverlayPanel", LevelUpOverlayPanel);
+    LogMissingBindings("MatchEnd", {{"WinnersOverlayPanel", WinnersOverlayPanel != nullptr},
+                                    {"WinnersLabel", WinnersLabel != nullptr},
+                                    {"LevelUpOverlayPanel", LevelUpOverlayPanel != nullptr}});
 }
 
 void MatchEnd::Conclude() {

@@ -12,12 +12,10 @@
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/util/Utils.h"
-#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 
 #include <cstdio>
-#include <set>
 
 namespace Core::Simulation {
 
@@ -42,22 +40,16 @@ void MatchHeader::OnCreate() {
 }
 
 void MatchHeader::OnSceneStart() {
-    // Each name once per run, as the driver's own elements.
-    static std::set<std::string> reported;
-    auto check = [](const char* name, bool bound) {
-        if (bound || !reported.insert(name).second) return;
-        Engine::Log::Error(std::string("MatchHeader: the scene binds no ") + name);
-    };
-    check("HomeTeamLabels", !HomeTeamLabels.empty());
-    check("AwayTeamLabels", !AwayTeamLabels.empty());
-    check("ViewersLabels", !ViewersLabels.empty());
-    check("GameKindLabels", !GameKindLabels.empty());
-    check("ScoreLabels", !ScoreLabels.empty());
-    check("TimeLabels", !TimeLabels.empty());
-    check("QuarterLabels", !QuarterLabels.empty());
-    check("HomeTeamColorIcons", !HomeTeamColorIcons.empty());
-    check("AwayTeamColorIcons", !AwayTeamColorIcons.empty());
-    check("RateTextLabel", RateTextLabel);
+    LogMissingBindings("MatchHeader", {{"HomeTeamLabels", !HomeTeamLabels.empty()},
+                                       {"AwayTeamLabels", !AwayTeamLabels.empty()},
+                                       {"ViewersLabels", !ViewersLabels.empty()},
+                                       {"GameKindLabels", !GameKindLabels.empty()},
+                                       {"ScoreLabels", !ScoreLabels.empty()},
+                                       {"TimeLabels", !TimeLabels.empty()},
+                                       {"QuarterLabels", !QuarterLabels.empty()},
+                                       {"HomeTeamColorIcons", !HomeTeamColorIcons.empty()},
+                                       {"AwayTeamColorIcons", !AwayTeamColorIcons.empty()},
+                                       {"RateTextLabel", RateTextLabel != nullptr}});
 }
 
 void MatchHeader::UpdateStaticElements(const MatchContext& match) {

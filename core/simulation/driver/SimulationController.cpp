@@ -4,7 +4,6 @@
 #include "core/simulation/driver/MatchHeader.h"
 #include "core/simulation/driver/ScreenElements.h"
 
-#include "core/audio/AudioController.h"
 #include "core/audio/VibrationController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/simulation/GameEventProcessor.h"
@@ -35,7 +34,6 @@
 
 #include <cstdio>
 #include <optional>
-#include <set>
 #include <stdexcept>
 
 namespace Core::Simulation {
@@ -63,8 +61,6 @@ void SimulationController::OnCreate() {
     if (!FoulOverlay) FoulOverlay = Find<FoulDecisionPanel>(true);
     if (!WhistleTemplate) WhistleTemplate = Find<FoulWhistleTemplate>(true);
     localizationManager = Find<Localization::LocalizationManager>(true);
-    // The scene's services are not MatchSetup's: their sound service is found here.
-    if (!Match.Audio) Match.Audio = Find<Audio::AudioController>(true);
     vibrationController = Find<Audio::VibrationController>(true);
 }
 
@@ -73,28 +69,18 @@ void SimulationController::OnSceneStart() {
     if (Match.Teams) gameType = Match.Teams->GetGameInfo()->Type;
     SetShown(GoalAnimation, false);
     SetShown(HalfTimeOverlayPanel, false);
-    LogMissingBindings();
-}
-
-void SimulationController::LogMissingBindings() const {
-    // Each name once per run: a headless tool plays thousands of matches on scenes without a screen.
-    static std::set<std::string> reported;
-    auto check = [](const char* name, bool bound) {
-        if (bound || !reported.insert(name).second) return;
-        Engine::Log::Error(std::string("SimulationController: the scene binds no ") + name);
-    };
-    check("GoalAnimation", GoalAnimation);
-    check("ScoreLabel", ScoreLabel);
-    check("GameStatusOverlay", GameStatusOverlay);
-    check("StartGameButton", StartGameButton);
-    check("ContinueGameButton", ContinueGameButton);
-    check("PauseButton", PauseButton);
-    check("HalfTimeOverlayPanel", HalfTimeOverlayPanel);
-    check("HalfTimeLabel", HalfTimeLabel);
-    check("FoulOverlay", FoulOverlay);
-    check("WhistleTemplate", WhistleTemplate);
-    check("Header", Header);
-    check("End", End);
+    LogMissingBindings("SimulationController", {{"GoalAnimation", GoalAnimation != nullptr},
+                                                {"ScoreLabel", ScoreLabel != nullptr},
+                                                {"GameStatusOverlay", GameStatusOverlay != nullptr},
+                                                {"StartGameButton", StartGameButton != nullptr},
+                                                {"ContinueGameButton", ContinueGameButton != nullptr},
+                                                {"PauseButton", PauseButton != nullptr},
+                                                {"HalfTimeOverlayPanel", HalfTimeOverlayPanel != nullptr},
+                                                {"HalfTimeLabel", HalfTimeLabel != nullptr},
+                                                {"FoulOverlay", FoulOverlay != nullptr},
+                                                {"WhistleTemplate", WhistleTemplate != nullptr},
+                                                {"Header", Header != nullptr},
+                                                {"End", End != nullptr}});
 }
 
 void SimulationController::OnFrame() {

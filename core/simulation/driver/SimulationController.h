@@ -158,8 +158,6 @@ private:
     void ProcessFinish();
     void ShowGameStatusOverlay();
     void HideGameStatusOverlay();
-    // A screen element the scene left out is a dead control: named in the log, once.
-    void LogMissingBindings() const;
     void ApplyFoulDecision(const FoulDecisionOverview& decision, FoulEventBase& foulEvent);
     void Vibrate();
     std::string GetText(const std::string& key, std::initializer_list<Localization::FormatArg> args = {}) const;
