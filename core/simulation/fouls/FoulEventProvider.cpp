@@ -39,8 +39,8 @@ constexpr int MinutesPerPeriod = 12;
 constexpr int GeneralWindowMinutes = 2;
 
 struct FrequencyRule {
-    int windowMinutes;
-    FoulKind lookedUpKind;
+    int WindowMinutes = 0;
+    FoulKind LookedUpKind = FoulKind::Travelling;
 };
 
 FrequencyRule GetFrequencyRule(FoulKind foulKind) {
@@ -191,7 +191,7 @@ std::shared_ptr<FoulEventBase> FoulEventProvider::GenerateInjuryEvent(Player* pl
 bool FoulEventProvider::IsTooFrequent(FoulKind foulKind) const {
     FrequencyRule rule = GetFrequencyRule(foulKind);
     if (IsTooFrequent()) return true;
-    return AlreadyGeneratedFoulKindRecently(rule.windowMinutes, rule.lookedUpKind);
+    return AlreadyGeneratedFoulKindRecently(rule.WindowMinutes, rule.LookedUpKind);
 }
 
 bool FoulEventProvider::IsTooFrequent() const {
