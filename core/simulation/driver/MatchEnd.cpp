@@ -129,22 +129,22 @@ void MatchEnd::ContinueFromReview() {
 }
 
 void MatchEnd::TakeLevelUp() {
-    if (!levelUpOffered || levelUpAnswered) return;
-    levelUpAnswered = true;
-    SetShown(LevelUpOverlayPanel, false);
-    if (GameData* data = Career()) {
-        CareerStep::TakeLevelUp(*data, levelManager);
-        SaveCareer(gameDataController);
-    }
-    FinishAfterReview();
+    AnswerLevelUpOffer(true);
 }
 
 void MatchEnd::ContinueCurrentSeason() {
+    AnswerLevelUpOffer(false);
+}
+
+void MatchEnd::AnswerLevelUpOffer(bool levelUp) {
     if (!levelUpOffered || levelUpAnswered) return;
     levelUpAnswered = true;
     SetShown(LevelUpOverlayPanel, false);
     if (GameData* data = Career()) {
-        CareerStep::ContinueCurrentSeason(*data);
+        if (levelUp)
+            CareerStep::TakeLevelUp(*data, levelManager);
+        else
+            CareerStep::ContinueCurrentSeason(*data);
         SaveCareer(gameDataController);
     }
     FinishAfterReview();

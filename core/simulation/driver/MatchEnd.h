@@ -68,6 +68,7 @@ public:
 private:
     void UpdateGameData();
     void ShowGameEndOverview();
+    void AnswerLevelUpOffer(bool levelUp);
     void FinishAfterReview();
     // The loaded career, or null when the match runs without one (tests, tools, the scene on its own).
     GameData* Career() const;
