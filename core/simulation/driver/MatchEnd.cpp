@@ -35,7 +35,6 @@ void MatchEnd::OnCreate() {
     gameDataController = Find<GameDataController>(true);
     sceneLoader = Find<SceneLoader>(true);
     levelManager = Find<LevelManager>(true);
-    progressLevelManager = Find<ProgressLevelManager>(true);
     statisticsDataController = Find<StatisticsDataController>(true);
 }
 
@@ -51,7 +50,7 @@ void MatchEnd::Conclude() {
     matchResult = MakeMatchResult(*Match.Status, *Match.Teams->HomeTeam, *Match.Teams->AwayTeam);
     try {
         if (Career()) {
-            if (progressLevelManager) progressLevelManager->UpdateProgressAfterGame(matchResult);
+            if (Progress) Progress->UpdateProgressAfterGame(matchResult);
             Match.Status->PointsDelta = matchResult.PointsDelta;
             if (statisticsDataController) statisticsDataController->UpdateStatisticsData(matchResult);
         }

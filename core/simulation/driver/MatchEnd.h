@@ -42,6 +42,8 @@ public:
     // Offered after the review when a level-up is due within a running season; its two answers are
     // TakeLevelUp and ContinueCurrentSeason.
     Engine::Node* LevelUpOverlayPanel = nullptr;
+    // The match's progress points (MatchSetup makes it).
+    ProgressLevelManager* Progress = nullptr;
 
     // Who is in the match (MatchSetup fills it).
     MatchContext Match;
@@ -79,7 +81,6 @@ private:
     GameDataController* gameDataController = nullptr;
     SceneLoader* sceneLoader = nullptr;
     LevelManager* levelManager = nullptr;
-    ProgressLevelManager* progressLevelManager = nullptr;
     StatisticsDataController* statisticsDataController = nullptr;
 
     bool winnersPending = false;

@@ -129,12 +129,13 @@ MatchSetup MatchSetup::Build(Engine::Node* root, const Options& options) {
     m.Fouls = referee->AddComponent<FoulEventProvider>();
     m.Injuries = referee->AddComponent<InjuryProvider>();
     m.BackCourt = referee->AddComponent<BackCourtButtonController>();
-    referee->AddComponent<ProgressLevelManager>();
+    auto* progress = referee->AddComponent<ProgressLevelManager>();
 
     Engine::Node* driver = root->AddChild("Driver");
     m.Driver = driver->AddComponent<SimulationController>();
     m.Driver->Header = driver->AddComponent<MatchHeader>();
     m.End = driver->AddComponent<MatchEnd>();
+    m.End->Progress = progress;
     m.Driver->End = m.End;
     m.Driver->TeamStrategyFactory = options.Strategies;
     m.Scoring = m.Driver;
