@@ -22,10 +22,9 @@
 #include "core/simulation/teams/TeamsController.h"
 #include "core/util/CommonColors.h"
 #include "engine/Log.h"
-#include "engine/Node.h"
 
 #include <optional>
-#include <stdexcept>
+#include <exception>
 
 namespace Core::Simulation {
 

@@ -14,25 +14,18 @@
 #include "core/simulation/ai/TeamStrategyImpl.h"
 #include "core/simulation/court/Court.h"
 #include "core/simulation/court/SimulationUtil.h"
-#include "core/simulation/fouls/BackCourtButtonController.h"
 #include "core/simulation/fouls/FoulDecisionPanel.h"
 #include "core/simulation/fouls/FoulEventBase.h"
 #include "core/simulation/fouls/FoulEventProvider.h"
 #include "core/simulation/fouls/FoulWhistleTemplate.h"
-#include "core/simulation/fouls/InjuryProvider.h"
 #include "core/simulation/fouls/RateCalculationManager.h"
-#include "core/simulation/teams/Ball.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
-#include "core/util/Utils.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
 
-#include <cstdio>
 #include <optional>
 #include <stdexcept>
 
