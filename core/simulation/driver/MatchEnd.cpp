@@ -23,8 +23,8 @@
 #include "core/util/CommonColors.h"
 #include "engine/Log.h"
 
-#include <optional>
 #include <exception>
+#include <optional>
 
 namespace Core::Simulation {
 
