@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/Automation.h"
+#include "engine/Background.h"
 #include "engine/Component.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -383,25 +384,8 @@ int Runtime::RunLoop() {
     return exitCode;
 }
 
-int Runtime::AddSuspendListener(std::function<void()> listener) {
-    suspendListeners.emplace_back(nextSuspendListener, std::move(listener));
-    return nextSuspendListener++;
-}
-
-void Runtime::RemoveSuspendListener(int id) {
-    std::erase_if(suspendListeners, [id](const auto& entry) { return entry.first == id; });
-}
-
 void Runtime::NotifySuspend() {
-    // A copy: a listener may remove itself.
-    const auto listeners = suspendListeners;
-    for (const auto& [id, listener] : listeners) {
-        try {
-            listener();
-        } catch (const std::exception& error) {
-            Log::Error(std::string("Exception in a suspend listener: ") + error.what());
-        }
-    }
+    NotifyBackground(*this);
 }
 
 void Runtime::Quit(int code) {

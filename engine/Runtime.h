@@ -69,8 +69,7 @@ public:
     void Quit(int exitCode = 0);
     bool IsQuitRequested() const { return quitRequested; }
     // Listeners run, in the order added, when the window closes or the system suspends or ends the game.
-    int AddSuspendListener(std::function<void()> listener);
-    void RemoveSuspendListener(int id);
+    // The window closes or the system sends the game to the background: every BackgroundListener hears it.
     void NotifySuspend();
     int ExitCode() const { return exitCode; }
 
@@ -170,8 +169,6 @@ private:
     InputDispatch input{*this};
 
     std::unique_ptr<Automation> automation;
-    std::vector<std::pair<int, std::function<void()>>> suspendListeners;
-    int nextSuspendListener = 1;
     bool quitRequested = false;
     int exitCode = 0;
     bool rethrowHookExceptions = false;

@@ -1,7 +1,6 @@
 #include "core/career/CareerSaving.h"
 
 #include "core/career/GameDataController.h"
-#include "engine/Runtime.h"
 
 namespace Core {
 
@@ -10,17 +9,16 @@ bool SaveCareer(GameDataController* store) {
     return store->Save();
 }
 
-CareerSaveOnSuspend::~CareerSaveOnSuspend() {
-    if (listener && Engine::Runtime::Exists()) Engine::Runtime::Get().RemoveSuspendListener(listener);
-}
-
 void CareerSaveOnSuspend::OnCreate() {
     if (!ClaimSingleton<CareerSaveOnSuspend>()) {
         Destroy();
         return;
     }
     store = Find<GameDataController>(true);
-    listener = Engine::Runtime::Get().AddSuspendListener([this] { SaveCareer(store); });
+}
+
+void CareerSaveOnSuspend::OnBackground() {
+    SaveCareer(store);
 }
 
 } // namespace Core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Background.h"
 #include "engine/Component.h"
 
 namespace Core {
@@ -12,14 +13,13 @@ class GameDataController;
 bool SaveCareer(GameDataController* store);
 
 // Keeps the career when the window closes or the system sends the game to the background or ends it.
-class CareerSaveOnSuspend : public Engine::Component {
+class CareerSaveOnSuspend : public Engine::Component, public Engine::BackgroundListener {
 public:
-    ~CareerSaveOnSuspend() override;
     void OnCreate() override;
+    void OnBackground() override;
 
 private:
     GameDataController* store = nullptr;
-    int listener = 0;
 };
 
 } // namespace Core

@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlPlatform.h"
 
+#include "engine/Background.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/RecordingAudio.h"

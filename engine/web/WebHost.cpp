@@ -1,6 +1,7 @@
 #include "engine/web/WebHost.h"
 
 #include "engine/Automation.h"
+#include "engine/Background.h"
 #include "engine/Device.h"
 #include "engine/FileSystem.h"
 #include "engine/InputField.h"
@@ -83,8 +84,11 @@ void Frame(void* arg) {
         runtime.ExitCode());
 }
 
-EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void*) {
-    if (event->hidden) FlushStorage();
+EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* arg) {
+    if (!event->hidden) return EM_FALSE;
+    // A hidden tab gets no more animation frames and may be frozen or closed: what must be kept is kept now.
+    static_cast<Runtime*>(arg)->NotifySuspend();
+    FlushStorage();
     return EM_FALSE;
 }
 
@@ -115,7 +119,7 @@ void FlushStorage() {
 void RunMainLoop(Runtime& runtime) {
     FileSystem::SetChangeListener(FlushStorage);
     Device::SetFileExchange(std::make_unique<BrowserFileExchange>());
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);
+    emscripten_set_visibilitychange_callback(&runtime, EM_FALSE, OnVisibilityChange);
     EM_ASM({
         if (Module.onGameStarted) Module.onGameStarted();
     });

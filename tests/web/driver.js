@@ -166,8 +166,10 @@ async function runScripts(browser, base) {
 // Taps whatever the match asks for until its review: the first whistle gets a decision (the game stopped, the
 // resumption chosen), the period breaks are continued.
 async function playMatch(game) {
+  const page = game.page;
   let decided = false;
   let sampled = false;
+  let hidden = false;
   const started = Date.now();
   await game.call('courtcall_frame_stats');
   for (;;) {
@@ -180,15 +182,31 @@ async function playMatch(game) {
       await game.shot('web-match.png');
     }
     if (await game.check('MatchDay/DecisionsReview', 'visible')) break;
+    // Switching to another tab pauses a match in play (and saves the career); back on the tab, the player goes on.
+    if (!hidden && sampled && (await game.check('MatchDay/PauseButton', 'visible'))) {
+      hidden = true;
+      await page.evaluate(() => {
+        for (const [name, value] of [['hidden', true], ['visibilityState', 'hidden']])
+          Object.defineProperty(document, name, { configurable: true, get: () => value });
+        document.dispatchEvent(new Event('visibilitychange'));
+        delete document.hidden;
+        delete document.visibilityState;
+        document.dispatchEvent(new Event('visibilitychange'));
+      });
+      await game.untilState('MatchDay/GameStatusOverlay', 'visible', 5);
+      await game.tap('MatchDay/GameStatusOverlay/Panel/ContinueGameButton', 10);
+      await game.untilState('MatchDay/GameStatusOverlay', 'hidden', 10);
+      continue;
+    }
     if (!decided && (await game.check('MatchDay/FoulWhistle', 'interactable'))) {
       await game.tap('MatchDay/FoulWhistle');
       await game.untilState('MatchDay/FoulOverlay', 'visible');
       await game.shot('web-foul.png');
-      const page = 'MatchDay/FoulOverlay/Dialog/FoulPage/Controls/';
+      const controls = 'MatchDay/FoulOverlay/Dialog/FoulPage/Controls/';
       // A violation is stopped; a foul is charged to the first player as a personal one.
-      if (await game.check(page + 'Interrupt', 'interactable')) await game.tap(page + 'Interrupt');
+      if (await game.check(controls + 'Interrupt', 'interactable')) await game.tap(controls + 'Interrupt');
       else await game.tap('MatchDay/FoulOverlay/Dialog/FoulPage/Player1/PersonalFoul');
-      await game.tap(page + 'Resume');
+      await game.tap(controls + 'Resume');
       const possession = 'MatchDay/FoulOverlay/Dialog/PossessionPage/';
       await game.untilState(possession.slice(0, -1), 'visible');
       for (const choice of ['Away/Possession', 'Home/Possession', 'Home/FreeThrows', 'Away/FreeThrows'])
@@ -208,6 +226,7 @@ async function playMatch(game) {
     await sleep(40);
   }
   if (!decided) fail('the match ended without a whistle to decide');
+  if (!hidden) fail('the match was never in play to be paused by hiding the tab');
   await game.expectText('MatchDay/DecisionsReview/Panel/Page/Decisions/Content/Decision/Review', /\S/);
   await game.shot('web-review.png');
   await game.tap('MatchDay/DecisionsReview/Panel/Page/Continue');

@@ -7,6 +7,7 @@
 #include "core/simulation/fouls/RefereeDecisionFlow.h"
 #include "core/simulation/fouls/model/FoulDecisionOverview.h"
 #include "core/simulation/teams/TeamStrategy.h"
+#include "engine/Background.h"
 #include "engine/Component.h"
 
 #include <array>
@@ -56,7 +57,10 @@ class TeamsController;
 // team strategies for a play step whenever play runs and no event is in progress; it reacts to the clock
 // (period breaks, the end of the match), runs the goal, free-throw and foul flows, and when the match is over
 // hands it to the end-of-match sequence (MatchEnd) once the pipeline is empty and the rating is fixed.
-class SimulationController : public Engine::Component, public ScoringFlow, public RefereeDecisionFlow {
+class SimulationController : public Engine::Component,
+                             public ScoringFlow,
+                             public RefereeDecisionFlow,
+                             public Engine::BackgroundListener {
 public:
     using StrategyFactory = std::function<std::unique_ptr<TeamStrategy>(SimulationController&, Team*)>;
 
@@ -100,6 +104,8 @@ public:
     ~SimulationController() override;
 
     void OnCreate() override;
+    // A match in play pauses when the app goes to the background.
+    void OnBackground() override { PauseGame(); }
     void OnSceneStart() override;
     void OnFrame() override;
 

@@ -1,6 +1,6 @@
 #include "core/career/GameData.h"
-#include "core/ui/InterviewSceneController.h"
 #include "core/localization/TextTables.h"
+#include "core/ui/InterviewSceneController.h"
 #include "core/util/TextUtils.h"
 #include "engine/Random.h"
 
