@@ -341,18 +341,14 @@ Engine::Node* SimulationController::SpawnFoulEventButton(CourtCell* cell, FoulKi
 }
 
 void SimulationController::ProcessInjury(Player* player, bool ignored) {
-    std::shared_ptr<FoulEventBase> event = Match.Fouls ? Match.Fouls->GenerateInjuryEvent(player) : nullptr;
-    if (!event) return;
-    Match.Status->HoldPlay();
-    if (FoulOverlay) {
-        FoulOverlay->SetFoulEvent(event);
-        if (!ignored) FoulOverlay->Show();
-    }
-    Start(DoProcessFoulEvent(std::move(event)));
+    ProcessCall(Match.Fouls ? Match.Fouls->GenerateInjuryEvent(player) : nullptr, ignored);
 }
 
 void SimulationController::ProcessBackCourt(Player* player, bool ignored) {
-    std::shared_ptr<FoulEventBase> event = Match.Fouls ? Match.Fouls->GenerateBackCourtEvent(player) : nullptr;
+    ProcessCall(Match.Fouls ? Match.Fouls->GenerateBackCourtEvent(player) : nullptr, ignored);
+}
+
+void SimulationController::ProcessCall(std::shared_ptr<FoulEventBase> event, bool ignored) {
     if (!event) return;
     Match.Status->HoldPlay();
     if (FoulOverlay) {

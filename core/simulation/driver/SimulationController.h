@@ -164,6 +164,8 @@ private:
     void ProcessFinish();
     void ShowGameStatusOverlay();
     void HideGameStatusOverlay();
+    // An injury or back-court call enters the decision flow without the whistle's wait.
+    void ProcessCall(std::shared_ptr<FoulEventBase> event, bool ignored);
     void ApplyFoulDecision(const FoulDecisionOverview& decision, FoulEventBase& foulEvent);
     void Vibrate();
     std::string GetText(const std::string& key, std::initializer_list<Localization::FormatArg> args = {}) const;
