@@ -143,6 +143,7 @@ MatchSetup MatchSetup::Build(Engine::Node* root, const Options& options) {
     m.Driver->Match = m;
     m.End->Match = m;
     m.Fouls->Match = m;
+    m.Injuries->Match = m;
     return m;
 }
 
