@@ -11,6 +11,7 @@
 #include "core/scenes/SettingsRows.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/court/Court.h"
+#include "core/simulation/driver/MatchEnd.h"
 #include "core/simulation/driver/MatchHeader.h"
 #include "core/simulation/driver/MatchSetup.h"
 #include "core/simulation/driver/SimulationController.h"
@@ -436,32 +437,33 @@ void BuildBreakOverlays(Engine::Node* root, Sim::SimulationController* driver) {
     halfTimeContinue->GetButton()->AddListener([driver] { driver->CloseHalfTimeOverlay(); });
     UI::OnBack(halfTime.Root, halfTimeContinue);
 
+    Sim::MatchEnd* end = driver->End;
     MatchOverlayParts winners = MatchOverlay(root, "WinnersOverlay", {1300, 760});
-    driver->WinnersOverlayPanel = winners.Root;
+    end->WinnersOverlayPanel = winners.Root;
     Banner(winners.Panel, "Sprites/UI/Banners/Winner");
-    driver->WinnersLabel = Style::Label(winners.Panel, "Text", "", {60, 420, 1180, 160}, 52, Palette::Text,
-                                        TextAlign::Center, Style::CompactFit, Weight::Bold);
+    end->WinnersLabel = Style::Label(winners.Panel, "Text", "", {60, 420, 1180, 160}, 52, Palette::Text,
+                                     TextAlign::Center, Style::CompactFit, Weight::Bold);
     Engine::Node* winnersClose =
         Style::TextButton(winners.Panel, "CloseButton", "MATCH_CONTINUE_BUTTON", {450, 610, 400, 112},
                           Style::ButtonKind::Primary, Style::CompactButton)
             .Root;
-    winnersClose->GetButton()->AddListener([driver] { driver->CloseWinnersOverlay(); });
+    winnersClose->GetButton()->AddListener([end] { end->CloseWinnersOverlay(); });
     UI::OnBack(winners.Root, winnersClose);
 
     // Offered after the review when a level-up is due within a running season.
     MatchOverlayParts levelUp = MatchOverlay(root, "LevelUpOverlay", {1300, 760});
-    driver->LevelUpOverlayPanel = levelUp.Root;
+    end->LevelUpOverlayPanel = levelUp.Root;
     Banner(levelUp.Panel, "Sprites/UI/Banners/LevelUp");
     Style::KeyLabel(levelUp.Panel, "Title", "MATCH_LEVEL_UP_TITLE", {60, 430, 1180, 140}, 48, Palette::Text,
                     TextAlign::Center, Style::CompactFit, Weight::Bold);
     Style::TextButton(levelUp.Panel, "LevelUpButton", "MATCH_LEVEL_UP_BUTTON", {190, 600, 440, 112},
                       Style::ButtonKind::Primary, Style::CompactButton)
         .Root->GetButton()
-        ->AddListener([driver] { driver->TakeLevelUp(); });
+        ->AddListener([end] { end->TakeLevelUp(); });
     Style::TextButton(levelUp.Panel, "StayButton", "MATCH_CONTINUE_SEASON_BUTTON", {670, 600, 440, 112},
                       Style::ButtonKind::Light, Style::CompactButton)
         .Root->GetButton()
-        ->AddListener([driver] { driver->ContinueCurrentSeason(); });
+        ->AddListener([end] { end->ContinueCurrentSeason(); });
     UI::KeepBack(levelUp.Root);
 }
 
@@ -514,7 +516,8 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     demo->AwayTeamColor = TeamColor::Yellow;
     demo->Viewers = 18250;
     demo->Type = GameType::Division1;
-    Sim::MatchSetup m = Sim::MatchSetup::Build(root, {.CellSize = CellSize, .Game = demo, .Strategies = {}});
+    Sim::MatchSetup m =
+        Sim::MatchSetup::Build(root, {.CellSize = CellSize, .Game = demo, .Strategies = {}, .Audio = services.Audio});
     UI::SubstitutionPanels banners = UI::BuildSubstitutionPanels(root, *m.Substitutions);
     auto* theme = root->AddComponent<MatchBackground>();
     auto* crowd = root->AddChild("SoundController")->AddComponent<Audio::SoundController>();

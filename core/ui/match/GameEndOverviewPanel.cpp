@@ -8,7 +8,7 @@
 #include "core/progress/ProgressLevelManager.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/MatchResultBuilder.h"
-#include "core/simulation/driver/SimulationController.h"
+#include "core/simulation/driver/MatchEnd.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/ui/DeltaSlider.h"
@@ -40,7 +40,7 @@ void GameEndOverviewPanel::OnCreate() {
     gameStatus = Find<GameStatus>(true);
     teamsController = Find<TeamsController>(true);
     localizationManager = Find<Localization::LocalizationManager>(true);
-    simulationController = Find<SimulationController>(true);
+    matchEnd = Find<MatchEnd>(true);
     pageController = GetNode()->GetComponent<PageController>();
     if (ContinueButton) ContinueButton->AddButton().AddListener([this] { Continue(); });
 }
@@ -68,7 +68,7 @@ void GameEndOverviewPanel::Continue() {
     if (continued) return;
     continued = true;
     Hide();
-    if (simulationController) simulationController->ContinueFromReview();
+    if (matchEnd) matchEnd->ContinueFromReview();
 }
 
 void GameEndOverviewPanel::UpdateProgress() {

@@ -34,8 +34,9 @@ protected:
     void SetUp() override {
         Engine::Random::Seed(5);
         rt.LoadSceneNow("MatchDay", [this](Engine::Scene& scene) {
-            Core::AddSceneServices(scene);
-            match = Sim::MatchSetup::Build(scene.Root(), {});
+            Sim::MatchSetup::Options options;
+            options.Audio = Core::AddSceneServices(scene).Audio;
+            match = Sim::MatchSetup::Build(scene.Root(), options);
             Core::UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);
             Core::UI::BuildFoulScene(scene.Root(), match.BackCourt);
             Core::UI::BuildMatchScreen(scene.Root(), match.Driver);
@@ -174,6 +175,17 @@ TEST_F(MatchSoundsTest, TheVenuesCrowdPlaysFromTheStartAndTheWhistleTapBlowsIt) 
         EXPECT_EQ(Audio().CountPlays("UI/Click"), 0);
         EXPECT_TRUE(Shown("MatchDay/FoulOverlay"));
     }
+}
+
+// The game's match scene binds every screen element of the driver, its header and the end-of-match sequence: one
+// it left out would be a dead control, named in the log.
+using MatchSceneTest = ScreensFixture;
+
+TEST_F(MatchSceneTest, BindsEveryElementOfTheMatch) {
+    Engine::LogCapture log;
+    Load("MainMenu");
+    Load("MatchDay");
+    EXPECT_EQ(log.Count("the scene binds no"), 0);
 }
 
 } // namespace
