@@ -32,7 +32,8 @@ constexpr Engine::Color HintColor = Palette::Orange;
 
 // The panel is dense: the small face in the players' rows and the possession columns, one-line captions there, and
 // the compact caption throughout; its labels shrink as far as the kit allows.
-constexpr Style::ButtonLook DecisionLook{.Face = Style::ButtonFace::Small, .Compact = true, .CaptionSize = 28};
+// The three fouls of a row share one caption size, wide enough for the longest Russian word.
+constexpr Style::ButtonLook DecisionLook{.Face = Style::ButtonFace::Small, .Compact = true, .CaptionSize = 26};
 constexpr Style::ButtonLook ResumeLook{.Face = Style::ButtonFace::Small, .Compact = true, .CaptionSize = 30};
 constexpr Style::ButtonLook ControlLook{
     .Face = Style::ButtonFace::Wide, .Compact = true, .CaptionSize = 34, .Wrap = true};
@@ -42,22 +43,22 @@ constexpr float ControlSpacing = 40;
 PlayerFoulActionList* DecisionRow(Engine::Node* page, const std::string& name, float y) {
     Engine::Node* row = Style::Panel(page, name, "Sprites/UI/Panels/Row", {60, y, 1180, 150}, RowColor, 12);
     auto* list = row->AddComponent<PlayerFoulActionList>();
-    Engine::Node* nameLabel = Style::Label(row, "PlayerName", "", {36, 14, 560, 70}, 32, Palette::Text, TextAlign::Left,
+    Engine::Node* nameLabel = Style::Label(row, "PlayerName", "", {36, 14, 440, 70}, 32, Palette::Text, TextAlign::Left,
                                            Style::CompactFit, Weight::Bold);
     nameLabel->GetText()->wrap = false;
     nameLabel->AddButton();
     list->PlayerNameLabel = nameLabel;
     list->GivenLabel =
-        Style::Label(row, "Given", "", {36, 84, 560, 50}, 26, HintColor, TextAlign::Left, Style::CompactFit);
-    Style::ButtonParts personal = Style::TextButton(row, "PersonalFoul", "PERSONAL_FOUL", {610, 31, 180, 88},
+        Style::Label(row, "Given", "", {36, 84, 440, 50}, 26, HintColor, TextAlign::Left, Style::CompactFit);
+    Style::ButtonParts personal = Style::TextButton(row, "PersonalFoul", "PERSONAL_FOUL", {490, 31, 220, 88},
                                                     Style::ButtonKind::Primary, DecisionLook);
     list->PersonalFoulButton = personal.Root;
     list->PersonalFoulCaption = personal.Caption;
-    list->TechnicalFoulButton = Style::TextButton(row, "TechnicalFoul", "TECHNICAL_FOUL", {800, 31, 180, 88},
+    list->TechnicalFoulButton = Style::TextButton(row, "TechnicalFoul", "TECHNICAL_FOUL", {720, 31, 220, 88},
                                                   Style::ButtonKind::Alternative, DecisionLook)
                                     .Root;
     list->DisqualifyingFoulButton = Style::TextButton(row, "DisqualifyingFoul", "DISQUALIFYING_FOUL",
-                                                      {990, 31, 180, 88}, Style::ButtonKind::Bad, DecisionLook)
+                                                      {950, 31, 220, 88}, Style::ButtonKind::Bad, DecisionLook)
                                         .Root;
     return list;
 }
