@@ -204,9 +204,9 @@ void BuildHeader(Engine::Node* root, Sim::SimulationController* driver) {
 constexpr float StatusWidth = 1500;
 constexpr float PauseRowY = 660;
 Engine::Rect PauseButtonRect(int place) {
-    constexpr float width = 330;
-    constexpr float spacing = 20;
-    return {(StatusWidth - 4 * width - 3 * spacing) / 2 + float(place) * (width + spacing), PauseRowY, width, 112};
+    constexpr float Width = 330;
+    constexpr float Spacing = 20;
+    return {(StatusWidth - 4 * Width - 3 * Spacing) / 2 + float(place) * (Width + Spacing), PauseRowY, Width, 112};
 }
 
 // A full-screen layer that dims the match, with a panel in the middle.
