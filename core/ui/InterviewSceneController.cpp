@@ -9,6 +9,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/navigation/SceneLoader.h"
 #include "core/ui/OverlayCanvas.h"
+#include "core/ui/Palette.h"
 #include "core/util/CommonColors.h"
 #include "core/util/TextUtils.h"
 #include "core/util/Utils.h"
@@ -97,7 +98,9 @@ InterviewSceneController::Topic InterviewSceneController::MakeTopic(InterviewKin
 std::string InterviewSceneController::GetSubscribersDeltaText(const Localization::LocalizationManager& localization,
                                                               int32_t delta) {
     const std::string number = (delta > 0 ? "+" : "") + Util::Utils::ToPrettyNumber(delta);
-    return localization.GetText("SUBSCRIBERS_DELTA_TEXT", Util::Utils::ToColor(number, delta > 0 ? "green" : "red"));
+    return localization.GetText(
+        "SUBSCRIBERS_DELTA_TEXT",
+        Util::Utils::ToColor(number, delta > 0 ? UI::Palette::Markup::Gain : UI::Palette::Markup::Loss));
 }
 
 void InterviewSceneController::OnCreate() {

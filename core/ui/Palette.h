@@ -72,9 +72,9 @@ inline constexpr const char* DecisionIgnored = "#A9B1BD";
 inline constexpr const char* DecisionCorrect = "#3BB273";
 inline constexpr const char* DecisionWrong = "#FFD700";
 inline constexpr const char* DecisionCompletelyWrong = "#FF6B6B";
-// Points won and lost.
+// Points won and lost: a bright green, and a red light enough to read on navy (pure red does not).
 inline constexpr const char* Gain = "green";
-inline constexpr const char* Loss = "red";
+inline constexpr const char* Loss = "#FF6B6B";
 // The shared text colours of the helpers below the screens.
 inline constexpr const char* Green = Util::CommonColors::GREEN;
 inline constexpr const char* Red = Util::CommonColors::RED;

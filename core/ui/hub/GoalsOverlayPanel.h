@@ -34,7 +34,7 @@ public:
     void OnCreate() override;
     void Show() override;
 
-    // "<color=red>-5</color>" for a loss, "<color=green>+3</color>" for a gain or nothing.
+    // "<color=#FF6B6B>-5</color>" for a loss, "<color=green>+3</color>" for a gain or nothing.
     static std::string FormatPoints(int points);
 
 private:

@@ -13,7 +13,9 @@
 #include "core/simulation/teams/TeamsController.h"
 #include "core/ui/DeltaSlider.h"
 #include "core/ui/PageController.h"
+#include "core/ui/Palette.h"
 #include "core/ui/match/RefereeDecisionReviewItem.h"
+#include "core/util/TextUtils.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
@@ -116,8 +118,8 @@ std::string GameEndOverviewPanel::PointsNote(const GameData& career, int earned,
 
 std::string GameEndOverviewPanel::GetAchievedPointsText() const {
     int delta = AppliedPoints();
-    std::string points = delta > 0   ? "<color=green>+" + std::to_string(delta) + "</color>"
-                         : delta < 0 ? "<color=red>" + std::to_string(delta) + "</color>"
+    std::string points = delta > 0   ? Util::TextUtils::ToColor("+" + std::to_string(delta), Palette::Markup::Gain)
+                         : delta < 0 ? Util::TextUtils::ToColor(std::to_string(delta), Palette::Markup::Loss)
                                      : "0";
     return localizationManager ? localizationManager->GetText("ACHIEVED_POINTS_LABEL", {points}) : points;
 }

@@ -77,7 +77,7 @@ TEST(ReviewPanel, TheLinesPointsAddUpToTheMatchsPoints) {
     Core::UI::GameEndOverviewPanel& review = *f.referee.GameEndOverview;
     review.Show();
     ASSERT_EQ(review.Lines().size(), 3u);
-    const std::regex points(R"(Points: (?:<color=\w+>)?([-+]?\d+))");
+    const std::regex points(R"(Points: (?:<color=#?\w+>)?([-+]?\d+))");
     int sum = 0;
     bool anyLoss = false;
     for (const Core::UI::RefereeDecisionReviewItem* line : review.Lines()) {
@@ -98,7 +98,7 @@ TEST(ReviewPanel, PointsTextBySign) {
     f.m.Status->PointsDelta = 12;
     EXPECT_EQ(review.GetAchievedPointsText(), "Points this match: <color=green>+12</color>");
     f.m.Status->PointsDelta = -5;
-    EXPECT_EQ(review.GetAchievedPointsText(), "Points this match: <color=red>-5</color>");
+    EXPECT_EQ(review.GetAchievedPointsText(), "Points this match: <color=#FF6B6B>-5</color>");
     f.m.Status->PointsDelta = 0;
     EXPECT_EQ(review.GetAchievedPointsText(), "Points this match: 0");
     EXPECT_EQ(review.GetScoreText(), "0-0");

@@ -348,7 +348,7 @@ TEST(HubFormats, RatingsTakeTheirColourFromTheValueAsItIs) {
 }
 
 TEST(HubFormats, PointRulesShowLossesInRedAndGainsOrNothingInGreen) {
-    EXPECT_EQ(UI::GoalsOverlayPanel::FormatPoints(-5), "<color=red>-5</color>");
+    EXPECT_EQ(UI::GoalsOverlayPanel::FormatPoints(-5), "<color=#FF6B6B>-5</color>");
     EXPECT_EQ(UI::GoalsOverlayPanel::FormatPoints(0), "<color=green>+0</color>");
     EXPECT_EQ(UI::GoalsOverlayPanel::FormatPoints(20), "<color=green>+20</color>");
     EXPECT_THROW(UI::StatisticsOverlayPanel::GetJudgeKindKey(static_cast<RefereeJudgeKind>(7)), std::out_of_range);
