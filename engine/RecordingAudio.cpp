@@ -9,6 +9,9 @@ namespace Engine {
 
 int RecordingAudio::Play(const std::string& file, bool loop, float volume) {
     plays.push_back({file, loop, volume});
+    if (plays.size() > RecentPlays) plays.pop_front();
+    ++counts[file];
+    if (voices.size() >= voicesToPrune) ForgetSilentVoices();
     int voice = ++nextVoice;
     voices[voice] = Voice{Time::Now(), LengthOf(file), loop};
     return voice;
@@ -26,10 +29,20 @@ bool RecordingAudio::IsPlaying(int voice) {
 
 void RecordingAudio::SetVolume(int, float) {}
 
+void RecordingAudio::ForgetSilentVoices() {
+    // A voice that has ended answers IsPlaying with false whether it is kept or not.
+    const double now = Time::Now();
+    std::erase_if(voices, [now](const auto& entry) {
+        const Voice& v = entry.second;
+        return !v.loop && now >= v.start + v.length;
+    });
+    voicesToPrune = 2 * voices.size() + 64;
+}
+
 int RecordingAudio::CountPlays(const std::string& part) const {
     int n = 0;
-    for (const auto& p : plays)
-        n += p.file.find(part) != std::string::npos;
+    for (const auto& [file, count] : counts)
+        if (file.find(part) != std::string::npos) n += count;
     return n;
 }
 

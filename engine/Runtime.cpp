@@ -149,6 +149,7 @@ void Runtime::ChangeScene(const std::string& name, const SceneBuilder& builder) 
         old.reset();
     }
     scene = std::make_unique<Scene>(name);
+    ++sceneLoads;
     buildList.clear();
     phase = Phase::Building;
     try {
