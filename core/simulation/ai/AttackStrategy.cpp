@@ -41,7 +41,7 @@ constexpr std::size_t NearestReceivers = 3;
 constexpr std::size_t NearestOpponents = 2;
 } // namespace
 
-AttackStrategy::AttackStrategy(Player* player, StepKind stepKind, CourtRect rect, const StrategyContext& context)
+AttackStrategy::AttackStrategy(Player* player, StepKind stepKind, CourtRect rect, const MatchContext& context)
     : PlayerStrategyBase(player, stepKind, rect, context) {}
 
 void AttackStrategy::MakePlayStep() {
@@ -117,7 +117,7 @@ bool AttackStrategy::IsThreePointsCornerShotAvailable() const {
 
 bool AttackStrategy::IsReboundPossible() const {
     const CourtCell* target = GetShotTargetPosition();
-    for (const Team* team : context.TeamsController->GetTeams())
+    for (const Team* team : context.Teams->GetTeams())
         for (const Player* player : team->Players)
             if (player->Injury == InjuryKind::None && player->Cell && player->Cell->GetDistance(*target) < ReboundReach)
                 return true;
@@ -141,9 +141,9 @@ Player* AttackStrategy::GetReboundPlayer() const {
 }
 
 bool AttackStrategy::CanGenerateScoreEvent() const {
-    if (context.GameTime && !GameUtil::CanGenerateEvent(*context.GameTime)) return false;
-    if (GameUtil::IsFoulEventInQueue(*context.EventProcessor)) return false;
-    for (const Team* team : context.TeamsController->GetTeams())
+    if (context.Time && !GameUtil::CanGenerateEvent(*context.Time)) return false;
+    if (GameUtil::IsFoulEventInQueue(*context.Processor)) return false;
+    for (const Team* team : context.Teams->GetTeams())
         for (const Player* player : team->Players)
             if (IsHardInjured(*player)) return false;
     return true;
@@ -190,8 +190,7 @@ bool AttackStrategy::TryShot(bool force) {
         return false;
 
     myPlayer->SetHasPossession(false);
-    Queue(std::make_shared<ShotEvent>(myPlayer, kind, rebound, scored, context.Court, context.Ball, context.GameStatus,
-                                      context.TeamsController, context.SimulationController, context.AudioController));
+    Queue(std::make_shared<ShotEvent>(myPlayer, kind, rebound, scored, context));
     return true;
 }
 
@@ -209,8 +208,7 @@ void AttackStrategy::SortByDistance(PlayerList& players) const {
 
 void AttackStrategy::Pass(Player* receiver) {
     myPlayer->SetHasPossession(false);
-    Queue(std::make_shared<PassEvent>(myPlayer, receiver, 0.0f, context.Court, context.Ball, context.GameStatus,
-                                      context.AudioController));
+    Queue(std::make_shared<PassEvent>(myPlayer, receiver, 0.0f, context));
 }
 
 bool AttackStrategy::PassToOneOfNearest(PlayerList& receivers, double shortLimit) {
@@ -285,34 +283,34 @@ bool AttackStrategy::IsBackCourtPass(const Player& targetPlayer) const {
 
 bool AttackStrategy::TryBackCourtPass() {
     if (!myPlayer->Team->Info.BackCourtPassSuccess.TakeChance()) return false;
-    if (!context.FoulEventProvider || !context.FoulEventProvider->CanGenerateFoul(FoulKind::BackCourt)) return false;
+    if (!context.Fouls || !context.Fouls->CanGenerateFoul(FoulKind::BackCourt)) return false;
     PlayerList receivers;
     for (Player* mate : OwnTeam()->Players)
         if (mate != myPlayer && mate->Cell && !IsHardInjured(*mate) && IsBackCourtPass(*mate)) receivers.PushBack(mate);
     if (receivers.Empty()) return false;
     Pass(Util::Utils::TakeRandom(receivers));
-    if (context.BackCourtButtonController) context.BackCourtButtonController->Show(myPlayer);
+    if (context.BackCourt) context.BackCourt->Show(myPlayer);
     return true;
 }
 
 bool AttackStrategy::TryOffensiveFoul() {
-    if (!context.FoulEventProvider) return false;
+    if (!context.Fouls) return false;
     PlayerList defenders;
     for (Player* opponent : OpponentTeam()->Players)
         if (opponent->Cell && opponent->Cell->GetDistance(*myPlayer->Cell) < AdjacentDistance)
             defenders.PushBack(opponent);
     if (defenders.Empty()) return false;
     Player* defender = Util::Utils::TakeRandom(defenders);
-    std::shared_ptr<FoulEventBase> foul = context.FoulEventProvider->GenerateOffensiveFoul(defender, myPlayer);
-    if (!foul) foul = context.FoulEventProvider->GenerateTechnicalOffensiveFoulEvent(myPlayer, defender);
+    std::shared_ptr<FoulEventBase> foul = context.Fouls->GenerateOffensiveFoul(defender, myPlayer);
+    if (!foul) foul = context.Fouls->GenerateTechnicalOffensiveFoulEvent(myPlayer, defender);
     if (!foul) return false;
     Queue(std::move(foul));
     return true;
 }
 
 bool AttackStrategy::TryTravelling() {
-    if (!context.FoulEventProvider) return false;
-    std::shared_ptr<FoulEventBase> foul = context.FoulEventProvider->GenerateTravellingEvent(myPlayer);
+    if (!context.Fouls) return false;
+    std::shared_ptr<FoulEventBase> foul = context.Fouls->GenerateTravellingEvent(myPlayer);
     if (!foul) return false;
     Queue(std::move(foul));
     return true;
