@@ -3,10 +3,10 @@
 #include "engine/Platform.h"
 
 #include <cstddef>
-#include <deque>
 #include <map>
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -28,11 +28,12 @@ public:
 
     static constexpr std::size_t RecentPlays = 64;
     // The last RecentPlays starts, oldest first.
-    const std::deque<struct Play>& Plays() const { return plays; }
+    std::vector<struct Play> Plays() const;
     // How many times a clip whose file name contains `part` was started (since the last Clear).
     int CountPlays(const std::string& part) const;
     void Clear() {
         plays.clear();
+        nextPlay = 0;
         counts.clear();
     }
 
@@ -44,9 +45,13 @@ private:
     };
     double LengthOf(const std::string& file);
     void ForgetSilentVoices();
-    std::deque<struct Play> plays;
+    // A ring whose entries are written over in place, so that a running match stops allocating for them.
+    std::vector<struct Play> plays;
+    std::size_t nextPlay = 0;
     std::map<std::string, int> counts;
-    std::unordered_map<int, Voice> voices;
+    // By voice, which only grows: found by halving.
+    std::vector<std::pair<int, Voice>> voices;
+    std::vector<std::pair<int, Voice>>::iterator FindVoice(int voice);
     std::size_t voicesToPrune = 64;
     std::map<std::string, double> lengths;
     int nextVoice = 0;

@@ -6,6 +6,8 @@
 #include "engine/Time.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 namespace Engine {
 
@@ -46,6 +48,31 @@ FreeFrame*& FreeList(std::size_t index) {
     static FreeFrame* lists[FrameClasses] = {};
     return lists[index];
 }
+
+// The waiters of an ending task, taken off its slot, which may be reused before they go on. None or one, by far
+// the most common, are copied out, so that the slot keeps its list's storage for the next task.
+class EndedWaiters {
+public:
+    explicit EndedWaiters(std::vector<std::uint64_t>& list) {
+        if (list.size() <= 1) {
+            if (!list.empty()) single = list.front();
+            view = {&single, list.size()};
+            list.clear();
+        } else {
+            many = std::move(list);
+            view = many;
+        }
+    }
+    EndedWaiters(const EndedWaiters&) = delete;
+    EndedWaiters& operator=(const EndedWaiters&) = delete;
+    auto begin() const { return view.begin(); }
+    auto end() const { return view.end(); }
+
+private:
+    std::uint64_t single = 0;
+    std::vector<std::uint64_t> many;
+    std::span<const std::uint64_t> view;
+};
 
 } // namespace
 
@@ -166,7 +193,7 @@ void Scheduler::Resume(TaskState* state) {
 
 void Scheduler::Finish(TaskState* state) {
     std::exception_ptr error = state->coro.promise().error;
-    std::vector<std::uint64_t> waiters = std::move(state->waiters);
+    const EndedWaiters waiters(state->waiters);
     std::uint64_t id = state->id;
     state->phase = TaskPhase::Dead;
     state->coro.destroy();
@@ -189,7 +216,7 @@ void Scheduler::Finish(TaskState* state) {
 void Scheduler::Kill(TaskState* state) {
     if (!state->IsAlive()) return;
     state->phase = TaskPhase::Dead;
-    std::vector<std::uint64_t> waiters = std::move(state->waiters);
+    const EndedWaiters waiters(state->waiters);
     state->coro.destroy();
     // Tasks that waited for the stopped one go on at the next frame instead of hanging for ever.
     for (std::uint64_t waiterId : waiters) {
