@@ -3,6 +3,7 @@
 #include "engine/Scheduler.h"
 
 #include "engine/Log.h"
+#include "engine/PoolAllocator.h"
 #include "engine/Time.h"
 
 #include <algorithm>
@@ -28,26 +29,6 @@ std::string Describe(const std::exception_ptr& error) {
 } // namespace
 
 namespace {
-
-// Free frames by size class of 64 bytes up to 4 KiB; larger frames and sanitizer builds (which should see
-// every use after free) go to the ordinary allocator. Everything runs on the main thread.
-constexpr std::size_t FrameClass = 64;
-constexpr std::size_t FrameClasses = 64;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool PoolFrames = false;
-#else
-constexpr bool PoolFrames = true;
-#endif
-
-struct FreeFrame {
-    FreeFrame* next;
-};
-
-FreeFrame*& FreeList(std::size_t index) {
-    static FreeFrame* lists[FrameClasses] = {};
-    return lists[index];
-}
 
 // The waiters of an ending task, taken off its slot, which may be reused before they go on. None or one, by far
 // the most common, are copied out, so that the slot keeps its list's storage for the next task.
@@ -77,25 +58,11 @@ private:
 } // namespace
 
 void* Task::promise_type::operator new(std::size_t size) {
-    std::size_t index = (size + FrameClass - 1) / FrameClass;
-    if (!PoolFrames || index >= FrameClasses) return ::operator new(size);
-    FreeFrame*& list = FreeList(index);
-    if (FreeFrame* frame = list) {
-        list = frame->next;
-        return frame;
-    }
-    return ::operator new(index* FrameClass);
+    return Pool::Allocate(size);
 }
 
 void Task::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-    std::size_t index = (size + FrameClass - 1) / FrameClass;
-    if (!PoolFrames || index >= FrameClasses) {
-        ::operator delete(frame);
-        return;
-    }
-    FreeFrame* free = static_cast<FreeFrame*>(frame);
-    free->next = FreeList(index);
-    FreeList(index) = free;
+    Pool::Free(frame, size);
 }
 
 Task& Task::operator=(Task&& other) noexcept {
