@@ -11,6 +11,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -404,6 +407,11 @@ void Renderer::ReleaseUnused() {
     };
     release(images, imageBytes);
     release(texts, textBytes);
+#if defined(__GLIBC__)
+    // The software driver keeps its copies of the textures on the heap: without this their pages stay with the
+    // process after they are freed.
+    malloc_trim(0);
+#endif
 }
 
 void Renderer::DrawNode(Node* node, const Rect& parentRect, Transform t, float alpha, const Rect* clip) {
