@@ -1,11 +1,13 @@
 // One frame of a headless batch match (the real match scene, as `courtcall-sim batch` plays it) and the heap
 // allocations it makes: every allocation of the program is counted, and those between a match's first and last
-// frame are shared out over its frames. The scene's build before the first frame is timed apart, per match.
+// frame are shared out over its frames ("settled": from its thousandth frame on). The scene's build before the
+// first frame is timed apart, per match.
 #include "tools/sim/MatchRunner.h"
 #include "tools/sim/RefereePolicy.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <new>
@@ -92,7 +94,11 @@ struct FrameCount {
     Clock::time_point first;
     Clock::time_point last;
     long long allocationsAtFirst = 0;
+    // From the thousandth frame on, when the court's nodes and the pools have seen their first use.
+    long long allocationsAtSettled = -1;
 } match;
+
+constexpr long long SettledFrame = 1000;
 
 // The batch's own referee ("ignore": every whistle left untapped) that also marks each frame's end.
 const Sim::RefereePolicyRegistration marker("bench-frames", [] {
@@ -102,6 +108,7 @@ const Sim::RefereePolicyRegistration marker("bench-frames", [] {
             match.first = match.last;
             match.allocationsAtFirst = allocations;
         }
+        if (match.frames == SettledFrame) match.allocationsAtSettled = allocations;
         match.allocations = allocations - match.allocationsAtFirst;
     });
 });
@@ -112,6 +119,8 @@ void BatchFrame(benchmark::State& state) {
     options.Referee = "bench-frames";
     long long frames = 0;
     long long frameAllocations = 0;
+    long long settledFrames = 0;
+    long long settledAllocations = 0;
     double frameSeconds = 0;
     double matchSeconds = 0;
     counting = true;
@@ -124,6 +133,10 @@ void BatchFrame(benchmark::State& state) {
         // end to the end of the last frame.
         frames += match.frames - 1;
         frameAllocations += match.allocations;
+        if (match.allocationsAtSettled >= 0) {
+            settledFrames += match.frames - SettledFrame;
+            settledAllocations += match.allocationsAtFirst + match.allocations - match.allocationsAtSettled;
+        }
         frameSeconds += std::chrono::duration<double>(match.last - match.first).count();
         ++options.Seed;
     }
@@ -131,6 +144,7 @@ void BatchFrame(benchmark::State& state) {
     state.counters["frames/match"] = double(frames) / double(state.iterations());
     state.counters["ns/frame"] = frameSeconds * 1e9 / double(frames);
     state.counters["allocs/frame"] = double(frameAllocations) / double(frames);
+    state.counters["allocs/frame settled"] = double(settledAllocations) / double(std::max(settledFrames, 1LL));
     state.counters["ms/match outside frames"] = (matchSeconds - frameSeconds) * 1e3 / double(state.iterations());
 }
 BENCHMARK(BatchFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -51,6 +51,8 @@ void Court::Build() {
                 view->pivot = {0.5f, 0.5f};
                 view->size = {cell, cell};
                 view->position = {x * cell, -y * cell};
+                // A player steps onto it while the match runs: the room is made with the court.
+                view->ReserveChildren(1);
             }
             pitchCells[x].push_back(std::make_unique<CourtCell>(x, y, view));
         }
