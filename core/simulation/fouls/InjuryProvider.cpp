@@ -13,11 +13,6 @@ constexpr int InjuryPercent = 1;
 constexpr int HealMinutes = 1;
 } // namespace
 
-void InjuryProvider::OnCreate() {
-    gameTime = Find<GameTime>(true);
-    gameEventProcessor = Find<GameEventProcessor>(true);
-}
-
 void InjuryProvider::OnFrame() {
     RestoreFromInjury();
 }
@@ -27,22 +22,22 @@ int InjuryProvider::TotalSeconds(int period, int minute, int seconds) {
 }
 
 InjuryKind InjuryProvider::ProvideInjury(Player* player) {
-    if (!gameTime || gameTime->Minutes <= lastCheckedMinute || alreadyGeneratedInjury) return InjuryKind::None;
-    lastCheckedMinute = gameTime->Minutes;
-    if (gameEventProcessor &&
-        (GameUtil::IsFoulEventInQueue(*gameEventProcessor) || GameUtil::IsShotEventInQueue(*gameEventProcessor)))
+    if (!Match.Time || Match.Time->Minutes <= lastCheckedMinute || alreadyGeneratedInjury) return InjuryKind::None;
+    lastCheckedMinute = Match.Time->Minutes;
+    if (Match.Processor &&
+        (GameUtil::IsFoulEventInQueue(*Match.Processor) || GameUtil::IsShotEventInQueue(*Match.Processor)))
         return InjuryKind::None;
-    int lastMinute = (gameTime->IsOvertime() ? GameTime::OvertimePeriodMinutes : GameTime::RegularPeriodMinutes) - 1;
-    if (gameTime->Minutes > lastMinute) return InjuryKind::None;
+    int lastMinute = (Match.Time->IsOvertime() ? GameTime::OvertimePeriodMinutes : GameTime::RegularPeriodMinutes) - 1;
+    if (Match.Time->Minutes > lastMinute) return InjuryKind::None;
     if (!Percent::TakeChance(InjuryPercent)) return InjuryKind::None;
-    injuredPlayers[player] = {gameTime->Minutes, gameTime->Seconds, gameTime->PeriodNumber};
+    injuredPlayers[player] = {Match.Time->Minutes, Match.Time->Seconds, Match.Time->PeriodNumber};
     alreadyGeneratedInjury = true;
     return InjuryKind::Hard;
 }
 
 void InjuryProvider::RestoreFromInjury() {
-    if (!gameTime) return;
-    int now = TotalSeconds(gameTime->PeriodNumber, gameTime->Minutes, gameTime->Seconds);
+    if (!Match.Time) return;
+    int now = TotalSeconds(Match.Time->PeriodNumber, Match.Time->Minutes, Match.Time->Seconds);
     for (auto it = injuredPlayers.begin(); it != injuredPlayers.end();) {
         Player* player = it->first;
         const InjuryInfo& info = it->second;
