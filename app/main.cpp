@@ -284,6 +284,8 @@ int main(int argc, char** argv) {
         // One frame runs the menu's start-up hooks and draws it (the window presents it).
         runtime.Step();
         std::printf("first frame drawn %.0f ms after process start\n", MillisecondsSinceProcessStart());
+        // At once, so that a program waiting for the line times the start and not the exit.
+        std::fflush(stdout);
         return 0;
     }
     if (args.DumpTree) {

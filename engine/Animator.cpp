@@ -6,14 +6,8 @@
 
 namespace Engine {
 
-void Animator::Record(std::string entry) {
-    history.push_back(std::move(entry));
-    if (history.size() > 64) history.pop_front();
-}
-
 void Animator::SetBool(const std::string& name, bool value) {
     bools[name] = value;
-    Record("SetBool " + name + (value ? " true" : " false"));
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -23,7 +17,6 @@ bool Animator::GetBool(const std::string& name) const {
 
 void Animator::SetFloat(const std::string& name, float value) {
     floats[name] = value;
-    Record("SetFloat " + name + " " + std::to_string(value));
 }
 
 float Animator::GetFloat(const std::string& name) const {
@@ -34,12 +27,10 @@ float Animator::GetFloat(const std::string& name) const {
 void Animator::SetTrigger(const std::string& name) {
     triggers[name] = true;
     triggerStarts[name] = Time::Now();
-    Record("SetTrigger " + name);
 }
 
 void Animator::ResetTrigger(const std::string& name) {
     triggers[name] = false;
-    Record("ResetTrigger " + name);
 }
 
 bool Animator::IsTriggerSet(const std::string& name) const {

@@ -2,7 +2,6 @@
 
 #include "engine/Math.h"
 
-#include <deque>
 #include <map>
 #include <string>
 
@@ -36,15 +35,11 @@ public:
     };
     Visual Evaluate(double now) const;
 
-    // The last calls, oldest first ("SetTrigger Goal", "SetBool Show true"), for tests.
-    const std::deque<std::string>& History() const { return history; }
-
 private:
     struct Binding {
         Effect effect;
         float seconds;
     };
-    void Record(std::string entry);
 
     std::map<std::string, bool> bools;
     std::map<std::string, float> floats;
@@ -55,7 +50,6 @@ private:
     std::map<std::string, double> triggerStarts;
     mutable double spinAngle = 0;
     mutable double lastEvaluated = -1;
-    std::deque<std::string> history;
 };
 
 } // namespace Engine

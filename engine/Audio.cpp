@@ -43,7 +43,7 @@ void AudioSource::Play() {
     Stop();
     auto* backend = Backend();
     if (!backend || clip.empty()) return;
-    auto file = Resources::ResolveSound(clip);
+    const auto& file = Resources::ResolveSound(clip);
     if (!file) {
         Log::Error("Sound resource not found: " + clip);
         return;

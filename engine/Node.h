@@ -41,6 +41,8 @@ public:
     const std::string& GetName() const { return name; }
     Node* GetParent() const { return parent; }
     const std::vector<std::unique_ptr<Node>>& GetChildren() const { return children; }
+    // Room for that many children, made now rather than when they arrive (a court cell that players step onto).
+    void ReserveChildren(std::size_t count) { children.reserve(count); }
     // A duplicate name among the siblings gets " (2)", " (3)", ... so paths stay unique.
     Node* AddChild(std::string childName);
     Node* FindChild(std::string_view childName) const;

@@ -2,34 +2,68 @@
 
 #include "engine/Time.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
 namespace Engine {
 
 int RecordingAudio::Play(const std::string& file, bool loop, float volume) {
-    plays.push_back({file, loop, volume});
+    if (plays.size() < RecentPlays) {
+        plays.push_back({file, loop, volume});
+    } else {
+        struct Play& play = plays[nextPlay];
+        play.file.assign(file);
+        play.loop = loop;
+        play.volume = volume;
+    }
+    nextPlay = (nextPlay + 1) % RecentPlays;
+    ++counts[file];
+    if (voices.size() >= voicesToPrune) ForgetSilentVoices();
     int voice = ++nextVoice;
-    voices[voice] = Voice{Time::Now(), LengthOf(file), loop};
+    voices.emplace_back(voice, Voice{Time::Now(), LengthOf(file), loop});
     return voice;
 }
 
+std::vector<struct RecordingAudio::Play> RecordingAudio::Plays() const {
+    if (plays.size() < RecentPlays) return plays;
+    std::vector<struct Play> ordered(plays.begin() + std::ptrdiff_t(nextPlay), plays.end());
+    ordered.insert(ordered.end(), plays.begin(), plays.begin() + std::ptrdiff_t(nextPlay));
+    return ordered;
+}
+
+std::vector<std::pair<int, RecordingAudio::Voice>>::iterator RecordingAudio::FindVoice(int voice) {
+    auto it =
+        std::lower_bound(voices.begin(), voices.end(), voice, [](const auto& entry, int v) { return entry.first < v; });
+    return it != voices.end() && it->first == voice ? it : voices.end();
+}
+
 void RecordingAudio::Stop(int voice) {
-    voices.erase(voice);
+    if (auto it = FindVoice(voice); it != voices.end()) voices.erase(it);
 }
 
 bool RecordingAudio::IsPlaying(int voice) {
-    auto it = voices.find(voice);
+    auto it = FindVoice(voice);
     if (it == voices.end()) return false;
     return it->second.loop || Time::Now() < it->second.start + it->second.length;
 }
 
 void RecordingAudio::SetVolume(int, float) {}
 
+void RecordingAudio::ForgetSilentVoices() {
+    // A voice that has ended answers IsPlaying with false whether it is kept or not.
+    const double now = Time::Now();
+    std::erase_if(voices, [now](const auto& entry) {
+        const Voice& v = entry.second;
+        return !v.loop && now >= v.start + v.length;
+    });
+    voicesToPrune = 2 * voices.size() + 64;
+}
+
 int RecordingAudio::CountPlays(const std::string& part) const {
     int n = 0;
-    for (const auto& p : plays)
-        n += p.file.find(part) != std::string::npos;
+    for (const auto& [file, count] : counts)
+        if (file.find(part) != std::string::npos) n += count;
     return n;
 }
 

@@ -103,7 +103,7 @@ std::vector<std::string> ListFolder(const std::string& folder) {
     return result;
 }
 
-std::optional<std::string> ResolveSound(const std::string& path) {
+const std::optional<std::string>& ResolveSound(const std::string& path) {
     auto& s = S();
     if (auto it = s.sounds.find(path); it != s.sounds.end()) return it->second;
     return s.sounds[path] = Resolve(path, {".wav", ".ogg"});

@@ -30,8 +30,8 @@ std::optional<std::string> LoadText(const std::string& path);
 std::vector<std::string> ListFolder(const std::string& folder);
 // Full file name of an asset path with one of the given extensions, if it exists.
 std::optional<std::string> Resolve(const std::string& path, const std::vector<std::string>& extensions);
-// A sound clip ("Sounds/Whistle" -> assets/Sounds/Whistle.wav or .ogg).
-std::optional<std::string> ResolveSound(const std::string& path);
+// A sound clip ("Sounds/Whistle" -> assets/Sounds/Whistle.wav or .ogg), kept until the assets folder changes.
+const std::optional<std::string>& ResolveSound(const std::string& path);
 } // namespace Resources
 
 } // namespace Engine

@@ -145,11 +145,12 @@ void Runtime::ChangeScene(const std::string& name, const SceneBuilder& builder) 
         sceneComponents.clear();
         sceneFrame.clear();
         activeFrame.clear();
-        frameListsDirty = true;
+        FrameListsChanged();
         std::unique_ptr<Scene> old = std::move(scene);
         old.reset();
     }
     scene = std::make_unique<Scene>(name);
+    ++sceneLoads;
     buildList.clear();
     phase = Phase::Building;
     try {
@@ -183,7 +184,7 @@ void Runtime::Register(Component* c) {
     c->persistent = persistent;
     (persistent ? persistentComponents : sceneComponents).push_back(c);
     if (c->hasFrameHook) (persistent ? persistentFrame : sceneFrame).push_back(c);
-    frameListsDirty = true;
+    FrameListsChanged();
     if (phase == Phase::Building || phase == Phase::Creating) {
         buildList.push_back(c);
         return;
@@ -200,7 +201,7 @@ void Runtime::Unregister(Component* c) {
                             destroyComponents.end());
     // Cleared rather than erased: the frame loop may be walking this list.
     std::replace(activeFrame.begin(), activeFrame.end(), c, static_cast<Component*>(nullptr));
-    frameListsDirty = true;
+    FrameListsChanged();
 }
 
 void Runtime::MakePersistent(Component* c) {
@@ -227,7 +228,7 @@ void Runtime::MakePersistent(Component* c) {
         persistentFrame.insert(std::upper_bound(persistentFrame.begin(), persistentFrame.end(), m, byOrder), m);
     }
     c->persistent = true;
-    frameListsDirty = true;
+    FrameListsChanged();
 }
 
 void Runtime::DeferDestroy(Node* node) {
@@ -236,6 +237,7 @@ void Runtime::DeferDestroy(Node* node) {
 
 void Runtime::DeferDestroy(Component* c) {
     destroyComponents.push_back(c);
+    ++componentsVersion;
 }
 
 void Runtime::DestroyDeferred() {

@@ -129,7 +129,15 @@ public:
     void DeferDestroy(Node* node);
     void DeferDestroy(Component* component);
     // Something that decides which components get a per-frame call has changed.
-    void FrameListsChanged() { frameListsDirty = true; }
+    void FrameListsChanged() {
+        frameListsDirty = true;
+        ++componentsVersion;
+    }
+    // Changes whenever an answer of FindComponent may change (a component made, destroyed or moved, a node with
+    // components switched on or off), so a caller may keep an answer while it stays the same.
+    std::uint64_t ComponentsVersion() const { return componentsVersion; }
+    // How many scenes have been built so far: a change means the scene was replaced (even by one of its name).
+    std::uint64_t SceneLoads() const { return sceneLoads; }
 
 private:
     enum class Phase { Idle, Building, Creating, Starting, Playing };
@@ -155,6 +163,8 @@ private:
     // Those of the two lists that were started and whose nodes were active, rebuilt when that may have changed.
     std::vector<Component*> activeFrame;
     bool frameListsDirty = true;
+    std::uint64_t componentsVersion = 0;
+    std::uint64_t sceneLoads = 0;
     std::vector<Component*> buildList;
     std::vector<Component*> pendingStarts;
     std::vector<Node*> destroyNodes;

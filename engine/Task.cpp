@@ -3,9 +3,12 @@
 #include "engine/Scheduler.h"
 
 #include "engine/Log.h"
+#include "engine/PoolAllocator.h"
 #include "engine/Time.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 namespace Engine {
 
@@ -27,48 +30,39 @@ std::string Describe(const std::exception_ptr& error) {
 
 namespace {
 
-// Free frames by size class of 64 bytes up to 4 KiB; larger frames and sanitizer builds (which should see
-// every use after free) go to the ordinary allocator. Everything runs on the main thread.
-constexpr std::size_t FrameClass = 64;
-constexpr std::size_t FrameClasses = 64;
+// The waiters of an ending task, taken off its slot, which may be reused before they go on. None or one, by far
+// the most common, are copied out, so that the slot keeps its list's storage for the next task.
+class EndedWaiters {
+public:
+    explicit EndedWaiters(std::vector<std::uint64_t>& list) {
+        if (list.size() <= 1) {
+            if (!list.empty()) single = list.front();
+            view = {&single, list.size()};
+            list.clear();
+        } else {
+            many = std::move(list);
+            view = many;
+        }
+    }
+    EndedWaiters(const EndedWaiters&) = delete;
+    EndedWaiters& operator=(const EndedWaiters&) = delete;
+    auto begin() const { return view.begin(); }
+    auto end() const { return view.end(); }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool PoolFrames = false;
-#else
-constexpr bool PoolFrames = true;
-#endif
-
-struct FreeFrame {
-    FreeFrame* next;
+private:
+    std::uint64_t single = 0;
+    std::vector<std::uint64_t> many;
+    std::span<const std::uint64_t> view;
 };
-
-FreeFrame*& FreeList(std::size_t index) {
-    static FreeFrame* lists[FrameClasses] = {};
-    return lists[index];
-}
 
 } // namespace
 
 void* Task::promise_type::operator new(std::size_t size) {
-    std::size_t index = (size + FrameClass - 1) / FrameClass;
-    if (!PoolFrames || index >= FrameClasses) return ::operator new(size);
-    FreeFrame*& list = FreeList(index);
-    if (FreeFrame* frame = list) {
-        list = frame->next;
-        return frame;
-    }
-    return ::operator new(index* FrameClass);
+    return Pool::Allocate(size);
 }
 
 void Task::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-    std::size_t index = (size + FrameClass - 1) / FrameClass;
-    if (!PoolFrames || index >= FrameClasses) {
-        ::operator delete(frame);
-        return;
-    }
-    FreeFrame* free = static_cast<FreeFrame*>(frame);
-    free->next = FreeList(index);
-    FreeList(index) = free;
+    Pool::Free(frame, size);
 }
 
 Task& Task::operator=(Task&& other) noexcept {
@@ -166,7 +160,7 @@ void Scheduler::Resume(TaskState* state) {
 
 void Scheduler::Finish(TaskState* state) {
     std::exception_ptr error = state->coro.promise().error;
-    std::vector<std::uint64_t> waiters = std::move(state->waiters);
+    const EndedWaiters waiters(state->waiters);
     std::uint64_t id = state->id;
     state->phase = TaskPhase::Dead;
     state->coro.destroy();
@@ -189,7 +183,7 @@ void Scheduler::Finish(TaskState* state) {
 void Scheduler::Kill(TaskState* state) {
     if (!state->IsAlive()) return;
     state->phase = TaskPhase::Dead;
-    std::vector<std::uint64_t> waiters = std::move(state->waiters);
+    const EndedWaiters waiters(state->waiters);
     state->coro.destroy();
     // Tasks that waited for the stopped one go on at the next frame instead of hanging for ever.
     for (std::uint64_t waiterId : waiters) {

@@ -65,8 +65,20 @@ public:
         return result;
     }
 
+    // What Shuffle(items).front() gives, from the same draws, without the copies: the item with the smallest key.
+    template <class R> static RangeValue<R> FirstOfShuffled(const R& items) {
+        auto best = std::begin(items);
+        Engine::Guid128 bestKey{};
+        for (auto it = std::begin(items); it != std::end(items); ++it)
+            if (Engine::Guid128 key = Engine::Random::Guid(); it == std::begin(items) || key < bestKey) {
+                best = it;
+                bestKey = key;
+            }
+        return *best;
+    }
+
     // A uniformly random declared value of T (see EnumValues).
-    template <class T> static T GetRandomEnumValue() { return Shuffle(EnumValues<T>::Values).front(); }
+    template <class T> static T GetRandomEnumValue() { return FirstOfShuffled(EnumValues<T>::Values); }
 
     // value / round truncated toward zero, times round; a step of 0 gives 0.
     static int Round(int value, int round);

@@ -4,53 +4,43 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
-#include "engine/render/Renderer.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 namespace Engine {
 
-HeadlessPlatform::HeadlessPlatform(double stepValue) : step(stepValue) {}
+namespace {
+
+HeadlessExtras::Maker extrasMaker = nullptr;
+
+} // namespace
+
+void HeadlessExtras::Provide(Maker maker) {
+    extrasMaker = maker;
+}
+
+std::unique_ptr<HeadlessExtras> HeadlessExtras::Make() {
+    return extrasMaker ? extrasMaker() : nullptr;
+}
+
+HeadlessPlatform::HeadlessPlatform(double stepValue) : step(stepValue), extras(HeadlessExtras::Make()) {}
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 
 TextMeasurer& HeadlessPlatform::Measurer() {
-    // Real font metrics keep layouts and link boxes the same as in the window.
-    if (!fonts) fonts = std::make_unique<FontMeasurer>();
-    if (fonts->Ok()) return *fonts;
+    if (TextMeasurer* fonts = extras ? extras->Fonts() : nullptr) return *fonts;
     return approx;
 }
 
 bool HeadlessPlatform::Screenshot(Runtime& runtime, const std::string& path) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, int(CanvasWidth), int(CanvasHeight), 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
-    bool ok = false;
-    if (software) {
-        if (!fonts) fonts = std::make_unique<FontMeasurer>();
-        {
-            Renderer renderer(software, *fonts);
-            renderer.Draw(runtime);
-        }
-        SDL_RenderPresent(software);
-        ok = IMG_SavePNG(surface, path.c_str()) == 0;
-        if (!ok) Log::Error(std::string("Could not save screenshot: ") + IMG_GetError());
-        SDL_DestroyRenderer(software);
-    }
-    SDL_FreeSurface(surface);
-    return ok;
+    if (extras) return extras->Screenshot(runtime, path);
+    Log::Error("Could not save screenshot " + path + ": this program draws nothing");
+    return false;
 }
 
 std::string HeadlessPlatform::DefaultDataDir() {
-    char* pref = SDL_GetPrefPath("Courtcall", "Courtcall");
-    std::string dir = pref ? pref : "courtcall-data";
-    SDL_free(pref);
-    return dir;
+    return extras ? extras->DefaultDataDir() : "courtcall-data";
 }
 
 HeadlessRuntime::HeadlessRuntime() : HeadlessRuntime(Options{}) {}

@@ -11,10 +11,25 @@
 
 namespace Engine {
 
-class FontMeasurer;
+// What the SDL libraries add to the headless backend in a program that links them (engine_headless): real font
+// metrics, so layouts and link boxes match the window's, PNG screenshots and the per-user folder. The simulator
+// links none of it (engine_headless_base), so it loads no window, display or audio library: text is measured
+// roughly and a screenshot fails.
+class HeadlessExtras {
+public:
+    using Maker = std::unique_ptr<HeadlessExtras> (*)();
+    virtual ~HeadlessExtras() = default;
+    // Null when no font was found.
+    virtual TextMeasurer* Fonts() = 0;
+    virtual bool Screenshot(Runtime& runtime, const std::string& path) = 0;
+    virtual std::string DefaultDataDir() = 0;
+    // Set once at start-up by the SDL part; each headless platform made afterwards gets extras of its own.
+    static void Provide(Maker maker);
+    static std::unique_ptr<HeadlessExtras> Make();
+};
 
-// No window: a fixed virtual frame, recording fakes for audio, haptics and opened addresses, and PNG
-// screenshots drawn by SDL's software renderer.
+// No window: a fixed virtual frame, recording fakes for audio, haptics and opened addresses, and (with the
+// extras) PNG screenshots drawn by SDL's software renderer.
 class HeadlessPlatform : public Platform {
 public:
     explicit HeadlessPlatform(double step = 1.0 / 60.0);
@@ -45,7 +60,7 @@ public:
 private:
     double step;
     RecordingAudio audio;
-    std::unique_ptr<FontMeasurer> fonts;
+    std::unique_ptr<HeadlessExtras> extras;
     ApproxMeasurer approx;
 };
 

@@ -12,6 +12,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -197,6 +200,7 @@ Renderer::CachedTexture* Renderer::ImageTexture(const std::string& file, int wid
         CachedTexture cached;
         if (surface) {
             cached.texture = SDL_CreateTextureFromSurface(renderer, surface);
+            cached.serial = ++nextSerial;
             cached.width = surface->w;
             cached.height = surface->h;
             SDL_FreeSurface(surface);
@@ -218,6 +222,7 @@ Renderer::CachedTexture* Renderer::TextTexture(const std::string& text, int pixe
         if (TTF_Font* font = measurer.Font(pixelSize, bold, italic)) {
             if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
                 cached.texture = SDL_CreateTextureFromSurface(renderer, surface);
+                cached.serial = ++nextSerial;
                 cached.width = surface->w;
                 cached.height = surface->h;
                 SDL_FreeSurface(surface);
@@ -232,7 +237,49 @@ Renderer::CachedTexture* Renderer::TextTexture(const std::string& text, int pixe
 
 void Renderer::FillRect(const Rect& r, Color c, float radius) {
     if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
-    radius = std::min({radius, r.w / 2, r.h / 2});
+    Command command;
+    command.kind = Command::Kind::Fill;
+    command.rect = r;
+    command.color = c;
+    command.radius = std::min({radius, r.w / 2, r.h / 2});
+    commands.push_back(command);
+}
+
+void Renderer::Copy(const CachedTexture& tex, const Rect& dst, Color color, const int* src, float rotation,
+                    bool blend) {
+    Command command;
+    command.kind = Command::Kind::Copy;
+    command.texture = tex.texture;
+    command.serial = tex.serial;
+    command.rect = dst;
+    command.color = color;
+    command.rotation = rotation;
+    command.blend = blend;
+    if (src) {
+        command.wholeSource = false;
+        command.x = src[0];
+        command.y = src[1];
+        command.w = src[2];
+        command.h = src[3];
+    }
+    commands.push_back(command);
+}
+
+void Renderer::Clip(const SDL_Rect* rect) {
+    Command command;
+    command.kind = rect ? Command::Kind::Clip : Command::Kind::NoClip;
+    if (rect) {
+        command.x = rect->x;
+        command.y = rect->y;
+        command.w = rect->w;
+        command.h = rect->h;
+    }
+    commands.push_back(command);
+}
+
+namespace {
+
+void FillRounded(SDL_Renderer* renderer, const Rect& r, Color c, float radius) {
     if (radius < 0.5f) {
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
         SDL_FRect fr{r.x, r.y, r.w, r.h};
@@ -263,6 +310,42 @@ void Renderer::FillRect(const Rect& r, Color c, float radius) {
     SDL_RenderGeometry(renderer, nullptr, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
 }
 
+} // namespace
+
+void Renderer::Replay() {
+    SDL_SetRenderDrawColor(renderer, 0x0B, 0x13, 0x26, 255);
+    SDL_RenderClear(renderer);
+    for (const Command& c : commands) {
+        switch (c.kind) {
+        case Command::Kind::Fill:
+            FillRounded(renderer, c.rect, c.color, c.radius);
+            break;
+        case Command::Kind::Copy: {
+            SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            if (c.blend) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+            SDL_Rect src{c.x, c.y, c.w, c.h};
+            SDL_FRect dst{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+            const SDL_Rect* source = c.wholeSource ? nullptr : &src;
+            if (c.rotation != 0)
+                SDL_RenderCopyExF(renderer, c.texture, source, &dst, c.rotation, nullptr, SDL_FLIP_NONE);
+            else
+                SDL_RenderCopyF(renderer, c.texture, source, &dst);
+            break;
+        }
+        case Command::Kind::Clip: {
+            SDL_Rect clip{c.x, c.y, c.w, c.h};
+            SDL_RenderSetClipRect(renderer, &clip);
+            break;
+        }
+        case Command::Kind::NoClip:
+            SDL_RenderSetClipRect(renderer, nullptr);
+            break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
 std::string Renderer::RasterCachePath(const std::string& file, int width, int height) {
     if (FileSystem::DataDir().empty()) return "";
     // The source's contents are part of the name, so an edited picture is rasterised afresh (its time would not
@@ -289,18 +372,48 @@ void Renderer::SavePendingRaster() {
     SDL_FreeSurface(surface);
 }
 
-void Renderer::Draw(Runtime& runtime) {
+bool Renderer::Draw(Runtime& runtime, bool onlyIfChanged) {
     ++frame;
     // One cache file per frame, once the first frames are on screen, so the start stays quick.
     if (frame > 3) SavePendingRaster();
-    SDL_SetRenderDrawColor(renderer, 0x0B, 0x13, 0x26, 255);
-    SDL_RenderClear(renderer);
+    commands.clear();
     const Rect canvas{0, 0, CanvasWidth, CanvasHeight};
     if (Scene* scene = runtime.GetScene()) DrawNode(scene->Root(), canvas, {}, 1, nullptr);
     DrawNode(runtime.PersistentRoot(), canvas, {}, 1, nullptr);
-    SDL_RenderSetClipRect(renderer, nullptr);
+    const bool changed = !onlyIfChanged || commands != shown;
+    if (changed) {
+        Replay();
+        std::swap(shown, commands);
+    }
+    // A closed scene's pictures and texts go with it, once the next scene has drawn its first frame.
+    if (runtime.SceneLoads() != sceneLoads) {
+        sceneLoads = runtime.SceneLoads();
+        ReleaseUnused();
+    }
     if (frame % 30 == 0) Evict();
     KeepInBudget();
+    return changed;
+}
+
+void Renderer::ReleaseUnused() {
+    auto release = [&](auto& map, std::size_t& bytes) {
+        for (auto it = map.begin(); it != map.end();) {
+            if (it->second.lastUsed != frame) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                bytes -= it->second.Bytes();
+                it = map.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    release(images, imageBytes);
+    release(texts, textBytes);
+#if defined(__GLIBC__)
+    // The software driver keeps its copies of the textures on the heap: without this their pages stay with the
+    // process after they are freed.
+    malloc_trim(0);
+#endif
 }
 
 void Renderer::DrawNode(Node* node, const Rect& parentRect, Transform t, float alpha, const Rect* clip) {
@@ -351,16 +464,16 @@ void Renderer::DrawNode(Node* node, const Rect& parentRect, Transform t, float a
         }
         childClip = &clipRect;
         SDL_Rect sr{int(clipRect.x), int(clipRect.y), int(std::ceil(clipRect.w)), int(std::ceil(clipRect.h))};
-        SDL_RenderSetClipRect(renderer, &sr);
+        Clip(&sr);
     }
     for (const auto& child : node->GetChildren())
         DrawNode(child.get(), local, t, a, childClip);
     if (node->clipChildren) {
         if (clip) {
             SDL_Rect sr{int(clip->x), int(clip->y), int(std::ceil(clip->w)), int(std::ceil(clip->h))};
-            SDL_RenderSetClipRect(renderer, &sr);
+            Clip(&sr);
         } else {
-            SDL_RenderSetClipRect(renderer, nullptr);
+            Clip(nullptr);
         }
     }
 }
@@ -383,7 +496,7 @@ void Renderer::DrawImage(Node* node, const Rect& rect, float alpha, float rotati
     }
     CachedTexture* tex = ImageTexture(image.sprite->file, int(rect.w * pixelScale), int(rect.h * pixelScale));
     if (!tex) return;
-    SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
+    Rect dst{rect.x, rect.y, rect.w, rect.h};
     if (image.preserveAspect && tex->width > 0 && tex->height > 0) {
         float k = std::min(rect.w / float(tex->width), rect.h / float(tex->height));
         dst.w = tex->width * k;
@@ -391,19 +504,13 @@ void Renderer::DrawImage(Node* node, const Rect& rect, float alpha, float rotati
         dst.x = rect.x + (rect.w - dst.w) / 2;
         dst.y = rect.y + (rect.h - dst.h) / 2;
     }
-    SDL_Rect src{0, 0, tex->width, tex->height};
+    int src[4] = {0, 0, tex->width, tex->height};
     if (image.fillAmount < 1) {
         float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
-        src.w = int(tex->width * f);
+        src[2] = int(tex->width * f);
         dst.w *= f;
     }
-    SDL_SetTextureColorMod(tex->texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(tex->texture, color.a);
-    SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_BLEND);
-    if (rotation != 0)
-        SDL_RenderCopyExF(renderer, tex->texture, &src, &dst, rotation, nullptr, SDL_FLIP_NONE);
-    else
-        SDL_RenderCopyF(renderer, tex->texture, &src, &dst);
+    Copy(*tex, dst, color, src, rotation, true);
 }
 
 void Renderer::DrawText(Node* node, const Rect& screen, const Rect& layoutRect, float scale, float alpha) {
@@ -419,15 +526,11 @@ void Renderer::DrawText(Node* node, const Rect& screen, const Rect& layoutRect, 
         float h = tex->height / pixelScale;
         float x = screen.x + (run.box.x - layoutRect.x) * scale;
         float y = screen.y + (run.box.y - layoutRect.y) * scale + (run.box.h * scale - h) / 2;
-        SDL_FRect dst{x, y, w, h};
         Color c = run.style.color.WithAlpha(alpha);
-        SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex->texture, c.a);
-        SDL_RenderCopyF(renderer, tex->texture, nullptr, &dst);
+        Copy(*tex, {x, y, w, h}, c, nullptr, 0, false);
         if (!run.style.link.empty()) {
-            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-            SDL_FRect underline{x, y + h - 3 * scale, w, std::max(1.0f, 2 * scale)};
-            SDL_RenderFillRectF(renderer, &underline);
+            Rect underline{x, y + h - 3 * scale, w, std::max(1.0f, 2 * scale)};
+            FillRect(underline, c, 0);
         }
     }
 }
@@ -448,13 +551,10 @@ void Renderer::DrawInput(Node* node, const Rect& rect, float scale, float alpha)
         if (CachedTexture* tex = TextTexture(shown, px, false, empty)) {
             float w = tex->width / pixelScale, h = tex->height / pixelScale;
             SDL_Rect clip{int(rect.x), int(rect.y), int(rect.w), int(rect.h)};
-            SDL_RenderSetClipRect(renderer, &clip);
-            SDL_FRect dst{textX, rect.y + (rect.h - h) / 2, w, h};
+            Clip(&clip);
             Color c = (empty ? field.placeholderColor : field.textColor).WithAlpha(alpha);
-            SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(tex->texture, c.a);
-            SDL_RenderCopyF(renderer, tex->texture, nullptr, &dst);
-            SDL_RenderSetClipRect(renderer, nullptr);
+            Copy(*tex, {textX, rect.y + (rect.h - h) / 2, w, h}, c, nullptr, 0, false);
+            Clip(nullptr);
             if (!empty) caretX = textX + w;
         }
     }

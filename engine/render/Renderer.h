@@ -14,6 +14,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace Engine {
@@ -57,7 +58,9 @@ public:
     Renderer(SDL_Renderer* renderer, FontMeasurer& measurer);
     ~Renderer();
     void SetPixelScale(float scale) { pixelScale = scale; }
-    void Draw(Runtime& runtime);
+    // Draws the tree. With onlyIfChanged, a frame that would look exactly as the last one drawn is not drawn
+    // again, and the result is false: the window then keeps showing what it shows.
+    bool Draw(Runtime& runtime, bool onlyIfChanged = false);
 
 private:
     struct Transform {
@@ -70,6 +73,8 @@ private:
     };
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
+        // Never reused, unlike an address, so two frames compare by what they show.
+        std::uint64_t serial = 0;
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
@@ -83,6 +88,31 @@ private:
     std::size_t imageBytes = 0;
     std::size_t textBytes = 0;
     void KeepInBudget();
+    void ReleaseUnused();
+
+    // A frame is first written down as these, then drawn, so that an unchanged frame costs no drawing.
+    struct Command {
+        enum class Kind : std::uint8_t { Fill, Copy, Clip, NoClip };
+        Kind kind = Kind::Fill;
+        Color color;
+        bool blend = false;
+        bool wholeSource = true;
+        float radius = 0;
+        float rotation = 0;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t serial = 0;
+        Rect rect;
+        int x = 0, y = 0, w = 0, h = 0; // the source rectangle of a copy, the clip rectangle
+        friend bool operator==(const Command& a, const Command& b) {
+            return a.kind == b.kind && a.color == b.color && a.blend == b.blend && a.wholeSource == b.wholeSource &&
+                   a.radius == b.radius && a.rotation == b.rotation && a.serial == b.serial && a.rect.x == b.rect.x &&
+                   a.rect.y == b.rect.y && a.rect.w == b.rect.w && a.rect.h == b.rect.h && a.x == b.x && a.y == b.y &&
+                   a.w == b.w && a.h == b.h;
+        }
+    };
+    void Replay();
+    void Copy(const CachedTexture& tex, const Rect& dst, Color color, const int* src, float rotation, bool blend);
+    void Clip(const SDL_Rect* rect);
 
     void DrawNode(Node* node, const Rect& parentRect, Transform transform, float alpha, const Rect* clip);
     void DrawImage(Node* node, const Rect& rect, float alpha, float rotation);
@@ -102,6 +132,10 @@ private:
     std::map<std::tuple<std::string, int, int>, CachedTexture> images;
     std::map<std::tuple<std::string, int, bool, bool>, CachedTexture> texts;
     std::vector<std::pair<SDL_Surface*, std::string>> pendingRasters;
+    std::uint64_t nextSerial = 0;
+    std::vector<Command> commands;
+    std::vector<Command> shown;
+    std::uint64_t sceneLoads = 0;
 };
 
 } // namespace Engine

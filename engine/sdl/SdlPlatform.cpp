@@ -99,6 +99,9 @@ struct SdlPlatform::Impl {
     RecordingAudio silent;
     bool audioOpen = false;
     bool vsync = false;
+    // The window shows the last frame drawn until something on it changes, or the system asks for it again.
+    bool redraw = true;
+    bool presentedLastFrame = false;
     std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
     bool pointerDown = false;
     Vec2 downAt;
@@ -171,6 +174,14 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
         case SDL_QUIT:
             out.push_back({InputEvent::Kind::Quit, {}, 0, {}});
             break;
+        case SDL_WINDOWEVENT:
+            // Shown again, uncovered, resized: what the window holds may be gone.
+            impl->redraw = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            impl->redraw = true;
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_TERMINATING:
             out.push_back({InputEvent::Kind::Suspend, {}, 0, {}});
@@ -229,7 +240,8 @@ double SdlPlatform::NextFrame() {
     using Clock = std::chrono::steady_clock;
     auto now = Clock::now();
     double elapsed = std::chrono::duration<double>(now - impl->last).count();
-    if (!impl->vsync && elapsed < 1.0 / 60.0) {
+    // Without a present that waits for the display, the loop keeps to 60 Hz on its own.
+    if ((!impl->vsync || !impl->presentedLastFrame) && elapsed < 1.0 / 60.0) {
         SDL_Delay(std::uint32_t((1.0 / 60.0 - elapsed) * 1000));
         now = Clock::now();
         elapsed = std::chrono::duration<double>(now - impl->last).count();
@@ -248,16 +260,20 @@ double ThreadSeconds() {
 } // namespace
 
 void SdlPlatform::Draw(Runtime& runtime) {
+    impl->presentedLastFrame = false;
     if (!drawing) return;
     double start = ThreadSeconds();
     impl->drawer->SetPixelScale(impl->PixelScale());
-    impl->drawer->Draw(runtime);
+    const bool drawnAgain = impl->drawer->Draw(runtime, !impl->redraw);
     double drawn = ThreadSeconds();
+    drawSeconds += drawn - start;
+    if (!drawnAgain) return;
+    impl->redraw = false;
     SDL_RenderPresent(impl->renderer);
     double shown = ThreadSeconds();
-    drawSeconds += drawn - start;
     presentSeconds += shown - drawn;
     presented = true;
+    impl->presentedLastFrame = true;
 }
 
 bool SdlPlatform::Screenshot(Runtime& runtime, const std::string& path) {
@@ -276,6 +292,7 @@ bool SdlPlatform::Screenshot(Runtime& runtime, const std::string& path) {
     SDL_SetRenderTarget(impl->renderer, nullptr);
     SDL_RenderSetLogicalSize(impl->renderer, int(CanvasWidth), int(CanvasHeight));
     SDL_DestroyTexture(target);
+    impl->redraw = true;
     if (ok) ok = IMG_SavePNG(surface, path.c_str()) == 0;
     if (surface) SDL_FreeSurface(surface);
     return ok;

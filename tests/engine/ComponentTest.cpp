@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -285,6 +287,34 @@ TEST_F(ComponentFixture, FindLooksAtPersistentComponentsFirstAndSkipsInactiveOne
     EXPECT_EQ(rt.FindComponent<Probe>(true), kept);
     kept->Destroy();
     EXPECT_EQ(rt.FindComponent<Probe>(true), hidden);
+}
+
+// A caller keeps a found component while the version stands, so every change that can alter an answer of
+// FindComponent must move it, and a frame with no such change must not.
+TEST_F(ComponentFixture, ComponentsVersionMovesWhenAFindMayAnswerDifferently) {
+    Probe* probe = nullptr;
+    rt.LoadSceneNow("One", [&](Scene& s) { probe = s.Root()->AddChild("Probe")->AddComponent<Probe>("probe"); });
+    rt.Step();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a node switched off", [&] { probe->GetNode()->SetActive(false); }},
+        {"a node switched on", [&] { probe->GetNode()->SetActive(true); }},
+        {"a component made", [&] { rt.GetScene()->Root()->AddChild("More")->AddComponent<Probe>("more"); }},
+        {"a component made persistent", [&] { probe->MarkPersistent(); }},
+        {"a component destroyed", [&] { probe->Destroy(); }},
+        {"a scene change", [&] { rt.LoadSceneNow("Two", [](Scene&) {}); }},
+    };
+    for (const auto& c : changes) {
+        std::uint64_t before = rt.ComponentsVersion();
+        c.change();
+        EXPECT_NE(rt.ComponentsVersion(), before) << c.what;
+        rt.Step(); // ends a deferred destruction
+        before = rt.ComponentsVersion();
+        rt.Step();
+        EXPECT_EQ(rt.ComponentsVersion(), before) << c.what << ", then a frame";
+    }
 }
 
 TEST_F(ComponentFixture, SecondLoadWhilePendingIsIgnored) {

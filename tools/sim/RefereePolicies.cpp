@@ -21,6 +21,7 @@
 #include "engine/Runtime.h"
 
 #include "tools/sim/RefereePolicy.h"
+#include <cstdint>
 #include <memory>
 
 namespace Sim {
@@ -31,24 +32,31 @@ namespace S = Core::Simulation;
 namespace UI = Core::UI;
 
 // The referee's controls as a player reaches them: the whistle icon, the decision panel's handlers and the
-// injury and back-court calls. Every policy acts through these alone.
+// injury and back-court calls. Every policy acts through these alone. They are looked up again only when the
+// scene's components have changed since the last look: a whistle comes and goes with its situation.
 struct Controls {
     UI::FoulOverlayPanel* Panel = nullptr;
     UI::FoulEventButton* Whistle = nullptr;
     S::InjuryButtonController* Injury = nullptr;
     S::BackCourtButtonController* BackCourt = nullptr;
 
-    static Controls Of(RefereeContext& match) {
-        Controls controls;
-        controls.Panel = dynamic_cast<UI::FoulOverlayPanel*>(match.Driver.FoulOverlay);
-        controls.Whistle = match.Runtime.FindComponent<UI::FoulEventButton>(false);
-        controls.Injury = match.Runtime.FindComponent<S::InjuryButtonController>(true);
-        controls.BackCourt = match.Runtime.FindComponent<S::BackCourtButtonController>(true);
-        return controls;
+    void Refresh(RefereeContext& match) {
+        Panel = dynamic_cast<UI::FoulOverlayPanel*>(match.Driver.FoulOverlay);
+        const std::uint64_t now = match.Runtime.ComponentsVersion();
+        if (found && now == version) return;
+        found = true;
+        version = now;
+        Whistle = match.Runtime.FindComponent<UI::FoulEventButton>(false);
+        Injury = match.Runtime.FindComponent<S::InjuryButtonController>(true);
+        BackCourt = match.Runtime.FindComponent<S::BackCourtButtonController>(true);
     }
     // A situation waits for the referee on the open panel.
     bool PanelOpen() const { return Panel && Panel->IsActive() && Panel->GetCurrentEvent() && !Panel->IsDecided(); }
     bool WhistleWaiting() const { return Whistle && !Whistle->IsTapped() && Panel && !Panel->IsDecided(); }
+
+private:
+    bool found = false;
+    std::uint64_t version = 0;
 };
 
 int TeamIndex(const S::Team* team) {
@@ -64,7 +72,7 @@ S::Team* Opponent(const S::Player* player) {
 class PerfectReferee {
 public:
     void OnFrame(RefereeContext& match) {
-        Controls controls = Controls::Of(match);
+        controls.Refresh(match);
         if (controls.Injury && controls.Injury->IsButtonShown()) controls.Injury->ProcessInjury();
         if (controls.BackCourt && controls.BackCourt->IsButtonShown()) controls.BackCourt->Process();
         if (controls.WhistleWaiting()) controls.Whistle->CheckFoul();
@@ -108,13 +116,15 @@ private:
         panel.ContinueToPossessionPage();
         panel.Finish();
     }
+
+    Controls controls;
 };
 
 // Taps most whistles and calls, and takes random decisions among those the panel allows.
 class RandomReferee {
 public:
     void OnFrame(RefereeContext& match) {
-        Controls controls = Controls::Of(match);
+        controls.Refresh(match);
         if (controls.Injury && controls.Injury->IsButtonShown() && Core::Percent::TakeChance(TapPercent))
             controls.Injury->ProcessInjury();
         if (controls.BackCourt && controls.BackCourt->IsButtonShown() && Core::Percent::TakeChance(TapPercent))
@@ -187,6 +197,7 @@ private:
         }
     }
 
+    Controls controls;
     bool whistleWasWaiting = false;
 };
 

@@ -12,6 +12,7 @@
 #include "core/simulation/teams/TeamsController.h"
 #include "core/util/Percent.h"
 #include "core/util/Utils.h"
+#include "engine/PoolAllocator.h"
 
 #include <cstdlib>
 
@@ -190,7 +191,7 @@ bool AttackStrategy::TryShot(bool force) {
         return false;
 
     myPlayer->SetHasPossession(false);
-    Queue(std::make_shared<ShotEvent>(myPlayer, kind, rebound, scored, context));
+    Queue(Engine::MakePooled<ShotEvent>(myPlayer, kind, rebound, scored, context));
     return true;
 }
 
@@ -208,7 +209,7 @@ void AttackStrategy::SortByDistance(PlayerList& players) const {
 
 void AttackStrategy::Pass(Player* receiver) {
     myPlayer->SetHasPossession(false);
-    Queue(std::make_shared<PassEvent>(myPlayer, receiver, 0.0f, context));
+    Queue(Engine::MakePooled<PassEvent>(myPlayer, receiver, 0.0f, context));
 }
 
 bool AttackStrategy::PassToOneOfNearest(PlayerList& receivers, double shortLimit) {

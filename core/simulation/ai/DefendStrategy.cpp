@@ -9,6 +9,7 @@
 #include "core/simulation/teams/TeamsController.h"
 #include "core/util/Percent.h"
 #include "core/util/Utils.h"
+#include "engine/PoolAllocator.h"
 
 #include <cstdlib>
 
@@ -93,7 +94,7 @@ bool DefendStrategy::TryTackle() {
     if (Ahead(carrier->Cell->X) >= 0) return false;
     if (!GetTackleSuccess()) return false;
     carrier->SetHasPossession(false);
-    Queue(std::make_shared<TackleEvent>(carrier, myPlayer, context));
+    Queue(Engine::MakePooled<TackleEvent>(carrier, myPlayer, context));
     return true;
 }
 

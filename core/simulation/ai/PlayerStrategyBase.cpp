@@ -8,6 +8,7 @@
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/util/Percent.h"
+#include "engine/PoolAllocator.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -68,7 +69,7 @@ void PlayerStrategyBase::Queue(std::shared_ptr<GameEvent> event) const {
 }
 
 void PlayerStrategyBase::QueueMove(CourtCell* target) const {
-    Queue(std::make_shared<MovePlayerEvent>(myPlayer, target, context));
+    Queue(Engine::MakePooled<MovePlayerEvent>(myPlayer, target, context));
 }
 
 bool PlayerStrategyBase::IsHardInjured(const Player& player) const {

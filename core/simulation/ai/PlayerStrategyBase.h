@@ -79,8 +79,7 @@ protected:
     Team* OpponentTeam() const;
     // A uniform pick among the first `count` items (fewer when the list is shorter), by the shared shuffle.
     template <class T, std::size_t N> static T PickFromFirst(const SmallList<T, N>& list, std::size_t count) {
-        std::vector<T> first(list.begin(), list.begin() + std::min(count, list.Size()));
-        return Util::Utils::Shuffle(first).front();
+        return Util::Utils::FirstOfShuffled(std::span<const T>(list.begin(), std::min(count, list.Size())));
     }
 
     void Queue(std::shared_ptr<GameEvent> event) const;

@@ -14,6 +14,7 @@
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/util/Percent.h"
+#include "engine/PoolAllocator.h"
 #include "engine/Random.h"
 
 #include <algorithm>
@@ -198,7 +199,7 @@ void SimpleTeamStrategy::Shoot(Player* carrier, bool freeThrow) {
     bool scored = chance.TakeChance();
     Player* rebound = freeThrow && Opponent()->Players.size() > 2 ? Opponent()->Players[2] : PickReboundPlayer();
     carrier->SetHasPossession(false);
-    eventProcessor->ProcessEvent(std::make_shared<ShotEvent>(carrier, kind, rebound, scored, match));
+    eventProcessor->ProcessEvent(Engine::MakePooled<ShotEvent>(carrier, kind, rebound, scored, match));
 }
 
 bool SimpleTeamStrategy::Pass(Player* carrier, bool forwardOnly) {
@@ -219,7 +220,7 @@ bool SimpleTeamStrategy::Pass(Player* carrier, bool forwardOnly) {
     }
     Player* target = candidates[Engine::Random::Range(0, int(candidates.size()))];
     carrier->SetHasPossession(false);
-    eventProcessor->ProcessEvent(std::make_shared<PassEvent>(carrier, target, 0.0f, match));
+    eventProcessor->ProcessEvent(Engine::MakePooled<PassEvent>(carrier, target, 0.0f, match));
     return true;
 }
 
@@ -252,7 +253,7 @@ bool SimpleTeamStrategy::Tackle(Player* defender) {
         defender->Role == PlayerRole::Forward ? info.ForwardTackleSuccess.Value() : info.DefenderTackleSuccess.Value();
     if (!Chance(success / 3)) return false;
     carrier->SetHasPossession(false);
-    eventProcessor->ProcessEvent(std::make_shared<TackleEvent>(carrier, defender, match));
+    eventProcessor->ProcessEvent(Engine::MakePooled<TackleEvent>(carrier, defender, match));
     return true;
 }
 
@@ -293,7 +294,7 @@ bool SimpleTeamStrategy::MoveTowards(Player* player, int x, int y) {
             target = cell;
         }
     if (!target) return false;
-    eventProcessor->ProcessEvent(std::make_shared<MovePlayerEvent>(player, target, match));
+    eventProcessor->ProcessEvent(Engine::MakePooled<MovePlayerEvent>(player, target, match));
     return true;
 }
 

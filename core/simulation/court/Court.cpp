@@ -51,12 +51,26 @@ void Court::Build() {
                 view->pivot = {0.5f, 0.5f};
                 view->size = {cell, cell};
                 view->position = {x * cell, -y * cell};
+                // A player steps onto it while the match runs: the room is made with the court.
+                view->ReserveChildren(1);
             }
             pitchCells[x].push_back(std::make_unique<CourtCell>(x, y, view));
         }
     }
-    neighbourCells.assign(Width * Height, {});
-    neighboursKnown.assign(Width * Height, false);
+    neighbourCells.clear();
+    neighbourStart.assign(1, 0);
+    for (int x = 0; x < Width; ++x)
+        for (int y = 0; y < Height; ++y) {
+            // A player inside the inner area never steps onto the outer ring.
+            const bool inner = IsInner(x, y);
+            for (int nx = x - 1; nx <= x + 1; ++nx)
+                for (int ny = y - 1; ny <= y + 1; ++ny) {
+                    if ((nx == x && ny == y) || nx < 0 || nx >= Width || ny < 0 || ny >= Height) continue;
+                    if (inner && !IsInner(nx, ny)) continue;
+                    neighbourCells.push_back(GetCell(nx, ny));
+                }
+            neighbourStart.push_back(std::uint32_t(neighbourCells.size()));
+        }
 
     info.MiddleCell = MakeSpot("MiddleCell", 14, 10, 0);
     info.LeftShotTargetPosition = MakeSpot("LeftShotTargetPosition", 1, 9, -200);
@@ -93,20 +107,10 @@ bool Court::IsInner(int x, int y) {
     return x >= 2 && x <= Width - 3 && y >= 1 && y <= Height - 2;
 }
 
-const std::vector<CourtCell*>& Court::GetNeighbourCells(const CourtCell& cell) const {
-    std::size_t index = std::size_t(cell.X) * Height + std::size_t(cell.Y);
-    if (neighboursKnown[index]) return neighbourCells[index];
-    bool inner = IsInner(cell.X, cell.Y);
-    std::vector<CourtCell*>& list = neighbourCells[index];
-    for (int x = cell.X - 1; x <= cell.X + 1; ++x)
-        for (int y = cell.Y - 1; y <= cell.Y + 1; ++y) {
-            if ((x == cell.X && y == cell.Y) || x < 0 || x >= Width || y < 0 || y >= Height) continue;
-            // A player inside the inner area never steps onto the outer ring.
-            if (inner && !IsInner(x, y)) continue;
-            list.push_back(GetCell(x, y));
-        }
-    neighboursKnown[index] = true;
-    return list;
+std::span<CourtCell* const> Court::GetNeighbourCells(const CourtCell& cell) const {
+    const std::size_t index = std::size_t(cell.X) * Height + std::size_t(cell.Y);
+    return std::span<CourtCell* const>(neighbourCells)
+        .subspan(neighbourStart[index], neighbourStart[index + 1] - neighbourStart[index]);
 }
 
 std::vector<CourtCell*> Court::GetCells(const CourtCell& cell,

@@ -7,8 +7,10 @@
 #include "engine/Component.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,7 +48,7 @@ public:
 
     const CourtInfo& Info() const { return info; }
     CourtCell* GetCell(int x, int y) const;
-    const std::vector<CourtCell*>& GetNeighbourCells(const CourtCell& cell) const;
+    std::span<CourtCell* const> GetNeighbourCells(const CourtCell& cell) const;
     std::vector<CourtCell*> GetCells(const CourtCell& cell,
                                      const std::function<bool(const CourtCell&)>& predicate) const;
     CourtCell* GetAnyFreeCellInRect(const CourtRect& rect) const;
@@ -62,8 +64,10 @@ private:
     std::unique_ptr<CourtCell> MakeSpot(const char* name, int x, int y, float offsetX);
 
     std::vector<std::vector<std::unique_ptr<CourtCell>>> pitchCells;
-    mutable std::vector<std::vector<CourtCell*>> neighbourCells;
-    mutable std::vector<bool> neighboursKnown;
+    // Every cell's neighbours, found once when the grid is built, so that the players' many looks cost no
+    // allocation: those of cell i are neighbourCells[neighbourStart[i]] up to neighbourStart[i + 1].
+    std::vector<CourtCell*> neighbourCells;
+    std::vector<std::uint32_t> neighbourStart;
     CourtInfo info;
 };
 

@@ -42,10 +42,10 @@ TEST_F(CourtTest, NeighboursKeepInnerPlayersOffTheOuterRing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "cell " << c.x << "," << c.y);
-        const auto& neighbours = court.GetNeighbourCells(*court.GetCell(c.x, c.y));
-        EXPECT_EQ(Coordinates(neighbours), c.expected);
-        // Cached: the same list object on the next call.
-        EXPECT_EQ(&neighbours, &court.GetNeighbourCells(*court.GetCell(c.x, c.y)));
+        const auto neighbours = court.GetNeighbourCells(*court.GetCell(c.x, c.y));
+        EXPECT_EQ(Coordinates({neighbours.begin(), neighbours.end()}), c.expected);
+        // Found when the grid was built: the same cells in the same place on the next call.
+        EXPECT_EQ(neighbours.data(), court.GetNeighbourCells(*court.GetCell(c.x, c.y)).data());
     }
 }
 
