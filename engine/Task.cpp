@@ -46,8 +46,8 @@ public:
     }
     EndedWaiters(const EndedWaiters&) = delete;
     EndedWaiters& operator=(const EndedWaiters&) = delete;
-    auto begin() const { return view.begin(); }
-    auto end() const { return view.end(); }
+    auto begin() const { return view.begin(); } // NOLINT(readability-identifier-naming): range-for needs it
+    auto end() const { return view.end(); }     // NOLINT(readability-identifier-naming)
 
 private:
     std::uint64_t single = 0;
