@@ -4,6 +4,7 @@
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/Scenes.h"
 #include "core/simulation/GameStatus.h"
+#include "core/simulation/GameTime.h"
 #include "core/simulation/MatchSetup.h"
 #include "core/simulation/SimulationController.h"
 #include "core/simulation/SubstitutionPanel.h"
@@ -37,6 +38,9 @@ using UI::Widgets::LocalizedLabel;
 // Spacing of the grid on screen: the court pictures are drawn for 40 px between cell centres.
 constexpr int CellSize = 40;
 constexpr float CourtOffsetY = 70;
+// Real seconds per game second before the clock's slow-down of 1.5: a regular period of 12 minutes lasts
+// 12 x 60 x 0.05 x 1.5 = 54 s of running play, long enough for a match of lively scores in under 4 minutes.
+constexpr float SecondsPerGameTime = 0.05f;
 constexpr Engine::Color Scrim = Engine::Color::Rgb(0x0A1020, 200);
 constexpr Engine::Color NameBack = Engine::Color::Rgb(0x14213D, 150);
 
@@ -299,6 +303,7 @@ void Build(Engine::Scene& scene) {
     demo->Viewers = 18250;
     demo->Type = GameType::Division1;
     Sim::MatchSetup m = Sim::MatchSetup::Build(root, {.CellSize = CellSize, .Game = demo, .Strategies = {}});
+    m.Time->SecondsPerGameTime = SecondsPerGameTime;
     auto* theme = root->AddComponent<MatchBackground>();
     theme->Background = background;
 

@@ -28,6 +28,8 @@ public:
     std::vector<FoulDecisionOverview> FoulDecisions;
     float RefereeRate = 0;
     int PointsDelta = 0;
+    // The clock stands while free throws are taken; play itself goes on.
+    bool ClockStopped = false;
 
     bool GamePaused() const { return userPaused || holds > 0; }
     bool IsUserPaused() const { return userPaused; }

@@ -5,6 +5,7 @@
 
 namespace Core::Simulation {
 
+class GameEventProcessor;
 class GameStatus;
 
 // The match clock: turns running real time into game time, four regular periods of 12 game minutes and as
@@ -41,11 +42,16 @@ public:
     void ProcessTimeChange();
 
     bool IsOvertime() const { return PeriodNumber > RegularPeriods; }
+    // The period's time is up; it ends once no shot is in the air any more (a shot released in time counts).
+    bool IsAtPeriodEnd() const { return Minutes >= (IsOvertime() ? OvertimePeriodMinutes : RegularPeriodMinutes); }
 
 private:
+    bool IsShotInFlight() const;
+    void ProcessPeriodEnd();
     void StartNextPeriod();
 
     GameStatus* gameStatus = nullptr;
+    GameEventProcessor* gameEventProcessor = nullptr;
 };
 
 } // namespace Core::Simulation

@@ -133,6 +133,8 @@ void SimulationController::OnFrame() {
         return;
     }
     if (PauseButton) PauseButton->SetActive(CanPause());
+    // At the buzzer nobody starts anything new: the period ends as soon as the last shot has landed.
+    if (gameTime && gameTime->IsAtPeriodEnd()) return;
     if (!gameStatus->GamePaused() && !gameStatus->GameFinished && eventProcessor && eventProcessor->IsCompleted())
         MakePlayStep();
 }
@@ -227,6 +229,7 @@ Engine::Task SimulationController::StartProcessingHalfTime() {
     eventProcessor->CancelAllEvents();
     co_await Engine::Run(eventProcessor->Wait());
     SimulationUtil::FreeAllCells(*court);
+    gameStatus->ClockStopped = false;
     if (substitutionController) substitutionController->DoSubstitution();
     Team* home = teamsController->HomeTeam;
     Team* away = teamsController->AwayTeam;
@@ -425,6 +428,8 @@ Engine::Task SimulationController::StartProcessingGoalEvent(Team* scoredTeam, Sh
     if (freeThrow) --freeThrowShotsLeft;
     Team* home = teamsController->HomeTeam;
     Team* away = teamsController->AwayTeam;
+    // The clock runs again once the series is over.
+    gameStatus->ClockStopped = freeThrow && freeThrowShotsLeft > 0;
     if (freeThrow && freeThrowShotsLeft > 0) {
         scoredTeam->SetPossession(true);
         for (Team* team : {home, away})
@@ -452,6 +457,7 @@ Engine::Task SimulationController::StartProcessingFreeThrowMissEvent(Team* teamW
     --freeThrowShotsLeft;
     Team* home = teamsController->HomeTeam;
     Team* away = teamsController->AwayTeam;
+    gameStatus->ClockStopped = freeThrowShotsLeft > 0;
     if (freeThrowShotsLeft > 0) {
         teamWithPossession->SetPossession(true);
         for (Team* team : {home, away})
@@ -654,6 +660,8 @@ void SimulationController::UpdatePlayersDecisions(const FoulDecisionOverview& de
 
 void SimulationController::ApplyFoulDecision(const FoulDecisionOverview& decision, FoulEventBase& foulEvent) {
     SimulationUtil::FreeAllCells(*court);
+    // A decision ends a series it interrupted; its own free throws stop the clock again below.
+    gameStatus->ClockStopped = false;
     if (substitutionController) substitutionController->DoSubstitution();
     Team* home = teamsController->HomeTeam;
     Team* away = teamsController->AwayTeam;
@@ -678,6 +686,7 @@ void SimulationController::ApplyFoulDecision(const FoulDecisionOverview& decisio
         for (Player* player : team->Players)
             anyFit = anyFit || !player->IsInjured();
         SetFreeThrows(threePoints && anyFit ? 3 : 2, resume == GameResumeKind::FreeThrowsAndPossession);
+        gameStatus->ClockStopped = true;
         for (Team* t : {home, away})
             if (t->Strategy) t->Strategy->GenerateFreeThrowPossession();
         break;

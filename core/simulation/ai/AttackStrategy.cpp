@@ -3,6 +3,7 @@
 #include "core/simulation/BackCourtButtonController.h"
 #include "core/simulation/FoulEventBase.h"
 #include "core/simulation/FoulEventProvider.h"
+#include "core/simulation/GameTime.h"
 #include "core/simulation/GameUtil.h"
 #include "core/simulation/PassEvent.h"
 #include "core/simulation/ShotEvent.h"
@@ -13,6 +14,7 @@
 #include "core/util/Percent.h"
 #include "core/util/Utils.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Core::Simulation {
@@ -25,8 +27,7 @@ constexpr double ThreePointsReach = 10;
 constexpr int StraightThreeRowMin = 6;
 constexpr int StraightThreeRowMax = 12;
 constexpr int StraightThreeChance = 25;
-constexpr int CornerColumnLeft = 5;
-constexpr int CornerColumnRight = 25;
+constexpr int CornerColumns = 5;
 constexpr int CornerThreeChance = 40;
 constexpr double ReboundReach = 5;
 constexpr double RectBoundsDistance = 10;
@@ -39,6 +40,11 @@ constexpr double MediumPassLimit = 10;
 constexpr double AdjacentDistance = 2;
 constexpr std::size_t NearestReceivers = 3;
 constexpr std::size_t NearestOpponents = 2;
+constexpr int OpeningSeconds = 30;
+
+bool IsPeriodOpening(const GameTime& gameTime) {
+    return gameTime.Minutes == 0 && gameTime.Seconds <= OpeningSeconds;
+}
 } // namespace
 
 AttackStrategy::AttackStrategy(Player* player, StepKind stepKind, CourtRect rect, const StrategyContext& context)
@@ -110,9 +116,10 @@ bool AttackStrategy::IsStraightThreePointsShotAvailable() const {
 }
 
 bool AttackStrategy::IsThreePointsCornerShotAvailable() const {
-    int x = myPlayer->Cell->X;
-    return DistanceToTarget() < ThreePointsReach && (x <= CornerColumnLeft || x >= CornerColumnRight) &&
-           GetShotKind() == ShotKind::ThreePoints && Percent::TakeChance(CornerThreeChance) && IsReboundPossible();
+    // The corner columns next to either baseline, as wide on both sides.
+    int x = std::min(myPlayer->Cell->X, Court::Width - 1 - myPlayer->Cell->X);
+    return DistanceToTarget() < ThreePointsReach && x <= CornerColumns && GetShotKind() == ShotKind::ThreePoints &&
+           Percent::TakeChance(CornerThreeChance) && IsReboundPossible();
 }
 
 bool AttackStrategy::IsReboundPossible() const {
@@ -141,7 +148,9 @@ Player* AttackStrategy::GetReboundPlayer() const {
 }
 
 bool AttackStrategy::CanGenerateScoreEvent() const {
-    if (context.GameTime && !GameUtil::CanGenerateEvent(*context.GameTime)) return false;
+    // No basket in the first seconds of a period, but one up to the buzzer (a shot in the air then still
+    // counts), and a free throw whatever the clock says.
+    if (context.GameTime && stepKind != StepKind::FreeThrow && IsPeriodOpening(*context.GameTime)) return false;
     if (GameUtil::IsFoulEventInQueue(*context.EventProcessor)) return false;
     for (const Team* team : context.TeamsController->GetTeams())
         for (const Player* player : team->Players)
@@ -276,10 +285,9 @@ bool AttackStrategy::TryIncorrectPass(bool force) {
 }
 
 bool AttackStrategy::IsBackCourtPass(const Player& targetPlayer) const {
-    // The two sides use these exact bounds; they are not mirror images of each other.
-    int from = myPlayer->Cell->X;
-    int to = targetPlayer.Cell->X;
-    if (Placement() == TeamPlacement::Right) return from <= 15 && to > 15;
+    // Back over the centre line, between columns 14 and 15, towards the basket the team defends.
+    int from = LeftFrameColumn(myPlayer->Cell->X);
+    int to = LeftFrameColumn(targetPlayer.Cell->X);
     return from > 14 && to < 15;
 }
 
