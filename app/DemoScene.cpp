@@ -108,8 +108,8 @@ void Build(Engine::Scene& scene) {
 
 } // namespace
 
-void RegisterDemoScene() {
-    Engine::Runtime::RegisterScene("EngineDemo", Build);
+void RegisterDemoScene(Engine::Runtime& runtime) {
+    runtime.RegisterScene("EngineDemo", Build);
 }
 
 } // namespace App

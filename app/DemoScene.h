@@ -1,8 +1,12 @@
 #pragma once
 
+namespace Engine {
+class Runtime;
+}
+
 namespace App {
 
 // "EngineDemo": a small scene that exercises the engine's widgets (demo.txt taps through it).
-void RegisterDemoScene();
+void RegisterDemoScene(Engine::Runtime& runtime);
 
 } // namespace App

@@ -207,8 +207,8 @@ int main(int argc, char** argv) {
     if (args.seed) Engine::Random::Seed(*args.seed);
 
     Engine::Runtime runtime(std::move(platform));
-    Core::RegisterScenes();
-    App::RegisterDemoScene();
+    Core::RegisterScenes(runtime);
+    App::RegisterDemoScene(runtime);
 
     if (!args.script.empty()) {
         Engine::Automation::Options options;
@@ -221,7 +221,7 @@ int main(int argc, char** argv) {
         }
         runtime.SetAutomation(std::move(automation));
     }
-    if (!Engine::Runtime::HasScene(args.scene)) {
+    if (!runtime.HasScene(args.scene)) {
         std::fprintf(stderr, "courtcall: unknown scene %s\n", args.scene.c_str());
         return 2;
     }

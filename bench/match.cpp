@@ -3,6 +3,7 @@
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/MatchSetup.h"
 #include "core/simulation/SimulationController.h"
+#include "core/ui/match/SubstitutionPanel.h"
 #include "engine/Random.h"
 #include "engine/headless/HeadlessPlatform.h"
 
@@ -26,6 +27,7 @@ void WholeMatch(benchmark::State& state) {
         Sim::MatchSetup m;
         rt.LoadSceneNow("MatchDay", [&](Engine::Scene& scene) {
             m = Sim::MatchSetup::Build(scene.Root(), {.CellSize = 40, .Game = game, .Strategies = {}});
+            Core::UI::BuildSubstitutionPanels(scene.Root(), *m.Substitutions);
         });
         m.Driver->BuiltInStrategyRaisesFouls = state.range(0) != 0;
         rt.Step();

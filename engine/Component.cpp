@@ -2,45 +2,48 @@
 
 #include "engine/Node.h"
 #include "engine/Runtime.h"
+#include "engine/Scheduler.h"
 
 namespace Engine {
 
 Component::~Component() {
-    Scheduler::Instance().StopOwnedBy(this);
-    if (Runtime::Exists()) Runtime::Get().Unregister(this);
+    if (!runtime) return;
+    runtime->GetScheduler().StopOwnedBy(this);
+    runtime->Unregister(this);
 }
 
 Scene* Component::GetScene() const {
-    return Runtime::Exists() ? Runtime::Get().GetScene() : nullptr;
+    return runtime ? runtime->GetScene() : nullptr;
 }
 
 TaskHandle Component::Start(Task task) {
-    if (destroyed) return {};
-    return Scheduler::Instance().Start(std::move(task), this);
+    if (destroyed || !runtime) return {};
+    return runtime->GetScheduler().Start(std::move(task), this);
 }
 
 void Component::Stop(TaskHandle handle) {
-    Scheduler::Instance().Stop(handle);
+    if (runtime) runtime->GetScheduler().Stop(handle);
 }
 
 bool Component::IsRunning(TaskHandle handle) const {
-    return Scheduler::Instance().IsRunning(handle);
+    return runtime && runtime->GetScheduler().IsRunning(handle);
 }
 
 void Component::StopAllTasks() {
-    Scheduler::Instance().StopOwnedBy(this);
+    if (runtime) runtime->GetScheduler().StopOwnedBy(this);
 }
 
 void Component::MarkPersistent() {
     if (persistent) return;
-    if (Runtime::Exists()) Runtime::Get().MakePersistent(this);
+    if (runtime) runtime->MakePersistent(this);
 }
 
 void Component::Destroy() {
     if (destroyed) return;
     destroyed = true;
-    Scheduler::Instance().StopOwnedBy(this);
-    if (Runtime::Exists()) Runtime::Get().DeferDestroy(this);
+    if (!runtime) return;
+    runtime->GetScheduler().StopOwnedBy(this);
+    runtime->DeferDestroy(this);
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -7,6 +7,7 @@
 namespace Engine {
 
 class Node;
+class Runtime;
 class Scene;
 
 // Game behaviour attached to a node. Hooks run in creation order, persistent components first:
@@ -51,6 +52,8 @@ private:
     friend class Node;
     friend class Runtime;
     Node* node = nullptr;
+    // The runtime that registered it; null when none existed (then it finds nothing and starts no task).
+    Runtime* runtime = nullptr;
     std::uint64_t order = 0;
     bool destroyed = false;
     bool created = false;
@@ -67,11 +70,12 @@ private:
 namespace Engine {
 
 template <class T> T* Component::Find(bool includeInactive) const {
-    return Runtime::Get().FindComponent<T>(includeInactive);
+    return runtime ? runtime->FindComponent<T>(includeInactive) : nullptr;
 }
 
 template <class T> bool Component::ClaimSingleton() {
-    for (T* other : Runtime::Get().FindAllComponents<T>(true))
+    if (!runtime) return true;
+    for (T* other : runtime->FindAllComponents<T>(true))
         if (other != this && other->order < order) return false;
     MarkPersistent();
     return true;

@@ -2,15 +2,15 @@
 
 #include "engine/Automation.h"
 #include "engine/Component.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "engine/Task.h"
+#include "engine/Scheduler.h"
 #include "engine/Time.h"
-#include "engine/Utf8.h"
+#include "engine/TreeDump.h"
 
 #include <algorithm>
 #include <cxxabi.h>
-#include <set>
 #include <stdexcept>
 
 namespace Engine {
@@ -18,11 +18,6 @@ namespace Engine {
 namespace {
 
 Runtime* current = nullptr;
-
-std::map<std::string, SceneBuilder>& Registry() {
-    static std::map<std::string, SceneBuilder> registry;
-    return registry;
-}
 
 std::string TypeName(const Component& c) {
     int status = 0;
@@ -44,7 +39,8 @@ enum Hook { CreateHook, StartHook, FrameHook };
 } // namespace
 
 Runtime::Runtime(std::unique_ptr<Platform> platformValue)
-    : platform(std::move(platformValue)), persistentRoot(std::make_unique<Node>("Persistent")) {
+    : platform(std::move(platformValue)), scheduler(std::make_unique<Scheduler>()),
+      persistentRoot(std::make_unique<Node>("Persistent")) {
     persistentRoot->Stretch();
     if (current) throw std::logic_error("only one Engine::Runtime may exist at a time");
     current = this;
@@ -52,15 +48,19 @@ Runtime::Runtime(std::unique_ptr<Platform> platformValue)
 }
 
 Runtime::~Runtime() {
-    Scheduler::Instance().StopAll();
+    scheduler->StopAll();
     for (Component* c : sceneComponents)
         c->destroyed = true;
     for (Component* c : persistentComponents)
         c->destroyed = true;
     scene.reset();
     persistentRoot.reset();
-    Scheduler::Instance().StopAll();
+    scheduler->StopAll();
     automation.reset();
+    // Components on nodes that the trees did not own outlive the runtime.
+    for (auto* list : {&sceneComponents, &persistentComponents})
+        for (Component* c : *list)
+            c->runtime = nullptr;
     current = nullptr;
 }
 
@@ -74,16 +74,16 @@ bool Runtime::Exists() {
 }
 
 void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) {
-    Registry()[name] = std::move(builder);
+    scenes[name] = std::move(builder);
 }
 
-bool Runtime::HasScene(const std::string& name) {
-    return Registry().count(name) > 0;
+bool Runtime::HasScene(const std::string& name) const {
+    return scenes.count(name) > 0;
 }
 
-std::vector<std::string> Runtime::SceneNames() {
+std::vector<std::string> Runtime::SceneNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, builder] : Registry())
+    for (const auto& [name, builder] : scenes)
         names.push_back(name);
     return names;
 }
@@ -120,8 +120,8 @@ std::shared_ptr<SceneLoadOperation> Runtime::LoadSceneAsync(const std::string& n
 }
 
 void Runtime::LoadSceneNow(const std::string& name) {
-    auto it = Registry().find(name);
-    if (it == Registry().end()) throw std::invalid_argument("unknown scene: " + name);
+    auto it = scenes.find(name);
+    if (it == scenes.end()) throw std::invalid_argument("unknown scene: " + name);
     SceneBuilder builder = it->second;
     ChangeScene(name, builder);
 }
@@ -136,9 +136,9 @@ void Runtime::ChangeScene(const std::string& name, const SceneBuilder& builder) 
         // Stop the old scene's tasks before any of its objects go away.
         for (Component* c : sceneComponents) {
             c->destroyed = true;
-            Scheduler::Instance().StopOwnedBy(c);
+            scheduler->StopOwnedBy(c);
         }
-        if (focused && RootOf(focused) == scene->Root()) focused = nullptr;
+        input.ForgetFocusIn(scene->Root());
         std::erase_if(pendingStarts, [](Component* c) { return !c->persistent; });
         // Emptied first, so the components' own unregistering finds nothing to search.
         sceneComponents.clear();
@@ -171,6 +171,7 @@ void Runtime::ChangeScene(const std::string& name, const SceneBuilder& builder) 
 }
 
 void Runtime::Register(Component* c) {
+    c->runtime = this;
     c->order = ++nextOrder;
     bool persistent = RootOf(c->node) == persistentRoot.get();
     c->persistent = persistent;
@@ -255,13 +256,7 @@ void Runtime::DestroyDeferred() {
     std::sort(tops.begin(), tops.end());
     tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
     for (Node* n : tops) {
-        if (focused) {
-            for (const Node* f = focused; f; f = f->parent)
-                if (f == n) {
-                    focused = nullptr;
-                    break;
-                }
-        }
+        input.ForgetFocusIn(n);
         Node* parent = n->parent;
         if (!parent) continue;
         auto& siblings = parent->children;
@@ -310,12 +305,7 @@ void Runtime::Step() {
     if (automation) automation->BeforeFrame(*this);
     if (quitRequested) return;
 
-    events.clear();
-    platform->PollEvents(events);
-    for (auto& e : injected)
-        events.push_back(std::move(e));
-    injected.clear();
-    DispatchInput();
+    input.Dispatch(*platform);
 
     Time::BeginFrame(platform->NextFrame());
 
@@ -348,14 +338,14 @@ void Runtime::Step() {
         }
     }
 
-    Scheduler::Instance().RunFrameWaits();
+    scheduler->RunFrameWaits();
 
     if (!platform->IsHeadless()) {
         ApplyLayout();
         platform->Draw(*this);
     }
 
-    Scheduler::Instance().RunEndOfFrameWaits();
+    scheduler->RunEndOfFrameWaits();
     DestroyDeferred();
 
     if (pendingScene && (!pendingAsync || Time::FrameCount() > pendingAsyncFrame)) {
@@ -363,8 +353,8 @@ void Runtime::Step() {
         auto op = pendingAsync;
         pendingScene.reset();
         pendingAsync.reset();
-        auto it = Registry().find(name);
-        if (it != Registry().end()) {
+        auto it = scenes.find(name);
+        if (it != scenes.end()) {
             SceneBuilder builder = it->second;
             ChangeScene(name, builder);
         }
@@ -393,224 +383,9 @@ void Runtime::SetAutomation(std::unique_ptr<Automation> value) {
     automation = std::move(value);
 }
 
-// Input.
-
-void Runtime::DispatchInput() {
-    backPressed = false;
-    if (events.empty()) return;
-    // While a scene change is pending the old scene takes no input.
-    bool blocked = pendingScene.has_value();
-    bool laidOut = false;
-    for (const auto& e : events) {
-        // A tap earlier in this frame may have asked for a scene change: the taps after it are the old scene's.
-        blocked = blocked || pendingScene.has_value();
-        switch (e.kind) {
-        case InputEvent::Kind::Quit:
-            Quit(0);
-            break;
-        case InputEvent::Kind::Back:
-            if (!blocked) backPressed = true;
-            break;
-        case InputEvent::Kind::Tap:
-        case InputEvent::Kind::Scroll:
-            if (blocked) break;
-            if (!laidOut) {
-                ApplyLayout();
-                laidOut = true;
-            }
-            if (e.kind == InputEvent::Kind::Tap)
-                Tap(e.position);
-            else
-                Scroll(e.position, e.scroll);
-            break;
-        case InputEvent::Kind::Text:
-            if (!blocked && focused && focused->inputField) focused->inputField->Type(e.text);
-            break;
-        case InputEvent::Kind::Backspace:
-            if (!blocked && focused && focused->inputField) focused->inputField->Backspace();
-            break;
-        case InputEvent::Kind::Enter:
-            if (!blocked && focused && focused->inputField) {
-                Node* field = focused;
-                focused = nullptr;
-                field->inputField->Submit();
-            }
-            break;
-        }
-    }
-}
-
-namespace {
-
-bool Hittable(const Node* n) {
-    return n->IsActiveInHierarchy() && n->opacity > 0.01f;
-}
-
-Node* HitIn(Node* n, const Rect& parentRect, Vec2 p, TextMeasurer& measurer) {
-    if (!Hittable(n)) return nullptr;
-    Rect rect = n->RectInParent(parentRect);
-    bool inside = rect.Contains(p);
-    if (n->clipChildren && !inside) return nullptr;
-    const auto& children = n->GetChildren();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (Node* hit = HitIn(it->get(), rect, p, measurer)) return hit;
-    if (!inside) return nullptr;
-    if (n->GetButton() || n->GetInputField() || n->modal) return n;
-    if (Text* text = n->GetText(); text && text->onLink) {
-        text->Layout(rect, measurer);
-        if (text->LinkAt(p)) return n;
-    }
-    return nullptr;
-}
-
-Node* ScrollIn(Node* n, const Rect& parentRect, Vec2 p) {
-    if (!Hittable(n)) return nullptr;
-    Rect rect = n->RectInParent(parentRect);
-    bool inside = rect.Contains(p);
-    if (n->clipChildren && !inside) return nullptr;
-    const auto& children = n->GetChildren();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (Node* hit = ScrollIn(it->get(), rect, p)) return hit;
-    if (inside && (n->GetScrollView() || n->modal)) return n;
-    return nullptr;
-}
-
-} // namespace
-
-Node* Runtime::HitTest(Vec2 point) {
-    const Rect canvas{0, 0, CanvasWidth, CanvasHeight};
-    if (Node* hit = HitIn(persistentRoot.get(), canvas, point, platform->Measurer())) return hit;
-    if (scene)
-        if (Node* hit = HitIn(scene->Root(), canvas, point, platform->Measurer())) return hit;
-    return nullptr;
-}
-
-void Runtime::Tap(Vec2 point) {
-    Node* hit = HitTest(point);
-    if (!hit || !hit->GetInputField()) Focus(nullptr);
-    if (!hit) return;
-    if (Button* button = hit->GetButton()) {
-        if (button->interactable) button->Click();
-        return;
-    }
-    if (hit->GetInputField()) {
-        Focus(hit);
-        return;
-    }
-    if (Text* text = hit->GetText(); text && text->onLink) {
-        if (auto link = text->LinkAt(point)) text->onLink(*link);
-    }
-}
-
-void Runtime::Scroll(Vec2 point, float amount) {
-    const Rect canvas{0, 0, CanvasWidth, CanvasHeight};
-    Node* hit = ScrollIn(persistentRoot.get(), canvas, point);
-    if (!hit && scene) hit = ScrollIn(scene->Root(), canvas, point);
-    if (!hit || !hit->GetScrollView()) return;
-    ScrollView& view = *hit->GetScrollView();
-    view.offset = std::clamp(view.offset + amount, 0.0f, view.maxOffset);
-}
-
-void Runtime::Focus(Node* node) {
-    if (focused == node) return;
-    if (focused && focused->GetInputField()) {
-        Node* old = focused;
-        focused = nullptr;
-        old->GetInputField()->Submit();
-    }
-    focused = node;
-    if (focused) focused->GetInputField()->focused = true;
-}
-
-// Layout.
-
-namespace {
-
-void LayoutNode(Node* n) {
-    if (!n->IsActiveInHierarchy()) return;
-    for (const auto& child : n->GetChildren())
-        LayoutNode(child.get());
-
-    if (LayoutGroup* group = n->GetLayoutGroup()) {
-        // The node's own size along the cross axis comes from its parent, so it is read from the world rect.
-        Rect own = n->GetWorldRect();
-        float x = group->paddingLeft, y = group->paddingTop;
-        float innerW = own.w - group->paddingLeft - group->paddingRight;
-        float innerH = own.h - group->paddingTop - group->paddingBottom;
-        float extent = 0;
-        std::vector<Node*> items;
-        for (const auto& child : n->GetChildren())
-            if (child->IsActiveSelf() && !child->IsDestroyed()) items.push_back(child.get());
-        if (group->kind == LayoutGroup::Kind::Grid) {
-            int columns = std::max(1, int((innerW + group->spacing) / (group->cellSize.x + group->spacing)));
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                Node* c = items[i];
-                int col = int(i) % columns, row = int(i) / columns;
-                c->anchorMin = c->anchorMax = {0, 0};
-                c->pivot = {0, 0};
-                c->position = {x + col * (group->cellSize.x + group->spacing),
-                               y + row * (group->cellSize.y + group->spacing)};
-                c->size = group->cellSize;
-            }
-            int rows = items.empty() ? 0 : int((items.size() + columns - 1) / columns);
-            extent = rows * group->cellSize.y + std::max(0, rows - 1) * group->spacing;
-            if (group->fitContent) n->size.y = extent + group->paddingTop + group->paddingBottom;
-        } else {
-            bool vertical = group->kind == LayoutGroup::Kind::Vertical;
-            float total = 0;
-            for (std::size_t i = 0; i < items.size(); ++i)
-                total += (vertical ? items[i]->size.y : items[i]->size.x) + (i ? group->spacing : 0);
-            float cursor = 0;
-            if (group->center) cursor = ((vertical ? innerH : innerW) - total) / 2;
-            for (Node* c : items) {
-                c->anchorMin = c->anchorMax = {0, 0};
-                c->pivot = {0, 0};
-                if (vertical) {
-                    if (group->stretchCross) c->size.x = innerW;
-                    c->position = {x + (group->stretchCross ? 0 : (innerW - c->size.x) / 2), y + cursor};
-                    cursor += c->size.y + group->spacing;
-                } else {
-                    if (group->stretchCross) c->size.y = innerH;
-                    c->position = {x + cursor, y + (group->stretchCross ? 0 : (innerH - c->size.y) / 2)};
-                    cursor += c->size.x + group->spacing;
-                }
-            }
-            extent = total;
-            if (group->fitContent) {
-                if (vertical)
-                    n->size.y = extent + group->paddingTop + group->paddingBottom;
-                else
-                    n->size.x = extent + group->paddingLeft + group->paddingRight;
-            }
-        }
-    }
-
-    if (ScrollView* view = n->GetScrollView(); view && view->content) {
-        Rect viewport = n->GetWorldRect();
-        Node* content = view->content;
-        Rect contentRect = content->RectInParent(viewport);
-        float contentLength = view->vertical ? contentRect.h : contentRect.w;
-        float viewLength = view->vertical ? viewport.h : viewport.w;
-        view->maxOffset = std::max(0.0f, contentLength - viewLength);
-        view->offset = std::clamp(view->offset, 0.0f, view->maxOffset);
-        content->pivot = {0, 0};
-        if (view->vertical) {
-            content->anchorMin = {0, 0};
-            content->anchorMax = {1, 0};
-            content->position = {0, -view->offset};
-        } else {
-            content->anchorMin = {0, 0};
-            content->anchorMax = {0, 1};
-            content->position = {-view->offset, 0};
-        }
-    }
-}
-
-} // namespace
-
 void Runtime::ApplyLayout() {
-    LayoutNode(persistentRoot.get());
-    if (scene) LayoutNode(scene->Root());
+    LayOutTree(persistentRoot.get());
+    if (scene) LayOutTree(scene->Root());
 }
 
 Node* Runtime::FindNode(std::string_view path) const {
@@ -623,38 +398,14 @@ Node* Runtime::FindNode(std::string_view path) const {
     return scene->Root()->Find(path);
 }
 
-namespace {
-
-void Dump(const Node* n, std::string& out, int depth, int maxDepth) {
-    out += n->GetPath();
-    out += n->IsActiveInHierarchy() ? " [active]" : n->IsActiveSelf() ? " [inactive parent]" : " [inactive]";
-    if (const Button* b = n->GetButton()) out += b->interactable ? " [button]" : " [button disabled]";
-    if (const InputField* f = n->GetInputField()) out += " [input \"" + f->GetText() + "\"]";
-    if (n->opacity < 1) out += " [opacity " + std::to_string(n->opacity).substr(0, 4) + "]";
-    if (const Text* t = n->GetText()) {
-        std::string plain = t->GetPlainText();
-        for (char& c : plain)
-            if (c == '\n') c = ' ';
-        // Cut by code points: a cut in the middle of a Cyrillic letter leaves the dump invalid UTF-8.
-        if (Utf8::CodePointCount(plain) > 120) plain = Utf8::Prefix(plain, 117) + "...";
-        out += " \"" + plain + "\"";
-    }
-    out += '\n';
-    if (depth >= maxDepth) return;
-    for (const auto& child : n->GetChildren())
-        Dump(child.get(), out, depth + 1, maxDepth);
-}
-
-} // namespace
-
 std::string Runtime::DumpTree(const Node* from) const {
     std::string out;
     if (from) {
-        Dump(from, out, 0, 3);
+        AppendTreeDump(from, out, 3);
         return out;
     }
-    if (scene) Dump(scene->Root(), out, 0, 64);
-    if (!persistentRoot->GetChildren().empty()) Dump(persistentRoot.get(), out, 0, 64);
+    if (scene) AppendTreeDump(scene->Root(), out, 64);
+    if (!persistentRoot->GetChildren().empty()) AppendTreeDump(persistentRoot.get(), out, 64);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/InputDispatch.h"
 #include "engine/Math.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
@@ -15,6 +16,7 @@ namespace Engine {
 class Component;
 class Node;
 class Automation;
+class Scheduler;
 
 // A background scene load; the change happens at the end of a later frame.
 struct SceneLoadOperation {
@@ -25,7 +27,7 @@ struct SceneLoadOperation {
 
 using SceneBuilder = std::function<void(Scene&)>;
 
-// The frame loop, the scenes, the component registry and input dispatch. One runtime exists at a time.
+// The frame loop, the scenes and the component registry. One runtime exists at a time.
 //
 // A frame: input (taps to the topmost button under the pointer), time, per-frame hooks (persistent first,
 // then in creation order), tasks waiting for a frame, seconds or a condition, drawing, tasks waiting for the
@@ -41,10 +43,13 @@ public:
     static bool Exists();
     Platform& GetPlatform() { return *platform; }
 
+    // Timed tasks of this runtime's components (engine/Scheduler.h, inside the engine only).
+    Scheduler& GetScheduler() { return *scheduler; }
+
     // Scenes are registered by name with the builder that creates their nodes, components and bindings.
-    static void RegisterScene(const std::string& name, SceneBuilder builder);
-    static bool HasScene(const std::string& name);
-    static std::vector<std::string> SceneNames();
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    std::vector<std::string> SceneNames() const;
 
     // Takes effect at the end of the current frame; ignored while another change is pending.
     void LoadScene(const std::string& name);
@@ -66,12 +71,12 @@ public:
     int ExitCode() const { return exitCode; }
 
     // Input.
-    void InjectEvent(InputEvent event) { injected.push_back(std::move(event)); }
+    void InjectEvent(InputEvent event) { input.Inject(std::move(event)); }
     void InjectTap(Vec2 point) { InjectEvent({InputEvent::Kind::Tap, point, 0, {}}); }
-    bool BackPressed() const { return backPressed; }
+    bool BackPressed() const { return input.BackPressed(); }
     // What a tap at this point would reach: a button, an input field, a link label or a modal node.
-    Node* HitTest(Vec2 point);
-    Node* FocusedField() const { return focused; }
+    Node* HitTest(Vec2 point) { return input.HitTest(point); }
+    Node* FocusedField() const { return input.Focused(); }
 
     // Lays out the tree (layout groups, scroll views); done before input and drawing.
     void ApplyLayout();
@@ -115,14 +120,13 @@ private:
     static bool Eligible(const Component* c, bool includeInactive);
     void ChangeScene(const std::string& name, const SceneBuilder& builder);
     void RunHook(Component* c, int hook);
-    void DispatchInput();
-    void Tap(Vec2 point);
-    void Scroll(Vec2 point, float amount);
-    void Focus(Node* node);
     void DestroyDeferred();
     void RunPendingStarts();
 
     std::unique_ptr<Platform> platform;
+    // Declared before the trees, so it outlives every component that may stop its tasks.
+    std::unique_ptr<Scheduler> scheduler;
+    std::map<std::string, SceneBuilder> scenes;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<Node> persistentRoot;
     std::vector<Component*> persistentComponents;
@@ -139,16 +143,12 @@ private:
     std::vector<Component*> destroyComponents;
     std::uint64_t nextOrder = 0;
     Phase phase = Phase::Idle;
-    bool listsDirty = false;
 
     std::optional<std::string> pendingScene;
     std::shared_ptr<SceneLoadOperation> pendingAsync;
     std::uint64_t pendingAsyncFrame = 0;
 
-    std::vector<InputEvent> injected;
-    std::vector<InputEvent> events;
-    Node* focused = nullptr;
-    bool backPressed = false;
+    InputDispatch input{*this};
 
     std::unique_ptr<Automation> automation;
     bool quitRequested = false;

@@ -1,5 +1,7 @@
 #include "engine/Task.h"
 
+#include "engine/Scheduler.h"
+
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -82,9 +84,8 @@ Task::~Task() {
     if (handle) handle.destroy();
 }
 
-Scheduler& Scheduler::Instance() {
-    static Scheduler scheduler;
-    return scheduler;
+Scheduler::~Scheduler() {
+    StopAll();
 }
 
 TaskState* Scheduler::Lookup(std::uint64_t id) const {
@@ -120,6 +121,7 @@ TaskState* Scheduler::Acquire(Task::Handle coro, Component* owner) {
     state->live = true;
     state->coro = coro;
     state->owner = owner;
+    state->scheduler = this;
     coro.promise().state = state;
     ++running;
     return state;
@@ -149,15 +151,6 @@ bool Scheduler::StartChild(Task task, TaskState* parent, TaskHandle& child) {
         parent->awaiting = 0;
         return false;
     }
-    return true;
-}
-
-bool Scheduler::AwaitHandle(TaskHandle handle, TaskState* parent) {
-    TaskState* target = Lookup(handle.id);
-    if (!target || target == parent) return false;
-    target->waiters.push_back(parent->id);
-    parent->wait = WaitKind::Task;
-    parent->awaiting = target->id;
     return true;
 }
 
@@ -326,40 +319,27 @@ void Scheduler::RunEndOfFrameWaits() {
 }
 
 void WaitSeconds::await_suspend(Task::Handle h) {
-    Scheduler::Instance().SuspendForFrame(h.promise().state, WaitKind::Seconds, Time::Now() + seconds, nullptr);
+    h.promise().state->scheduler->SuspendForFrame(h.promise().state, WaitKind::Seconds, Time::Now() + seconds, nullptr);
 }
 
 void NextFrame::await_suspend(Task::Handle h) {
-    Scheduler::Instance().SuspendForFrame(h.promise().state, WaitKind::NextFrame, 0, nullptr);
+    h.promise().state->scheduler->SuspendForFrame(h.promise().state, WaitKind::NextFrame, 0, nullptr);
 }
 
 void EndOfFrame::await_suspend(Task::Handle h) {
-    Scheduler::Instance().SuspendForEndOfFrame(h.promise().state);
+    h.promise().state->scheduler->SuspendForEndOfFrame(h.promise().state);
 }
 
 void WaitUntil::await_suspend(Task::Handle h) {
-    Scheduler::Instance().SuspendForFrame(h.promise().state, WaitKind::Until, 0, std::move(predicate));
+    h.promise().state->scheduler->SuspendForFrame(h.promise().state, WaitKind::Until, 0, std::move(predicate));
 }
 
 bool RunAwaiter::await_suspend(Task::Handle h) {
     parent = h.promise().state;
-    return Scheduler::Instance().StartChild(std::move(task), parent, child);
+    return parent->scheduler->StartChild(std::move(task), parent, child);
 }
 
 void RunAwaiter::await_resume() {
-    if (parent && parent->childError) {
-        std::exception_ptr error = parent->childError;
-        parent->childError = nullptr;
-        std::rethrow_exception(error);
-    }
-}
-
-bool HandleAwaiter::await_suspend(Task::Handle h) {
-    parent = h.promise().state;
-    return Scheduler::Instance().AwaitHandle(handle, parent);
-}
-
-void HandleAwaiter::await_resume() {
     if (parent && parent->childError) {
         std::exception_ptr error = parent->childError;
         parent->childError = nullptr;

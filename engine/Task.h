@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <memory>
-#include <vector>
 
 namespace Engine {
 
@@ -56,75 +54,6 @@ struct TaskHandle {
     friend bool operator==(TaskHandle, TaskHandle) = default;
 };
 
-enum class WaitKind { None, NextFrame, Seconds, Until, EndOfFrame, Task };
-
-struct TaskState {
-    std::uint64_t id = 0;
-    std::uint32_t slot = 0;
-    bool live = false;
-    Task::Handle coro;
-    Component* owner = nullptr;
-    WaitKind wait = WaitKind::None;
-    double wakeAt = 0;
-    std::function<bool()> until;
-    std::uint64_t suspendFrame = 0;
-    std::uint64_t awaiting = 0;
-    std::vector<std::uint64_t> waiters;
-    std::exception_ptr childError;
-    bool running = false;
-    bool childDoneWhileRunning = false;
-    bool stopRequested = false;
-    bool dead = false;
-    bool inList = false;
-};
-
-// Owns every running task. Tasks resume only from here: inside Start, in the frame's wait phase, in the
-// end-of-frame phase, or when a task they wait for ends.
-class Scheduler {
-public:
-    static Scheduler& Instance();
-
-    TaskHandle Start(Task task, Component* owner);
-    void Stop(TaskHandle handle);
-    bool IsRunning(TaskHandle handle) const;
-    void StopOwnedBy(const Component* owner);
-    void StopAll();
-    std::size_t RunningCount() const { return running; }
-
-    // Frame phases (the runtime calls these).
-    void RunFrameWaits();
-    void RunEndOfFrameWaits();
-
-    // Used by the awaiters.
-    void SuspendForFrame(TaskState* state, WaitKind kind, double wakeAt, std::function<bool()> until);
-    void SuspendForEndOfFrame(TaskState* state);
-    // Starts `task` as a child that `parent` waits for; false when the child already ended (no suspension).
-    bool StartChild(Task task, TaskState* parent, TaskHandle& child);
-    bool AwaitHandle(TaskHandle handle, TaskState* parent);
-
-private:
-    void Resume(TaskState* state);
-    void Finish(TaskState* state);
-    void Kill(TaskState* state);
-    void Release(TaskState* state);
-    TaskState* Lookup(std::uint64_t id) const;
-    TaskState* Acquire(Task::Handle coro, Component* owner);
-    std::vector<std::uint64_t> IdsWhere(const Component* owner, bool all) const;
-
-    // States live in slots that are reused, never moved: a handle is the slot with a serial number, so a stale
-    // handle never finds a newer task.
-    std::uint32_t nextSerial = 0;
-    std::size_t running = 0;
-    std::vector<std::unique_ptr<TaskState>> slots;
-    std::vector<std::uint32_t> freeSlots;
-    std::vector<TaskState*> frameWaits;
-    std::vector<TaskState*> frameWork;
-    std::vector<TaskState*> frameKept;
-    std::vector<TaskState*> endWaits;
-    std::vector<TaskState*> endWork;
-    std::vector<std::uint32_t> graveyard; // released while a wait list still holds them
-};
-
 // Awaitables. Seconds are scaled real time: a game-level pause flag does not stop them.
 struct WaitSeconds {
     float seconds = 0;
@@ -166,18 +95,6 @@ struct RunAwaiter {
 };
 inline RunAwaiter Run(Task task) {
     return RunAwaiter{std::move(task), nullptr, {}};
-}
-
-// co_await handle: waits for an already running task to end.
-struct HandleAwaiter {
-    TaskHandle handle;
-    TaskState* parent = nullptr;
-    bool await_ready() const { return !Scheduler::Instance().IsRunning(handle); }
-    bool await_suspend(Task::Handle h);
-    void await_resume();
-};
-inline HandleAwaiter operator co_await(TaskHandle handle) {
-    return HandleAwaiter{handle, nullptr};
 }
 
 } // namespace Engine

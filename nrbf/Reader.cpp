@@ -12,44 +12,44 @@ namespace Nrbf {
 namespace {
 
 // What a member slot or an array element may hold.
-enum class Want : uint8_t { Any, String, Class, Array, StringArray, ObjectArray, PrimitiveArray };
+enum class Wanted : uint8_t { Any, String, Class, Array, StringArray, ObjectArray, PrimitiveArray };
 
-struct Expect {
-    Want want = Want::Any;
-    PrimitiveType primitive = PrimitiveType::None;
+struct Expectation {
+    Wanted Want = Wanted::Any;
+    PrimitiveType Primitive = PrimitiveType::None;
 };
 
-Expect ExpectFor(const MemberType& type) {
+Expectation ExpectFor(const MemberType& type) {
     switch (type.type) {
     case BinaryType::String:
-        return {Want::String};
+        return {Wanted::String};
     case BinaryType::SystemClass:
     case BinaryType::Class:
-        return {TypeName::IsArray(type.className) ? Want::Array : Want::Class};
+        return {TypeName::IsArray(type.className) ? Wanted::Array : Wanted::Class};
     case BinaryType::ObjectArray:
-        return {Want::ObjectArray};
+        return {Wanted::ObjectArray};
     case BinaryType::StringArray:
-        return {Want::StringArray};
+        return {Wanted::StringArray};
     case BinaryType::PrimitiveArray:
-        return {Want::PrimitiveArray, type.primitive};
+        return {Wanted::PrimitiveArray, type.primitive};
     default:
-        return {Want::Any};
+        return {Wanted::Any};
     }
 }
 
-const char* WantName(Want want) {
+const char* WantName(Wanted want) {
     switch (want) {
-    case Want::String:
+    case Wanted::String:
         return "a string";
-    case Want::Class:
+    case Wanted::Class:
         return "a class record";
-    case Want::Array:
+    case Wanted::Array:
         return "an array";
-    case Want::StringArray:
+    case Wanted::StringArray:
         return "a string array";
-    case Want::ObjectArray:
+    case Wanted::ObjectArray:
         return "an object array";
-    case Want::PrimitiveArray:
+    case Wanted::PrimitiveArray:
         return "a primitive array of the member's type";
     default:
         return "a value";
@@ -125,10 +125,10 @@ public:
 
 private:
     struct Pending {
-        uint32_t value;
-        int32_t id;
-        size_t offset;
-        Expect expect;
+        uint32_t Value;
+        int32_t Id;
+        size_t Offset;
+        Expectation Expect;
     };
 
     std::string_view in;
@@ -178,10 +178,10 @@ private:
     int32_t ReadArray(RecordType code, int depth);
     int32_t ReadString();
     uint8_t NextRecordCode();
-    void ReadSlot(uint8_t code, size_t at, uint32_t valueIndex, Expect expect, int depth);
-    void ReadElements(int32_t object, Expect expect, int depth);
+    void ReadSlot(uint8_t code, size_t at, uint32_t valueIndex, Expectation expect, int depth);
+    void ReadElements(int32_t object, Expectation expect, int depth);
     void Register(int32_t id, int32_t object, size_t at);
-    void Check(Expect expect, int32_t object, size_t at) const;
+    void Check(Expectation expect, int32_t object, size_t at) const;
 };
 
 std::string_view Parser::Lps() {
@@ -284,33 +284,33 @@ void Parser::Register(int32_t id, int32_t object, size_t at) {
     if (!objectIds.Put(id, object, false) && id > 0) Fail("duplicate object id " + std::to_string(id), at);
 }
 
-void Parser::Check(Expect expect, int32_t object, size_t at) const {
+void Parser::Check(Expectation expect, int32_t object, size_t at) const {
     const Object& o = graph.objects[object];
     bool ok = true;
-    switch (expect.want) {
-    case Want::Any:
+    switch (expect.Want) {
+    case Wanted::Any:
         break;
-    case Want::String:
+    case Wanted::String:
         ok = o.kind == ObjectKind::String;
         break;
-    case Want::Class:
+    case Wanted::Class:
         ok = o.kind == ObjectKind::Class;
         break;
-    case Want::Array:
+    case Wanted::Array:
         ok = o.kind == ObjectKind::Array;
         break;
-    case Want::StringArray:
+    case Wanted::StringArray:
         ok = o.kind == ObjectKind::Array && graph.ArrayOf(o).element.type == BinaryType::String;
         break;
-    case Want::ObjectArray:
+    case Wanted::ObjectArray:
         ok = o.kind == ObjectKind::Array && graph.ArrayOf(o).element.type == BinaryType::Object;
         break;
-    case Want::PrimitiveArray:
+    case Wanted::PrimitiveArray:
         ok = o.kind == ObjectKind::Array && graph.ArrayOf(o).element.type == BinaryType::Primitive &&
-             graph.ArrayOf(o).element.primitive == expect.primitive;
+             graph.ArrayOf(o).element.primitive == expect.Primitive;
         break;
     }
-    if (!ok) Fail(std::string("object id ") + std::to_string(o.id) + " is not " + WantName(expect.want), at);
+    if (!ok) Fail(std::string("object id ") + std::to_string(o.id) + " is not " + WantName(expect.Want), at);
 }
 
 int32_t Parser::ReadString() {
@@ -372,7 +372,7 @@ int32_t Parser::ReadClass(RecordType code, int depth) {
             graph.values[first + i] = ReadPrimitive(p);
             continue;
         }
-        Expect expect = ExpectFor(type);
+        Expectation expect = ExpectFor(type);
         size_t slotAt = pos;
         uint8_t next = NextRecordCode();
         ReadSlot(next, slotAt, first + static_cast<uint32_t>(i), expect, depth);
@@ -449,7 +449,7 @@ int32_t Parser::ReadArray(RecordType code, int depth) {
     return object;
 }
 
-void Parser::ReadElements(int32_t object, Expect expect, int depth) {
+void Parser::ReadElements(int32_t object, Expectation expect, int depth) {
     uint32_t first = graph.objects[object].first;
     uint32_t count = graph.objects[object].count;
     for (uint32_t i = 0; i < count;) {
@@ -477,7 +477,7 @@ uint8_t Parser::NextRecordCode() {
     }
 }
 
-void Parser::ReadSlot(uint8_t code, size_t at, uint32_t valueIndex, Expect expect, int depth) {
+void Parser::ReadSlot(uint8_t code, size_t at, uint32_t valueIndex, Expectation expect, int depth) {
     auto type = static_cast<RecordType>(code);
     switch (type) {
     case RecordType::ObjectNull:
@@ -496,8 +496,8 @@ void Parser::ReadSlot(uint8_t code, size_t at, uint32_t valueIndex, Expect expec
         return;
     }
     case RecordType::MemberPrimitiveTyped: {
-        if (expect.want != Want::Any)
-            Fail("primitive value where " + std::string(WantName(expect.want)) + " is expected", at);
+        if (expect.Want != Wanted::Any)
+            Fail("primitive value where " + std::string(WantName(expect.Want)) + " is expected", at);
         PrimitiveType p = ReadPrimitiveType();
         graph.values[valueIndex] = ReadPrimitive(p);
         return;
@@ -570,10 +570,10 @@ Graph Parser::Run() {
     }
     graph.streamLength = pos;
     for (const auto& p : pending) {
-        int32_t target = objectIds.Find(p.id);
-        if (target < 0) Fail("reference to undefined object id " + std::to_string(p.id), p.offset);
-        Check(p.expect, target, p.offset);
-        graph.values[p.value].object = target;
+        int32_t target = objectIds.Find(p.Id);
+        if (target < 0) Fail("reference to undefined object id " + std::to_string(p.Id), p.Offset);
+        Check(p.Expect, target, p.Offset);
+        graph.values[p.Value].object = target;
     }
     graph.root = objectIds.Find(rootId);
     if (graph.root < 0) Fail("root object id " + std::to_string(rootId) + " not defined", 1);

@@ -106,7 +106,7 @@ bool IsArray(std::string_view name) {
 int32_t DictionaryHashSize(size_t count) {
     // The runtime's prime table; a dictionary starts at 3 buckets and grows to the first prime of at least
     // twice its size.
-    static constexpr std::array<int32_t, 72> primes = {
+    static constexpr std::array<int32_t, 72> Primes = {
         3,      7,       11,      17,      23,      29,      37,      47,      59,      71,      89,      107,
         131,    163,     197,     239,     293,     353,     431,     521,     631,     761,     919,     1103,
         1327,   1597,    1931,    2333,    2801,    3371,    4049,    4861,    5839,    7013,    8419,    10103,
@@ -115,8 +115,8 @@ int32_t DictionaryHashSize(size_t count) {
         968897, 1162687, 1395263, 1674319, 2009191, 2411033, 2893249, 3471899, 4166287, 4999559, 5999471, 7199369};
     if (count == 0) return 0;
     auto primeAtLeast = [](int64_t min) -> int64_t {
-        auto it = std::lower_bound(primes.begin(), primes.end(), min);
-        if (it != primes.end()) return *it;
+        auto it = std::lower_bound(Primes.begin(), Primes.end(), min);
+        if (it != Primes.end()) return *it;
         for (int64_t candidate = min | 1;; candidate += 2) {
             bool prime = true;
             for (int64_t d = 3; d * d <= candidate; d += 2)

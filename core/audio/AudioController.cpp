@@ -95,6 +95,9 @@ Engine::AudioSource* AudioController::Draw(SoundGroup& group, const char* name) 
         Engine::Log::Error(std::string("No sound in the group ") + name);
         return nullptr;
     }
+    // One clip is no choice, and takes nothing from the generator: a scene that narrows a group to one clip
+    // leaves every later draw as it was.
+    if (group.size() == 1) return &group.front();
     return &Util::Utils::TakeRandom(group);
 }
 

@@ -1,6 +1,7 @@
 #include "core/audio/ButtonClickBase.h"
 
 #include "core/audio/AudioController.h"
+#include "core/career/GameDataController.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -39,7 +40,13 @@ void SwitchButtonClick::OnClick() {
     if (auto* audio = Controller()) audio->DoPlay(audio->SwitchButtonClick);
 }
 
+void SaveGameButton::OnCreate() {
+    ButtonClick::OnCreate();
+    gameDataController = Find<GameDataController>(true);
+}
+
 void SaveGameButton::OnClick() {
+    if (gameDataController && gameDataController->LastSaveFailed()) return;
     if (auto* audio = Controller()) audio->DoPlay(audio->GameSave);
 }
 

@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace Core {
+class GameDataController;
+}
+
 namespace Core::Audio {
 
 class AudioController;
@@ -42,10 +46,15 @@ public:
     void OnClick() override;
 };
 
-// The save control: the save sound instead of the click.
+// The save control: the save sound instead of the click. It hears the tap after the control's own save, and stays
+// silent when that save failed (the control's notice says so).
 class SaveGameButton : public ButtonClick {
 public:
+    void OnCreate() override;
     void OnClick() override;
+
+private:
+    GameDataController* gameDataController = nullptr;
 };
 
 // The referee's whistle control: the whistle instead of the click.

@@ -2,22 +2,24 @@
 
 #include "core/audio/AudioController.h"
 #include "core/career/GameDataController.h"
-#include "core/simulation/GameStatus.h"
+#include "engine/Log.h"
 
 namespace Core::Audio {
 
 void SoundController::OnCreate() {
     gameDataController = Find<GameDataController>(true);
     audioController = Find<AudioController>(true);
-    gameStatus = Find<Simulation::GameStatus>(true);
 }
 
 void SoundController::OnSceneStart() {
-    if (!gameDataController || !gameDataController->Data || !audioController || !gameStatus) return;
+    if (!gameDataController || !gameDataController->Data || !audioController) return;
     const auto& player = gameDataController->Data->Player;
     if (!player || !player->NextGameInfo || player->NextGameInfo->Type == GameType::Street) return;
-    Simulation::GameStatus* status = gameStatus;
-    audioController->PlayStadiumAmbience(true, [status] { return !status->GameFinished; });
+    if (!MatchGoesOn) {
+        Engine::Log::Error("SoundController: no match to follow, so no crowd");
+        return;
+    }
+    audioController->PlayStadiumAmbience(true, MatchGoesOn);
 }
 
 } // namespace Core::Audio

@@ -2,10 +2,10 @@
 
 #include "core/career/FailBribeEmailData.h"
 #include "core/career/GameData.h"
+#include "core/career/MatchResult.h"
 #include "core/career/RejectBribeEmailData.h"
 #include "core/career/SuccessBribeEmailData.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/simulation/GameStatus.h"
 #include "core/util/Percent.h"
 #include "core/util/TextUtils.h"
 #include "core/util/Utils.h"
@@ -25,7 +25,7 @@ EmailTextArguments BribeEmailData::GetContentData(const Localization::Localizati
                                                 Util::Utils::ToPrettyNumber(Money)};
 }
 
-bool BribeEmailData::DoProcessAfterGame(GameData& data, const Simulation::GameStatus& gameStatus, const GameInfo& info,
+bool BribeEmailData::DoProcessAfterGame(GameData& data, const MatchResult& matchResult, const GameInfo& info,
                                         LevelManager* levelManager) {
     if (SelectedAction == EmailActionKind::Reject) {
         data.Achievements->NoCorruption->IsUnlocked = true;
@@ -34,7 +34,7 @@ bool BribeEmailData::DoProcessAfterGame(GameData& data, const Simulation::GameSt
         reward->Delta = PointsOnReject;
         data.Emails->push_back(std::move(reward));
     } else if (SelectedAction == EmailActionKind::Accept) {
-        if (Team && gameStatus.GetWinner(info) == *Team) {
+        if (Team && matchResult.GetWinner(info) == *Team) {
             data.Statistics->AddMoney(Money);
             auto payment = std::make_shared<SuccessBribeEmailData>();
             payment->Team = Team;

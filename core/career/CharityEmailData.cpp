@@ -11,8 +11,7 @@ EmailTextArguments CharityEmailData::GetContentData(const Localization::Localiza
     return std::vector<Localization::FormatArg>{Money};
 }
 
-bool CharityEmailData::DoProcessAfterGame(GameData& data, const Simulation::GameStatus&, const GameInfo&,
-                                          LevelManager*) {
+bool CharityEmailData::DoProcessAfterGame(GameData& data, const MatchResult&, const GameInfo&, LevelManager*) {
     if (SelectedAction != EmailActionKind::Accept) return true;
     data.Achievements->Charity->IsUnlocked = true;
     // The subscribers are not bounded here. The donation takes at most all of the money, as a ransom does: money

@@ -17,7 +17,7 @@ std::string Text(const Localization::LocalizationManager& localization, const st
 
 } // namespace
 
-bool EmailData::DoProcessAfterGame(GameData&, const Simulation::GameStatus&, const GameInfo&, LevelManager*) {
+bool EmailData::DoProcessAfterGame(GameData&, const MatchResult&, const GameInfo&, LevelManager*) {
     return true;
 }
 
@@ -36,9 +36,9 @@ std::string EmailData::GetContentText(const Localization::LocalizationManager& l
     return Text(localization, GetContentKey(), arguments);
 }
 
-void EmailData::ProcessAfterGame(GameData& data, const Simulation::GameStatus& gameStatus, const GameInfo& info,
+void EmailData::ProcessAfterGame(GameData& data, const MatchResult& matchResult, const GameInfo& info,
                                  LevelManager* levelManager) {
-    if (!isProcessed) isProcessed = DoProcessAfterGame(data, gameStatus, info, levelManager);
+    if (!isProcessed) isProcessed = DoProcessAfterGame(data, matchResult, info, levelManager);
 }
 
 EmailActionKind EmailData::GetOfferedActions() const {

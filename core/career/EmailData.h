@@ -16,9 +16,7 @@ template <class T> struct Layout;
 namespace Localization {
 class LocalizationManager;
 }
-namespace Simulation {
-class GameStatus;
-}
+struct MatchResult;
 struct GameData;
 struct GameInfo;
 class LevelManager;
@@ -48,7 +46,7 @@ public:
     // The answers the e-mail offers: none, or Reject | Accept.
     virtual EmailActionKind GetActions() const = 0;
     // Applies the e-mail's effect after a match; the result becomes the settled flag.
-    virtual bool DoProcessAfterGame(GameData& data, const Simulation::GameStatus& gameStatus, const GameInfo& info,
+    virtual bool DoProcessAfterGame(GameData& data, const MatchResult& matchResult, const GameInfo& info,
                                     LevelManager* levelManager);
 
     std::string GetSenderText(const Localization::LocalizationManager& localization) const;
@@ -56,7 +54,7 @@ public:
     std::string GetContentText(const Localization::LocalizationManager& localization) const;
 
     // Settles the e-mail unless it is settled already.
-    void ProcessAfterGame(GameData& data, const Simulation::GameStatus& gameStatus, const GameInfo& info,
+    void ProcessAfterGame(GameData& data, const MatchResult& matchResult, const GameInfo& info,
                           LevelManager* levelManager);
 
     // The answers the view may still show: none once a choice is made or the e-mail is settled, since a later

@@ -5,7 +5,6 @@
 #include "core/career/DevsEmailData.h"
 #include "core/career/GameDataController.h"
 #include "core/career/HackerEmailData.h"
-#include "core/career/LotteryEmailData.h"
 #include "core/career/MarketingOfferEmailData.h"
 #include "core/career/RefereeConflictEmailData.h"
 #include "core/career/SignAutographEmailData.h"
@@ -78,9 +77,7 @@ std::shared_ptr<EmailData> EmailDataController::ChooseEmail() {
         return email;
     }
 
-    const LotteryItem* ticket = data.Shop ? data.Shop->Lottery.get() : nullptr;
-    if (ticket && ticket->IsBought && ticket->IsProcessed && !IsTooFrequent<LotteryEmailData>(-1))
-        return std::make_shared<LotteryEmailData>(ticket->IsWon);
+    // The lottery result is not chosen here: it arrives with the ticket's draw (GameData::UpdateShop), once.
 
     if (level >= 4 && !IsTooFrequent<RefereeConflictEmailData>(-1) && Percent::TakeChance(25)) {
         auto email = std::make_shared<RefereeConflictEmailData>();
@@ -111,13 +108,13 @@ std::shared_ptr<EmailData> EmailDataController::ChooseEmail() {
     return nullptr;
 }
 
-void EmailDataController::ProcessEmailsAfterGame(const Simulation::GameStatus& gameStatus, const GameInfo& info,
+void EmailDataController::ProcessEmailsAfterGame(const MatchResult& matchResult, const GameInfo& info,
                                                  LevelManager* levelManager) {
     GameData& data = Data();
     // Follow-ups are appended while settling; only the e-mails present at the start are settled now.
     const auto emails = *data.Emails;
     for (const auto& email : emails)
-        if (email) email->ProcessAfterGame(data, gameStatus, info, levelManager);
+        if (email) email->ProcessAfterGame(data, matchResult, info, levelManager);
 }
 
 } // namespace Core

@@ -8,9 +8,7 @@
 
 namespace Core {
 
-namespace Simulation {
-class GameStatus;
-}
+struct MatchResult;
 class GameDataController;
 class LevelManager;
 class PlayerNameController;
@@ -26,8 +24,7 @@ public:
     void GenerateEmailsAfterGame();
     // Settles every e-mail not yet settled, with the match just played; e-mails added meanwhile wait for the next
     // match.
-    void ProcessEmailsAfterGame(const Simulation::GameStatus& gameStatus, const GameInfo& info,
-                                LevelManager* levelManager);
+    void ProcessEmailsAfterGame(const MatchResult& matchResult, const GameInfo& info, LevelManager* levelManager);
     // One of the newest maxEmailsToCheck e-mails is a T; -1 looks at the whole inbox.
     template <class T> bool IsTooFrequent(int maxEmailsToCheck) const;
 

@@ -22,9 +22,7 @@ namespace Core {
 
 class LevelManager;
 
-namespace Simulation {
-class GameStatus;
-}
+struct MatchResult;
 
 // The career record: everything a career remembers, saved as one graph. A record read from a save holds exactly
 // what the file held; a part missing there is null until the repairs after loading fill it.
@@ -69,9 +67,9 @@ struct GameData {
     // The earnings of what the referee owns in the shop, after a match.
     void UpdateShop();
     // The achievements tested at the end of every match; gameInfo is not used.
-    void UpdateAchievements(const Simulation::GameStatus& gameStatus, const GameInfo* gameInfo = nullptr);
+    void UpdateAchievements(const MatchResult& matchResult, const GameInfo* gameInfo = nullptr);
     // The career part of the end of a match: points, status, judging style, achievements, shop earnings.
-    void ProcessGameEnd(const Simulation::GameStatus& gameStatus, LevelManager* levelManager);
+    void ProcessGameEnd(const MatchResult& matchResult, LevelManager* levelManager);
 };
 
 } // namespace Core

@@ -1,8 +1,8 @@
 #include "core/career/GameInfo.h"
 
 #include "core/career/GameData.h"
+#include "core/career/MatchResult.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/simulation/GameStatus.h"
 
 #include <stdexcept>
 
@@ -73,18 +73,16 @@ std::string GameInfo::GetTournamentKind(const Localization::LocalizationManager&
     return GetGameKind(localizationManager, gameData);
 }
 
-std::optional<std::string> GameInfo::GetPlayoffWinner(const Simulation::GameStatus& gameStatus,
-                                                      const GameData& gameData) const {
+std::optional<std::string> GameInfo::GetPlayoffWinner(const MatchResult& matchResult, const GameData& gameData) const {
     const bool decided = Type == GameType::WorldCup ? gameData.WorldCup && IsStageDecided(*gameData.WorldCup)
                                                     : gameData.Season && IsStageDecided(*gameData.Season);
     if (!decided) return std::nullopt;
-    return gameStatus.GetWinner(*this);
+    return matchResult.GetWinner(*this);
 }
 
-std::optional<std::string> GameInfo::GetPlayoffLooser(const Simulation::GameStatus& gameStatus,
-                                                      const GameData& gameData) const {
-    if (!GetPlayoffWinner(gameStatus, gameData)) return std::nullopt;
-    return gameStatus.GetLooser(*this);
+std::optional<std::string> GameInfo::GetPlayoffLooser(const MatchResult& matchResult, const GameData& gameData) const {
+    if (!GetPlayoffWinner(matchResult, gameData)) return std::nullopt;
+    return matchResult.GetLooser(*this);
 }
 
 } // namespace Core

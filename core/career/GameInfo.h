@@ -15,9 +15,7 @@ namespace Localization {
 class LocalizationManager;
 }
 
-namespace Simulation {
-class GameStatus;
-}
+struct MatchResult;
 
 // One game: the two teams by team key, their shirt colours, the audience and the competition.
 struct GameInfo {
@@ -35,10 +33,8 @@ struct GameInfo {
     std::string GetTournamentKind(const Localization::LocalizationManager& localizationManager,
                                   const GameData& gameData) const;
     // The winner of this game when it was a playoff game whose stage is now decided; none otherwise.
-    std::optional<std::string> GetPlayoffWinner(const Simulation::GameStatus& gameStatus,
-                                                const GameData& gameData) const;
-    std::optional<std::string> GetPlayoffLooser(const Simulation::GameStatus& gameStatus,
-                                                const GameData& gameData) const;
+    std::optional<std::string> GetPlayoffWinner(const MatchResult& matchResult, const GameData& gameData) const;
+    std::optional<std::string> GetPlayoffLooser(const MatchResult& matchResult, const GameData& gameData) const;
 };
 
 } // namespace Core

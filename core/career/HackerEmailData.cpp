@@ -11,8 +11,7 @@ EmailTextArguments HackerEmailData::GetContentData(const Localization::Localizat
     return std::vector<Localization::FormatArg>{Util::Utils::ToPrettyNumber(Money)};
 }
 
-bool HackerEmailData::DoProcessAfterGame(GameData& data, const Simulation::GameStatus&, const GameInfo&,
-                                         LevelManager*) {
+bool HackerEmailData::DoProcessAfterGame(GameData& data, const MatchResult&, const GameInfo&, LevelManager*) {
     if (SelectedAction == EmailActionKind::Accept) data.Statistics->Money -= std::min(Money, data.Statistics->Money);
     return true;
 }

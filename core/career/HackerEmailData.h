@@ -17,7 +17,7 @@ public:
     std::string GetContentKey() const override { return "HACKER_EMAIL_CONTENT"; }
     EmailTextArguments GetContentData(const Localization::LocalizationManager& localization) const override;
     EmailActionKind GetActions() const override { return EmailActionKind::Reject | EmailActionKind::Accept; }
-    bool DoProcessAfterGame(GameData& data, const Simulation::GameStatus& gameStatus, const GameInfo& info,
+    bool DoProcessAfterGame(GameData& data, const MatchResult& matchResult, const GameInfo& info,
                             LevelManager* levelManager) override;
 };
 

@@ -2,9 +2,9 @@
 
 #include "core/career/GameData.h"
 #include "core/career/GameDataController.h"
+#include "core/career/MatchResult.h"
 #include "core/career/NewspaperDataController.h"
 #include "core/career/RefereeConflictEmailData.h"
-#include "core/simulation/GameStatus.h"
 #include "core/util/Percent.h"
 #include "core/util/Utils.h"
 
@@ -14,8 +14,6 @@
 namespace Core {
 
 namespace {
-
-using Simulation::FoulKind;
 
 constexpr float PerfectGameRate = 4.9f;
 constexpr float BadGameRate = 3.0f;
@@ -41,11 +39,9 @@ GameData& InterviewDataController::Data() const {
     return *gameDataController->Data;
 }
 
-bool InterviewDataController::DeletedCoach(const Simulation::GameStatus& gameStatus) {
-    return std::any_of(gameStatus.FoulDecisions.begin(), gameStatus.FoulDecisions.end(), [](const auto& decision) {
-        return std::any_of(decision.CoachDecisions.begin(), decision.CoachDecisions.end(),
-                           [](const auto& coach) { return coach.second.IsDeleted; });
-    });
+bool InterviewDataController::DeletedCoach(const MatchResult& matchResult) {
+    return std::any_of(matchResult.Decisions.begin(), matchResult.Decisions.end(),
+                       [](const MatchDecision& decision) { return decision.CoachDeleted; });
 }
 
 bool InterviewDataController::GeneratedInterview(InterviewKind kind) const {
@@ -58,24 +54,22 @@ bool InterviewDataController::HasLastInterview(InterviewKind kind) const {
     return !history.empty() && history.back() == kind;
 }
 
-bool InterviewDataController::IsDebut(const Simulation::GameStatus& gameStatus) const {
+bool InterviewDataController::IsDebut(const MatchResult& matchResult) const {
     // The newspaper remembers the level the career had before this match's career step.
     const auto* newspaper = Find<NewspaperDataController>(true);
-    return newspaper && newspaper->IsDebut(gameStatus);
+    return newspaper && newspaper->IsDebut(matchResult);
 }
 
-std::vector<InterviewKind> InterviewDataController::GetCandidates(const Simulation::GameStatus& status) const {
+std::vector<InterviewKind> InterviewDataController::GetCandidates(const MatchResult& result) const {
     const GameData& data = Data();
     const GameInfo* next = data.Player->NextGameInfo.get();
     std::vector<InterviewKind> candidates;
-    auto any = [&](auto&& holds) {
-        return std::any_of(status.FoulDecisions.begin(), status.FoulDecisions.end(), holds);
-    };
+    auto any = [&](auto&& holds) { return std::any_of(result.Decisions.begin(), result.Decisions.end(), holds); };
 
-    if (status.RefereeRate > PerfectGameRate && Percent::TakeChance(25))
+    if (result.RefereeRate > PerfectGameRate && Percent::TakeChance(25))
         candidates.push_back(InterviewKind::PerfectGame);
-    if (status.RefereeRate < BadGameRate && Percent::TakeChance(25)) candidates.push_back(InterviewKind::BadGame);
-    if (DeletedCoach(status)) candidates.push_back(InterviewKind::DeleteCoach);
+    if (result.RefereeRate < BadGameRate && Percent::TakeChance(25)) candidates.push_back(InterviewKind::BadGame);
+    if (DeletedCoach(result)) candidates.push_back(InterviewKind::DeleteCoach);
     const LotteryItem* ticket = data.Shop ? data.Shop->Lottery.get() : nullptr;
     if (ticket && ticket->IsBought && ticket->IsWon && !GeneratedInterview(InterviewKind::Lottery))
         candidates.push_back(InterviewKind::Lottery);
@@ -84,9 +78,9 @@ std::vector<InterviewKind> InterviewDataController::GetCandidates(const Simulati
     if (next && next->Type != GameType::WorldCup && data.Season && data.Season->MatchDay == 1 &&
         !HasLastInterview(InterviewKind::NextSeasonExpectation))
         candidates.push_back(InterviewKind::NextSeasonExpectation);
-    if (any([](const auto& d) { return d.FoulKind == FoulKind::Injury && d.IsIgnored; }))
+    if (any([](const MatchDecision& d) { return d.Kind == SituationKind::Injury && d.IsIgnored; }))
         candidates.push_back(InterviewKind::IgnoredInjury);
-    if (any([](const auto& d) { return d.FoulKind == FoulKind::Fight && !d.IsIgnored; }))
+    if (any([](const MatchDecision& d) { return d.Kind == SituationKind::Fight && !d.IsIgnored; }))
         candidates.push_back(InterviewKind::FightOpinion);
     const RefereeConflictEmailData* conflict = FirstConflict(data);
     if (conflict && conflict->IsViewed && !GeneratedInterview(InterviewKind::RefereeConflict))
@@ -94,16 +88,16 @@ std::vector<InterviewKind> InterviewDataController::GetCandidates(const Simulati
     return candidates;
 }
 
-void InterviewDataController::GenerateInterview(const Simulation::GameStatus& gameStatus) {
+void InterviewDataController::GenerateInterview(const MatchResult& matchResult) {
     GameData& data = Data();
     data.Interview.reset();
     if (data.Player->MaxAchievedLevel == 1) return;
-    if (IsDebut(gameStatus)) {
+    if (IsDebut(matchResult)) {
         // Not recorded in the history: it comes with every promotion to the second level.
         data.Interview = std::make_shared<InterviewData>(InterviewData{InterviewKind::Debut});
         return;
     }
-    const auto candidates = GetCandidates(gameStatus);
+    const auto candidates = GetCandidates(matchResult);
     if (candidates.empty()) return;
     const InterviewKind kind = Util::Utils::TakeRandom(candidates);
     data.Interview = std::make_shared<InterviewData>(InterviewData{kind});

@@ -7,9 +7,7 @@
 
 namespace Core {
 
-namespace Simulation {
-class GameStatus;
-}
+struct MatchResult;
 struct GameData;
 class GameDataController;
 
@@ -21,12 +19,12 @@ public:
 
     // Replaces the pending interview: none before the career has reached the second level, the debut after the
     // promotion to it, otherwise one topic at random among those the match and the career offer.
-    void GenerateInterview(const Simulation::GameStatus& gameStatus);
+    void GenerateInterview(const MatchResult& matchResult);
     // The topics the match offers, in their fixed order; the chances of some are drawn here.
-    std::vector<InterviewKind> GetCandidates(const Simulation::GameStatus& gameStatus) const;
+    std::vector<InterviewKind> GetCandidates(const MatchResult& matchResult) const;
 
     // A coach was sent off in the match.
-    static bool DeletedCoach(const Simulation::GameStatus& gameStatus);
+    static bool DeletedCoach(const MatchResult& matchResult);
     // The topic was generated at some time in this career.
     bool GeneratedInterview(InterviewKind kind) const;
     // The last topic generated was this one.
@@ -34,7 +32,7 @@ public:
 
 private:
     GameData& Data() const;
-    bool IsDebut(const Simulation::GameStatus& gameStatus) const;
+    bool IsDebut(const MatchResult& matchResult) const;
 
     GameDataController* gameDataController = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "core/competitions/PlayerNameController.h"
 #include "core/competitions/PlayerUtils.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/scenes/SceneLoader.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/ui/OverlayCanvas.h"
 #include "core/util/Utils.h"
 #include "engine/Image.h"

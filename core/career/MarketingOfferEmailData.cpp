@@ -12,8 +12,7 @@ EmailTextArguments MarketingOfferEmailData::GetContentData(const Localization::L
     return std::vector<Localization::FormatArg>{Util::Utils::ToPrettyNumber(Cost)};
 }
 
-bool MarketingOfferEmailData::DoProcessAfterGame(GameData& data, const Simulation::GameStatus&, const GameInfo&,
-                                                 LevelManager*) {
+bool MarketingOfferEmailData::DoProcessAfterGame(GameData& data, const MatchResult&, const GameInfo&, LevelManager*) {
     if (SelectedAction != EmailActionKind::Accept) return true;
     StatisticsData& statistics = *data.Statistics;
     // The cost takes at most all of the money: money spent since the offer must not leave the career in debt.

@@ -12,7 +12,7 @@ std::string PlayoffRoundSeries::GetWinner() const {
     throw std::logic_error("Failed to get winner");
 }
 
-bool PlayoffRoundSeries::IsPlayedByPlayer(const Simulation::GameStatus&, const GameInfo& info) const {
+bool PlayoffRoundSeries::IsPlayedByPlayer(const MatchResult&, const GameInfo& info) const {
     return FirstTeam == info.HomeTeam && SecondTeam == info.AwayTeam;
 }
 

@@ -8,9 +8,7 @@ namespace Core {
 
 struct GameInfo;
 
-namespace Simulation {
-class GameStatus;
-}
+struct MatchResult;
 
 // A best-of-seven playoff series; the first team is the home team of every game.
 struct PlayoffRoundSeries {
@@ -27,7 +25,7 @@ struct PlayoffRoundSeries {
     // The team with four wins; throws std::logic_error "Failed to get winner" before that.
     std::string GetWinner() const;
     // The user's game is a game of this series: the series' first team is the game's home team.
-    bool IsPlayedByPlayer(const Simulation::GameStatus& gameStatus, const GameInfo& info) const;
+    bool IsPlayedByPlayer(const MatchResult& matchResult, const GameInfo& info) const;
 };
 
 } // namespace Core

@@ -1,8 +1,8 @@
 #include "core/career/RefereeConflictEmailData.h"
 
 #include "core/career/GameData.h"
+#include "core/career/MatchResult.h"
 #include "core/career/RefereeConflictAnswerEmailData.h"
-#include "core/simulation/GameStatus.h"
 
 namespace Core {
 
@@ -10,9 +10,9 @@ EmailTextArguments RefereeConflictEmailData::GetContentData(const Localization::
     return std::vector<Localization::FormatArg>{GetNameText(RefereeName), GetNameText(PlayerName), MinimumRate, Delta};
 }
 
-bool RefereeConflictEmailData::DoProcessAfterGame(GameData& data, const Simulation::GameStatus& gameStatus,
-                                                  const GameInfo&, LevelManager* levelManager) {
-    if (gameStatus.RefereeRate < MinimumRate) data.UpdateProgress(-Delta, levelManager, false);
+bool RefereeConflictEmailData::DoProcessAfterGame(GameData& data, const MatchResult& matchResult, const GameInfo&,
+                                                  LevelManager* levelManager) {
+    if (matchResult.RefereeRate < MinimumRate) data.UpdateProgress(-Delta, levelManager, false);
     auto answer = std::make_shared<RefereeConflictAnswerEmailData>();
     answer->RefereeName = RefereeName;
     data.AddEmail(std::move(answer));

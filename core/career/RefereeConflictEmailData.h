@@ -21,7 +21,7 @@ public:
     std::string GetContentKey() const override { return "REFEREE_CONFLICT_CONTENT"; }
     EmailTextArguments GetContentData(const Localization::LocalizationManager& localization) const override;
     EmailActionKind GetActions() const override { return EmailActionKind::None; }
-    bool DoProcessAfterGame(GameData& data, const Simulation::GameStatus& gameStatus, const GameInfo& info,
+    bool DoProcessAfterGame(GameData& data, const MatchResult& matchResult, const GameInfo& info,
                             LevelManager* levelManager) override;
 };
 

@@ -1,9 +1,9 @@
 #include "core/career/SeasonData.h"
 
 #include "core/career/GameData.h"
+#include "core/career/MatchResult.h"
 #include "core/competitions/TeamsManager.h"
 #include "core/progress/LevelManager.h"
-#include "core/simulation/GameStatus.h"
 #include "core/util/Utils.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -96,27 +96,27 @@ SeasonData::TeamPair SeasonData::GenerateNextGame(const GameInfo* lastGameInfo) 
     return {home, away};
 }
 
-void SeasonData::SimulateSeasonGame(const Simulation::GameStatus& gameStatus, const GameInfo& gameInfo,
+void SeasonData::SimulateSeasonGame(const MatchResult& matchResult, const GameInfo& gameInfo,
                                     int32_t roundsToSimulate) {
     if (IsRegularChampionshipCompleted()) {
         GeneratePlayoffSeries();
-        SimulateRound(gameStatus, gameInfo);
+        SimulateRound(matchResult, gameInfo);
         for (int32_t i = 0; i < roundsToSimulate; ++i)
             SimulateRound();
         return;
     }
-    SimulateRegularMatchDay(gameInfo, gameStatus);
+    SimulateRegularMatchDay(gameInfo, matchResult);
     for (int32_t i = 0; i < roundsToSimulate; ++i)
         SimulateRegularMatchDay();
 }
 
-void SeasonData::SimulateRegularMatchDay(const GameInfo& gameInfo, const Simulation::GameStatus& gameStatus) {
+void SeasonData::SimulateRegularMatchDay(const GameInfo& gameInfo, const MatchResult& matchResult) {
     if (IsRegularChampionshipCompleted()) return;
     const std::string home = gameInfo.HomeTeam.value_or("");
     const std::string away = gameInfo.AwayTeam.value_or("");
     std::vector<std::string> remaining = GetTeams();
     std::erase_if(remaining, [&](const std::string& team) { return team == home || team == away; });
-    ProcessRegularGame(home, away, gameStatus.GetWinner(gameInfo));
+    ProcessRegularGame(home, away, matchResult.GetWinner(gameInfo));
     SimulateRandomPairs(*this, std::move(remaining));
     MatchDay += 1;
 }
@@ -127,15 +127,15 @@ void SeasonData::SimulateRegularMatchDay() {
     MatchDay += 1;
 }
 
-void SeasonData::SimulateRound(const Simulation::GameStatus& gameStatus, const GameInfo& info) {
+void SeasonData::SimulateRound(const MatchResult& matchResult, const GameInfo& info) {
     if (FinalSeries) {
-        SimulateRoundSeries(*FinalSeries, gameStatus, info);
+        SimulateRoundSeries(*FinalSeries, matchResult, info);
     } else if (SemiFinalSeries) {
         for (const auto& series : *SemiFinalSeries)
-            if (series) SimulateRoundSeries(*series, gameStatus, info);
+            if (series) SimulateRoundSeries(*series, matchResult, info);
     } else if (QuoterFinalSeries) {
         for (const auto& series : *QuoterFinalSeries)
-            if (series) SimulateRoundSeries(*series, gameStatus, info);
+            if (series) SimulateRoundSeries(*series, matchResult, info);
     }
 }
 
@@ -197,18 +197,17 @@ void SeasonData::SimulateRoundSeries(PlayoffRoundSeries& series) {
     ProcessPlayoffGame(series, SimulateWinner(first, series.SecondTeam.value_or("")));
 }
 
-void SeasonData::SimulateRoundSeries(PlayoffRoundSeries& series, const Simulation::GameStatus& gameStatus,
-                                     const GameInfo& info) {
+void SeasonData::SimulateRoundSeries(PlayoffRoundSeries& series, const MatchResult& matchResult, const GameInfo& info) {
     if (series.IsComplete()) return;
-    if (series.IsPlayedByPlayer(gameStatus, info))
-        UpdateRoundSeriesFromGame(series, gameStatus, info);
+    if (series.IsPlayedByPlayer(matchResult, info))
+        UpdateRoundSeriesFromGame(series, matchResult, info);
     else
         SimulateRoundSeries(series);
 }
 
-void SeasonData::UpdateRoundSeriesFromGame(PlayoffRoundSeries& series, const Simulation::GameStatus& gameStatus,
+void SeasonData::UpdateRoundSeriesFromGame(PlayoffRoundSeries& series, const MatchResult& matchResult,
                                            const GameInfo& info) {
-    if (gameStatus.GetWinner(info) == info.HomeTeam)
+    if (matchResult.GetWinner(info) == info.HomeTeam)
         series.FirstTeamWins += 1;
     else
         series.SecondTeamWins += 1;

@@ -15,9 +15,7 @@ struct GameData;
 struct GameInfo;
 class LevelManager;
 
-namespace Simulation {
-class GameStatus;
-}
+struct MatchResult;
 
 // The current league season: a regular season in which every team of the league collects points, then
 // best-of-seven playoffs of the best eight. The user referees one game per step; every other game is drawn by
@@ -51,12 +49,11 @@ struct SeasonData {
     TeamPair GenerateNextGame(const GameInfo* lastGameInfo);
     // Counts the user's finished game and moves the league on by roundsToSimulate more match days or playoff
     // rounds.
-    void SimulateSeasonGame(const Simulation::GameStatus& gameStatus, const GameInfo& gameInfo,
-                            int32_t roundsToSimulate);
+    void SimulateSeasonGame(const MatchResult& matchResult, const GameInfo& gameInfo, int32_t roundsToSimulate);
 
-    void SimulateRegularMatchDay(const GameInfo& gameInfo, const Simulation::GameStatus& gameStatus);
+    void SimulateRegularMatchDay(const GameInfo& gameInfo, const MatchResult& matchResult);
     void SimulateRegularMatchDay();
-    void SimulateRound(const Simulation::GameStatus& gameStatus, const GameInfo& info);
+    void SimulateRound(const MatchResult& matchResult, const GameInfo& info);
     void SimulateRound();
     // Draws the next playoff stage once the previous one is complete; at most one stage per call.
     void GeneratePlayoffSeries();
@@ -67,9 +64,8 @@ struct SeasonData {
     static bool IsComplete(const std::optional<SeriesList>& series);
     static std::vector<std::string> GetPlayoffRoundWinners(const std::optional<SeriesList>& series);
     static void SimulateRoundSeries(PlayoffRoundSeries& series);
-    static void SimulateRoundSeries(PlayoffRoundSeries& series, const Simulation::GameStatus& gameStatus,
-                                    const GameInfo& info);
-    static void UpdateRoundSeriesFromGame(PlayoffRoundSeries& series, const Simulation::GameStatus& gameStatus,
+    static void SimulateRoundSeries(PlayoffRoundSeries& series, const MatchResult& matchResult, const GameInfo& info);
+    static void UpdateRoundSeriesFromGame(PlayoffRoundSeries& series, const MatchResult& matchResult,
                                           const GameInfo& info);
     // A home win is worth two points, an away win one.
     void ProcessRegularGame(const std::string& homeTeam, const std::string& awayTeam, const std::string& winner);

@@ -5,8 +5,7 @@
 
 namespace Core {
 
-bool SignAutographEmailData::DoProcessAfterGame(GameData& data, const Simulation::GameStatus&, const GameInfo&,
-                                                LevelManager*) {
+bool SignAutographEmailData::DoProcessAfterGame(GameData& data, const MatchResult&, const GameInfo&, LevelManager*) {
     if (SelectedAction == EmailActionKind::Accept) data.AddEmail(std::make_shared<SignAutographAcceptEmailData>());
     return true;
 }

@@ -13,7 +13,7 @@ public:
     std::string GetTitleKey() const override { return "FAN_TITLE"; }
     std::string GetContentKey() const override { return "FAN_DESCRIPTION"; }
     EmailActionKind GetActions() const override { return EmailActionKind::Reject | EmailActionKind::Accept; }
-    bool DoProcessAfterGame(GameData& data, const Simulation::GameStatus& gameStatus, const GameInfo& info,
+    bool DoProcessAfterGame(GameData& data, const MatchResult& matchResult, const GameInfo& info,
                             LevelManager* levelManager) override;
 };
 

@@ -1,8 +1,8 @@
 #include "core/career/WorldCupData.h"
 
 #include "core/career/GameInfo.h"
+#include "core/career/MatchResult.h"
 #include "core/competitions/TeamsManager.h"
-#include "core/simulation/GameStatus.h"
 #include "core/util/Utils.h"
 #include "engine/Random.h"
 
@@ -72,16 +72,16 @@ WorldCupData::TeamPair WorldCupData::GenerateNextGame(const GameInfo*) {
     }
 }
 
-void WorldCupData::SimulateRound(const Simulation::GameStatus& gameStatus, const GameInfo& gameInfo) {
+void WorldCupData::SimulateRound(const MatchResult& matchResult, const GameInfo& gameInfo) {
     if (FinalGame) {
-        SimulatePlayoffGame(*FinalGame, gameStatus, gameInfo);
+        SimulatePlayoffGame(*FinalGame, matchResult, gameInfo);
     } else if (BronzeMedalGame) {
-        SimulatePlayoffGame(*BronzeMedalGame, gameStatus, gameInfo);
+        SimulatePlayoffGame(*BronzeMedalGame, matchResult, gameInfo);
     } else if (SemiFinalRound) {
-        SimulatePlayoffRound(*SemiFinalRound, gameStatus, gameInfo);
+        SimulatePlayoffRound(*SemiFinalRound, matchResult, gameInfo);
     } else {
-        if (GroupA) SimulateGroupRound(*GroupA, gameStatus, gameInfo);
-        if (GroupB) SimulateGroupRound(*GroupB, gameStatus, gameInfo);
+        if (GroupA) SimulateGroupRound(*GroupA, matchResult, gameInfo);
+        if (GroupB) SimulateGroupRound(*GroupB, matchResult, gameInfo);
     }
 }
 
@@ -127,14 +127,12 @@ std::vector<std::string> WorldCupData::GetPlayoffRoundLooseTeams(const std::opti
     return losers;
 }
 
-void WorldCupData::SimulatePlayoffRound(Round& rounds, const Simulation::GameStatus& gameStatus,
-                                        const GameInfo& gameInfo) {
+void WorldCupData::SimulatePlayoffRound(Round& rounds, const MatchResult& matchResult, const GameInfo& gameInfo) {
     for (const auto& game : rounds)
-        if (game) SimulatePlayoffGame(*game, gameStatus, gameInfo);
+        if (game) SimulatePlayoffGame(*game, matchResult, gameInfo);
 }
 
-void WorldCupData::SimulateGroupRound(WorldCupGroup& group, const Simulation::GameStatus& gameStatus,
-                                      const GameInfo& gameInfo) {
+void WorldCupData::SimulateGroupRound(WorldCupGroup& group, const MatchResult& matchResult, const GameInfo& gameInfo) {
     std::vector<std::string> teams = group.GetTeams();
     const std::string home = gameInfo.HomeTeam.value_or("");
     const std::string away = gameInfo.AwayTeam.value_or("");
@@ -143,7 +141,7 @@ void WorldCupData::SimulateGroupRound(WorldCupGroup& group, const Simulation::Ga
     if (userGroup) {
         std::erase(teams, home);
         std::erase(teams, away);
-        group.AddPoints(gameStatus.GetWinner(gameInfo), WorldCupGroup::WinPoints);
+        group.AddPoints(matchResult.GetWinner(gameInfo), WorldCupGroup::WinPoints);
     } else if (teams.size() >= 2) {
         std::string first = Utils::TakeRandomAndRemove(teams);
         std::string second = Utils::TakeRandomAndRemove(teams);
@@ -163,12 +161,12 @@ void WorldCupData::SimulateGroupGame(WorldCupGroup& group, const std::string& fi
     group.AddPoints(first > second ? firstTeam : secondTeam, WorldCupGroup::WinPoints);
 }
 
-void WorldCupData::SimulatePlayoffGame(WorldCupPlayoffRound& round, const Simulation::GameStatus& gameStatus,
+void WorldCupData::SimulatePlayoffGame(WorldCupPlayoffRound& round, const MatchResult& matchResult,
                                        const GameInfo& gameInfo) {
     if (round.IsCompleted()) return;
     if (IsUserGame(round.FirstTeam.value_or(""), round.SecondTeam.value_or(""), gameInfo)) {
-        round.FirstTeamGoals = gameStatus.HomeTeamGoals;
-        round.SecondTeamGoals = gameStatus.AwayTeamGoals;
+        round.FirstTeamGoals = matchResult.HomeTeamGoals;
+        round.SecondTeamGoals = matchResult.AwayTeamGoals;
         return;
     }
     std::tie(round.FirstTeamGoals, round.SecondTeamGoals) =

@@ -14,9 +14,7 @@ namespace Core {
 
 struct GameInfo;
 
-namespace Simulation {
-class GameStatus;
-}
+struct MatchResult;
 
 // The current national-teams cup: two groups of four (two strong and two weak teams each) play three rounds,
 // then single-game semi-finals, a bronze game and the final. The user referees one game per round; the others
@@ -43,7 +41,7 @@ struct WorldCupData {
     // Home and away team of the user's next cup game.
     TeamPair GenerateNextGame(const GameInfo* lastGameInfo);
     // Counts the user's finished game and plays the rest of its round.
-    void SimulateRound(const Simulation::GameStatus& gameStatus, const GameInfo& gameInfo);
+    void SimulateRound(const MatchResult& matchResult, const GameInfo& gameInfo);
 
     // Draws the next knock-out game or round once the previous stage is played; at most one per call, in the
     // order bronze game, final, semi-finals.
@@ -55,11 +53,10 @@ struct WorldCupData {
     static bool IsRoundComplete(const std::optional<Round>& round);
     static std::vector<std::string> GetPlayoffRoundWinners(const std::optional<Round>& round);
     static std::vector<std::string> GetPlayoffRoundLooseTeams(const std::optional<Round>& round);
-    static void SimulatePlayoffRound(Round& rounds, const Simulation::GameStatus& gameStatus, const GameInfo& gameInfo);
-    static void SimulateGroupRound(WorldCupGroup& group, const Simulation::GameStatus& gameStatus,
-                                   const GameInfo& gameInfo);
+    static void SimulatePlayoffRound(Round& rounds, const MatchResult& matchResult, const GameInfo& gameInfo);
+    static void SimulateGroupRound(WorldCupGroup& group, const MatchResult& matchResult, const GameInfo& gameInfo);
     static void SimulateGroupGame(WorldCupGroup& group, const std::string& firstTeam, const std::string& secondTeam);
-    static void SimulatePlayoffGame(WorldCupPlayoffRound& round, const Simulation::GameStatus& gameStatus,
+    static void SimulatePlayoffGame(WorldCupPlayoffRound& round, const MatchResult& matchResult,
                                     const GameInfo& gameInfo);
     static bool IsUserGame(const std::string& firstTeam, const std::string& secondTeam, const GameInfo& info);
     // The points of both teams; never a tie.

@@ -1,16 +1,16 @@
-// The winner banner's query of the match helpers, answered from the season and the cup.
+#include "core/competitions/TournamentWinner.h"
+
 #include "core/career/GameData.h"
-#include "core/simulation/GameStatus.h"
-#include "core/simulation/GameUtil.h"
+#include "core/career/MatchResult.h"
 
-namespace Core::Simulation::GameUtil {
+namespace Core {
 
-std::optional<std::string> TryGetTournamentWinner(const GameInfo& info, const GameStatus& gameStatus,
+std::optional<std::string> TryGetTournamentWinner(const GameInfo& info, const MatchResult& matchResult,
                                                   const GameData& gameData) {
     if (info.Type == GameType::WorldCup && gameData.WorldCup && gameData.WorldCup->IsCompleted())
-        return (gameStatus.HomeTeamGoals > gameStatus.AwayTeamGoals ? info.HomeTeam : info.AwayTeam).value_or("");
+        return (matchResult.HomeTeamGoals > matchResult.AwayTeamGoals ? info.HomeTeam : info.AwayTeam).value_or("");
     if (gameData.Season && gameData.Season->IsSeasonCompleted()) return gameData.Season->FinalSeries->GetWinner();
     return std::nullopt;
 }
 
-} // namespace Core::Simulation::GameUtil
+} // namespace Core

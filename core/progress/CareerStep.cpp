@@ -1,24 +1,24 @@
 #include "core/progress/CareerStep.h"
 
 #include "core/career/GameData.h"
+#include "core/career/MatchResult.h"
 #include "core/progress/GameDataUtil.h"
 #include "core/progress/LevelManager.h"
-#include "core/simulation/GameStatus.h"
 #include "engine/Random.h"
 
 #include <stdexcept>
 
 namespace Core {
 
-void CareerStep::RecordResult(GameData& data, const Simulation::GameStatus& gameStatus, const GameInfo& gameInfo) {
+void CareerStep::RecordResult(GameData& data, const MatchResult& matchResult, const GameInfo& gameInfo) {
     if (GameDataUtil::IsSeasonGame(gameInfo.Type)) {
         if (!data.Season) throw std::logic_error("The career has no season");
         const int32_t roundsToSimulate =
             data.Season->IsRegularChampionshipCompleted() ? Engine::Random::Range(1, 4) : Engine::Random::Range(1, 8);
-        data.Season->SimulateSeasonGame(gameStatus, gameInfo, roundsToSimulate);
+        data.Season->SimulateSeasonGame(matchResult, gameInfo, roundsToSimulate);
     } else if (gameInfo.Type == GameType::WorldCup) {
         if (!data.WorldCup) throw std::logic_error("The career has no cup");
-        data.WorldCup->SimulateRound(gameStatus, gameInfo);
+        data.WorldCup->SimulateRound(matchResult, gameInfo);
     }
 }
 

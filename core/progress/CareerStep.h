@@ -8,9 +8,7 @@ struct GameData;
 struct GameInfo;
 class LevelManager;
 
-namespace Simulation {
-class GameStatus;
-}
+struct MatchResult;
 
 enum class CareerStepResult : int32_t {
     NextGame = 0,     // go on to the next game
@@ -22,7 +20,7 @@ class CareerStep {
 public:
     // The match result goes to the season (which then plays one to seven more match days, one to three once the
     // playoffs have begun) or to the cup (the rest of its round).
-    static void RecordResult(GameData& data, const Simulation::GameStatus& gameStatus, const GameInfo& gameInfo);
+    static void RecordResult(GameData& data, const MatchResult& matchResult, const GameInfo& gameInfo);
     // The step after the match review: a level drop; else, once the season is completed, its achievement and a
     // level-up or a new season with a new cup; else, with a level-up due, the offer.
     static CareerStepResult Apply(GameData& data, LevelManager* levelManager);

@@ -1,8 +1,9 @@
 // The career operations of the career record that levels, statistics and achievements own.
 #include "core/career/GameData.h"
+#include "core/career/LotteryEmailData.h"
+#include "core/career/MatchResult.h"
 #include "core/progress/GameDataUtil.h"
 #include "core/progress/LevelManager.h"
-#include "core/simulation/GameStatus.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,15 +18,26 @@ LevelInfo GetLevel(const LevelManager* levelManager, int32_t level) {
     return levelManager ? levelManager->GetLevelInfo(level) : LevelManager::GetLevelTable(level);
 }
 
-template <class Flag> bool AnyPlayerDecision(const Simulation::GameStatus& gameStatus, Flag flag) {
-    for (const auto& decision : gameStatus.FoulDecisions)
-        for (const auto& [player, playerDecision] : decision.PlayerDecisions)
-            if (flag(playerDecision)) return true;
-    return false;
+template <class Flag> bool AnyDecision(const MatchResult& matchResult, Flag flag) {
+    return std::any_of(matchResult.Decisions.begin(), matchResult.Decisions.end(), flag);
 }
 
 void Unlock(const std::shared_ptr<Achievement>& achievement, bool condition = true) {
     if (achievement && condition) achievement->IsUnlocked = true;
+}
+
+// A new table for the level's league. The year moves on only when the season it replaces was played out, so a
+// level change in the middle of a season does not skip a year.
+void RestartSeason(GameData& data, LevelManager* levelManager) {
+    if (!data.Season) {
+        data.Season = std::make_shared<SeasonData>();
+        data.Season->StartNewSeason(data, levelManager);
+        return;
+    }
+    const bool completed = data.Season->IsSeasonCompleted();
+    const int32_t year = data.Season->Year;
+    data.Season->StartNewSeason(data, levelManager);
+    if (!completed) data.Season->Year = year;
 }
 
 } // namespace
@@ -66,19 +78,19 @@ void GameData::LevelUp(LevelManager* levelManager) {
         Player->MaxAchievedLevel = std::max(Player->MaxAchievedLevel, Player->Level);
         Player->Status = UpdatePlayerStatus();
     }
-    if (!Season) Season = std::make_shared<SeasonData>();
-    Season->StartNewSeason(*this, levelManager);
+    RestartSeason(*this, levelManager);
     if (!WorldCup) WorldCup = std::make_shared<WorldCupData>();
     WorldCup->StartWorldCup(Season->Year);
 }
 
 void GameData::LevelDown(LevelManager* levelManager) {
     if (!Player) return;
-    if (Player->Level > LevelManager::MinLevel) Player->Level -= 1;
+    const bool drops = Player->Level > LevelManager::MinLevel;
+    if (drops) Player->Level -= 1;
     Player->IsLevelProgressViewed = false;
     Player->Points = 0;
-    if (!Season) Season = std::make_shared<SeasonData>();
-    Season->StartNewSeason(*this, levelManager);
+    // At the lowest level there is no league to drop to: the season goes on unless it is over.
+    if (drops || !Season || Season->IsSeasonCompleted()) RestartSeason(*this, levelManager);
 }
 
 RefereeStatus GameData::UpdatePlayerStatus() const {
@@ -107,16 +119,22 @@ RefereeJudgeKind GameData::UpdateJudgeKind() const {
 }
 
 void GameData::UpdateShop() {
-    if (Shop && Statistics) Shop->ApplyEarnings(*Statistics);
+    if (!Shop || !Statistics) return;
+    const bool ticketWaits = Shop->Lottery && Shop->Lottery->IsBought && !Shop->Lottery->IsProcessed;
+    Shop->ApplyEarnings(*Statistics);
+    // The result is announced with the draw itself: a drawn ticket is never drawn again, so it is told once, even
+    // after its e-mail has left the inbox or the career was reloaded.
+    if (ticketWaits && Shop->Lottery->IsProcessed && Emails)
+        AddEmail(std::make_shared<LotteryEmailData>(Shop->Lottery->IsWon));
 }
 
-void GameData::UpdateAchievements(const Simulation::GameStatus& gameStatus, const GameInfo*) {
+void GameData::UpdateAchievements(const MatchResult& matchResult, const GameInfo*) {
     if (!Achievements) return;
     AchievementsData& a = *Achievements;
     const StatisticsData stats = Statistics ? *Statistics : StatisticsData{};
     const bool manyGames = stats.TotalGames > 10;
     Unlock(a.FirstGame);
-    Unlock(a.PerfectGame, gameStatus.RefereeRate > 4.95f);
+    Unlock(a.PerfectGame, matchResult.RefereeRate > 4.95f);
     Unlock(a.BestInTheWorld, IsGameFinished());
     // At least 90 % correct, in whole numbers; no decisions at all count as 0 %.
     const int64_t decisions = int64_t(stats.CorrectDecisions) + stats.WrongDecisions;
@@ -124,18 +142,19 @@ void GameData::UpdateAchievements(const Simulation::GameStatus& gameStatus, cons
     if (a.Pulse) a.Pulse->IsUnlocked = manyGames;
     Unlock(a.TopBlogger, stats.SocialNetworkSubscribers > 999'999);
     Unlock(a.WorldCup, WorldCup && WorldCup->IsCompleted());
-    Unlock(a.PersonalFoul, AnyPlayerDecision(gameStatus, [](const auto& d) { return d.IsPersonalFoul; }));
-    Unlock(a.TechnicalFoul, AnyPlayerDecision(gameStatus, [](const auto& d) { return d.IsTechnicalFoul; }));
-    Unlock(a.DisqualifyingFoul, AnyPlayerDecision(gameStatus, [](const auto& d) { return d.IsDisqualifyingFoul; }));
+    Unlock(a.PersonalFoul, AnyDecision(matchResult, [](const MatchDecision& d) { return d.AnyPersonalFoul; }));
+    Unlock(a.TechnicalFoul, AnyDecision(matchResult, [](const MatchDecision& d) { return d.AnyTechnicalFoul; }));
+    Unlock(a.DisqualifyingFoul,
+           AnyDecision(matchResult, [](const MatchDecision& d) { return d.AnyDisqualifyingFoul; }));
 }
 
-void GameData::ProcessGameEnd(const Simulation::GameStatus& gameStatus, LevelManager* levelManager) {
-    UpdateProgress(gameStatus.PointsDelta, levelManager, false);
+void GameData::ProcessGameEnd(const MatchResult& matchResult, LevelManager* levelManager) {
+    UpdateProgress(matchResult.PointsDelta, levelManager, false);
     if (Player) {
         Player->Status = UpdatePlayerStatus();
         Player->JudgeKind = UpdateJudgeKind();
     }
-    UpdateAchievements(gameStatus);
+    UpdateAchievements(matchResult);
     UpdateShop();
 }
 

@@ -1,9 +1,8 @@
 #include "core/progress/ProgressLevelManager.h"
 
 #include "core/career/GameDataController.h"
+#include "core/career/MatchResult.h"
 #include "core/progress/LevelManager.h"
-#include "core/simulation/GameStatus.h"
-#include "core/simulation/RateCalculationManager.h"
 
 #include <stdexcept>
 
@@ -11,78 +10,68 @@ namespace Core {
 
 namespace {
 
-using Simulation::FoulDecisionOverview;
-
-int ByGrade(const FoulDecisionOverview& decision, int correct, int slightlyWrong, int completelyWrong) {
-    if (decision.DecisionKind.IsCorrect) return correct;
-    if (decision.DecisionKind.IsSlightlyWrong) return slightlyWrong;
+int ByGrade(const MatchDecision& decision, int correct, int slightlyWrong, int completelyWrong) {
+    switch (decision.Grade) {
+    case DecisionGrade::Correct:
+        return correct;
+    case DecisionGrade::SlightlyWrong:
+        return slightlyWrong;
+    case DecisionGrade::CompletelyWrong:
+        break;
+    }
     return completelyWrong;
-}
-
-template <class Flag> bool AnyDecision(const FoulDecisionOverview& decision, Flag flag) {
-    for (const auto& [player, playerDecision] : decision.PlayerDecisions)
-        if (flag(playerDecision)) return true;
-    return false;
 }
 
 } // namespace
 
-ProgressLevelManager::ProgressLevelManager(Simulation::GameStatus* gameStatusValue,
-                                           GameDataController* gameDataControllerValue, LevelManager* levelManagerValue)
-    : gameStatus(gameStatusValue), gameDataController(gameDataControllerValue), levelManager(levelManagerValue) {}
+ProgressLevelManager::ProgressLevelManager(GameDataController* gameDataControllerValue, LevelManager* levelManagerValue)
+    : gameDataController(gameDataControllerValue), levelManager(levelManagerValue) {}
 
 void ProgressLevelManager::OnCreate() {
-    gameStatus = Find<Simulation::GameStatus>();
     gameDataController = Find<GameDataController>();
     levelManager = Find<LevelManager>();
 }
 
-void ProgressLevelManager::UpdateProgressAfterGame() {
-    if (!gameStatus) throw std::logic_error("ProgressLevelManager: no match record");
+void ProgressLevelManager::UpdateProgressAfterGame(MatchResult& matchResult) const {
     if (!gameDataController || !gameDataController->Data || !gameDataController->Data->Player)
         throw std::logic_error("ProgressLevelManager: no career is loaded");
     const int32_t level = gameDataController->Data->Player->Level;
     const LevelInfo levelInfo = levelManager ? levelManager->GetLevelInfo(level) : LevelManager::GetLevelTable(level);
-    gameStatus->RefereeRate = Simulation::RateCalculationManager(*gameStatus).CalculateRate();
-    gameStatus->PointsDelta = CalculateProgressPoints(levelInfo);
+    matchResult.PointsDelta = CalculateProgressPoints(matchResult, levelInfo);
 }
 
-int ProgressLevelManager::CalculateProgressPoints(const LevelInfo& levelInfo) const {
+int ProgressLevelManager::CalculateProgressPoints(const MatchResult& matchResult, const LevelInfo& levelInfo) {
     int points = 0;
-    if (gameStatus)
-        for (const FoulDecisionOverview& decision : gameStatus->FoulDecisions)
-            points += GetPoints(decision, levelInfo);
+    for (const MatchDecision& decision : matchResult.Decisions)
+        points += GetPoints(decision, levelInfo);
     return points;
 }
 
-int ProgressLevelManager::GetPoints(const FoulDecisionOverview& decision, const LevelInfo& levelInfo) {
+int ProgressLevelManager::GetPoints(const MatchDecision& decision, const LevelInfo& levelInfo) {
     // The heaviest punishment given to any player of the situation decides its column; an ignored situation
     // counts too, with its own grade.
-    if (AnyDecision(decision, [](const auto& d) { return d.IsDisqualifyingFoul; }))
-        return GetPointsForDisqualifyingFoul(decision, levelInfo);
-    if (AnyDecision(decision, [](const auto& d) { return d.IsTechnicalFoul; }))
-        return GetPointsTechnicalFoul(decision, levelInfo);
-    if (AnyDecision(decision, [](const auto& d) { return d.IsPersonalFoul; }))
-        return GetPointsForPersonalFoul(decision, levelInfo);
+    if (decision.AnyDisqualifyingFoul) return GetPointsForDisqualifyingFoul(decision, levelInfo);
+    if (decision.AnyTechnicalFoul) return GetPointsTechnicalFoul(decision, levelInfo);
+    if (decision.AnyPersonalFoul) return GetPointsForPersonalFoul(decision, levelInfo);
     return GetPointsForFoulDecision(decision, levelInfo);
 }
 
-int ProgressLevelManager::GetPointsForFoulDecision(const FoulDecisionOverview& decision, const LevelInfo& info) {
+int ProgressLevelManager::GetPointsForFoulDecision(const MatchDecision& decision, const LevelInfo& info) {
     return ByGrade(decision, info.PointsForCorrectFoulDecision, info.PointsForSlightlyWrongFoulDecision,
                    info.PointsForCompletelyWrongFoulDecision);
 }
 
-int ProgressLevelManager::GetPointsForPersonalFoul(const FoulDecisionOverview& decision, const LevelInfo& info) {
+int ProgressLevelManager::GetPointsForPersonalFoul(const MatchDecision& decision, const LevelInfo& info) {
     return ByGrade(decision, info.PointsForCorrectPersonalFoul, info.PointsForSlightlyWrongPersonalFoul,
                    info.PointsForCompletelyWrongPersonalFoul);
 }
 
-int ProgressLevelManager::GetPointsTechnicalFoul(const FoulDecisionOverview& decision, const LevelInfo& info) {
+int ProgressLevelManager::GetPointsTechnicalFoul(const MatchDecision& decision, const LevelInfo& info) {
     return ByGrade(decision, info.PointsForCorrectTechnicalFoul, info.PointsForSlightlyWrongTechnicalFoul,
                    info.PointsForCompletelyWrongTechnicalFoul);
 }
 
-int ProgressLevelManager::GetPointsForDisqualifyingFoul(const FoulDecisionOverview& decision, const LevelInfo& info) {
+int ProgressLevelManager::GetPointsForDisqualifyingFoul(const MatchDecision& decision, const LevelInfo& info) {
     return ByGrade(decision, info.PointsForCorrectDisqualifyingFoul, info.PointsForSlightlyWrongDisqualifyingFoul,
                    info.PointsForCompletelyWrongDisqualifyingFoul);
 }

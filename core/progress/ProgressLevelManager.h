@@ -7,39 +7,30 @@ namespace Core {
 
 class GameDataController;
 class LevelManager;
+struct MatchDecision;
+struct MatchResult;
 
-namespace Simulation {
-class GameStatus;
-struct FoulDecisionOverview;
-} // namespace Simulation
-
-// The rating and the progress points of the match just finished; a component of the match scene.
+// The progress points of the match just finished; a component of the match scene.
 class ProgressLevelManager : public Engine::Component {
 public:
     ProgressLevelManager() = default;
-    ProgressLevelManager(Simulation::GameStatus* gameStatus, GameDataController* gameDataController,
-                         LevelManager* levelManager);
+    ProgressLevelManager(GameDataController* gameDataController, LevelManager* levelManager);
 
     void OnCreate() override;
 
-    // Sets the match rating and the points of the match on the match record.
-    void UpdateProgressAfterGame();
+    // Sets the points of the match on its result, by the career's level.
+    void UpdateProgressAfterGame(MatchResult& matchResult) const;
     // The sum over the match's decided situations of the points of each, by its heaviest foul and its grade.
-    int CalculateProgressPoints(const LevelInfo& levelInfo) const;
+    static int CalculateProgressPoints(const MatchResult& matchResult, const LevelInfo& levelInfo);
 
-    static int GetPointsForFoulDecision(const Simulation::FoulDecisionOverview& decisionOverview,
-                                        const LevelInfo& levelInfo);
-    static int GetPointsForPersonalFoul(const Simulation::FoulDecisionOverview& decisionOverview,
-                                        const LevelInfo& levelInfo);
-    static int GetPointsTechnicalFoul(const Simulation::FoulDecisionOverview& decisionOverview,
-                                      const LevelInfo& levelInfo);
-    static int GetPointsForDisqualifyingFoul(const Simulation::FoulDecisionOverview& decisionOverview,
-                                             const LevelInfo& levelInfo);
+    static int GetPointsForFoulDecision(const MatchDecision& decision, const LevelInfo& levelInfo);
+    static int GetPointsForPersonalFoul(const MatchDecision& decision, const LevelInfo& levelInfo);
+    static int GetPointsTechnicalFoul(const MatchDecision& decision, const LevelInfo& levelInfo);
+    static int GetPointsForDisqualifyingFoul(const MatchDecision& decision, const LevelInfo& levelInfo);
     // The points of one situation.
-    static int GetPoints(const Simulation::FoulDecisionOverview& decisionOverview, const LevelInfo& levelInfo);
+    static int GetPoints(const MatchDecision& decision, const LevelInfo& levelInfo);
 
 private:
-    Simulation::GameStatus* gameStatus = nullptr;
     GameDataController* gameDataController = nullptr;
     LevelManager* levelManager = nullptr;
 };

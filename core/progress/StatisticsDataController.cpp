@@ -1,8 +1,8 @@
 #include "core/progress/StatisticsDataController.h"
 
 #include "core/career/GameDataController.h"
+#include "core/career/MatchResult.h"
 #include "core/progress/GameDataUtil.h"
-#include "core/simulation/GameStatus.h"
 #include "engine/Random.h"
 
 #include <stdexcept>
@@ -40,12 +40,6 @@ constexpr std::array<std::array<int32_t, 6>, 2> SubscribersBounds{{
 
 constexpr std::array<std::pair<float, float>, 2> AudienceShare{{{0.1f, 0.3f}, {0.3f, 0.4f}}};
 
-template <class Flag> bool AnyPlayerDecision(const Simulation::FoulDecisionOverview& decision, Flag flag) {
-    for (const auto& [player, playerDecision] : decision.PlayerDecisions)
-        if (flag(playerDecision)) return true;
-    return false;
-}
-
 } // namespace
 
 StatisticsDataController::StatisticsDataController(GameDataController* gameDataControllerValue)
@@ -65,37 +59,35 @@ GameData& StatisticsDataController::Data() const {
     return *gameDataController->Data;
 }
 
-void StatisticsDataController::UpdateStatisticsData(const Simulation::GameStatus& gameStatus) {
+void StatisticsDataController::UpdateStatisticsData(const MatchResult& matchResult) {
     StatisticsData& stats = *Data().Statistics;
     stats.TotalGames += 1;
     if (!stats.Rates) stats.Rates.emplace();
-    stats.Rates->push_back(gameStatus.RefereeRate);
-    UpdateTotalFoulsCount(gameStatus);
-    UpdateCorrectAndWrongDecisions(gameStatus);
-    UpdateSubscribers(gameStatus);
-    UpdateMoney(gameStatus);
+    stats.Rates->push_back(matchResult.RefereeRate);
+    UpdateTotalFoulsCount(matchResult);
+    UpdateCorrectAndWrongDecisions(matchResult);
+    UpdateSubscribers(matchResult);
+    UpdateMoney(matchResult);
 }
 
-void StatisticsDataController::UpdateTotalFoulsCount(const Simulation::GameStatus& gameStatus) {
+void StatisticsDataController::UpdateTotalFoulsCount(const MatchResult& matchResult) {
     StatisticsData& stats = *Data().Statistics;
     // A situation counts once per kind of foul given in it, so it may count in several totals.
-    for (const auto& decision : gameStatus.FoulDecisions) {
-        stats.TotalPersonalFouls += AnyPlayerDecision(decision, [](const auto& d) { return d.IsPersonalFoul; });
-        stats.TotalTechnicalFouls += AnyPlayerDecision(decision, [](const auto& d) { return d.IsTechnicalFoul; });
-        stats.TotalDisqualifyingFouls +=
-            AnyPlayerDecision(decision, [](const auto& d) { return d.IsDisqualifyingFoul; });
+    for (const MatchDecision& decision : matchResult.Decisions) {
+        stats.TotalPersonalFouls += decision.AnyPersonalFoul;
+        stats.TotalTechnicalFouls += decision.AnyTechnicalFoul;
+        stats.TotalDisqualifyingFouls += decision.AnyDisqualifyingFoul;
     }
 }
 
-void StatisticsDataController::UpdateCorrectAndWrongDecisions(const Simulation::GameStatus& gameStatus) {
+void StatisticsDataController::UpdateCorrectAndWrongDecisions(const MatchResult& matchResult) {
     StatisticsData& stats = *Data().Statistics;
-    for (const auto& decision : gameStatus.FoulDecisions)
-        CalculateDecision(decision.DecisionKind, stats);
+    for (const MatchDecision& decision : matchResult.Decisions)
+        CalculateDecision(decision.Grade, stats);
 }
 
-void StatisticsDataController::CalculateDecision(const Simulation::RefereeDecisionKind& decisionKind,
-                                                 StatisticsData& statisticsData) {
-    if (decisionKind.IsCorrect)
+void StatisticsDataController::CalculateDecision(DecisionGrade grade, StatisticsData& statisticsData) {
+    if (grade == DecisionGrade::Correct)
         statisticsData.CorrectDecisions += 1;
     else
         statisticsData.WrongDecisions += 1;
@@ -133,18 +125,21 @@ std::array<int32_t, 6> StatisticsDataController::DrawSubscribersRow(int band, in
     return values;
 }
 
-void StatisticsDataController::UpdateSubscribers(const Simulation::GameStatus& gameStatus) {
+void StatisticsDataController::UpdateSubscribers(const MatchResult& matchResult) {
     GameData& data = Data();
     StatisticsData& stats = *data.Statistics;
-    const auto row = DrawSubscribersRow(GetRateBand(gameStatus.RefereeRate), stats.SocialNetworkSubscribers);
+    const int band = GetRateBand(matchResult.RefereeRate);
+    const auto row = DrawSubscribersRow(band, stats.SocialNetworkSubscribers);
     const int32_t level = data.Player ? data.Player->Level : 1;
-    stats.AddSubscribers(GameDataUtil::GetValueBasedOnLevel(level, row));
+    const int32_t drawn = GameDataUtil::GetValueBasedOnLevel(level, row);
+    // A poor match costs followers what a good one would earn them, down to none at all.
+    stats.AddSubscribers(band >= 2 ? -drawn : drawn);
 }
 
-void StatisticsDataController::UpdateMoney(const Simulation::GameStatus& gameStatus) {
+void StatisticsDataController::UpdateMoney(const MatchResult& matchResult) {
     GameData& data = Data();
     StatisticsData& stats = *data.Statistics;
-    const auto row = DrawMoneyRow(GetRateBand(gameStatus.RefereeRate));
+    const auto row = DrawMoneyRow(GetRateBand(matchResult.RefereeRate));
     const int32_t level = data.Player ? data.Player->Level : 1;
     const int32_t pay =
         GameDataUtil::IsTestReferee(data) ? TestRefereeMoney : GameDataUtil::GetValueBasedOnLevel(level, row);

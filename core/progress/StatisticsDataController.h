@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/career/MatchResult.h"
 #include "engine/Component.h"
 
 #include <array>
@@ -10,11 +11,6 @@ namespace Core {
 class GameDataController;
 struct GameData;
 struct StatisticsData;
-
-namespace Simulation {
-class GameStatus;
-struct RefereeDecisionKind;
-} // namespace Simulation
 
 // Counts every refereed match into the career statistics, pays the referee and grows the audience by the
 // match rating and the level. One instance lives for the whole run.
@@ -28,12 +24,12 @@ public:
     void OnCreate() override;
 
     // Games, rating, fouls, decisions, subscribers and money of one finished match, in that order.
-    void UpdateStatisticsData(const Simulation::GameStatus& gameStatus);
-    void UpdateTotalFoulsCount(const Simulation::GameStatus& gameStatus);
-    void UpdateCorrectAndWrongDecisions(const Simulation::GameStatus& gameStatus);
-    void UpdateSubscribers(const Simulation::GameStatus& gameStatus);
-    void UpdateMoney(const Simulation::GameStatus& gameStatus);
-    static void CalculateDecision(const Simulation::RefereeDecisionKind& decisionKind, StatisticsData& statisticsData);
+    void UpdateStatisticsData(const MatchResult& matchResult);
+    void UpdateTotalFoulsCount(const MatchResult& matchResult);
+    void UpdateCorrectAndWrongDecisions(const MatchResult& matchResult);
+    void UpdateSubscribers(const MatchResult& matchResult);
+    void UpdateMoney(const MatchResult& matchResult);
+    static void CalculateDecision(DecisionGrade grade, StatisticsData& statisticsData);
 
     // The rating band of a match: 0 above 4, 1 above 3, 2 above 2, 3 otherwise.
     static int GetRateBand(float rate);

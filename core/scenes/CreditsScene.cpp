@@ -1,7 +1,8 @@
-#include "core/scenes/SceneLoader.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/scenes/ScreenScene.h"
 #include "core/scenes/ScreenScenes.h"
 #include "core/ui/HyperLink.h"
+#include "core/ui/Palette.h"
 #include "core/ui/Style.h"
 #include "engine/Node.h"
 
@@ -9,6 +10,7 @@ namespace Core {
 
 namespace {
 
+namespace Palette = UI::Palette;
 namespace Style = UI::Style;
 using Engine::Node;
 
@@ -22,7 +24,7 @@ void BuildCreditsScene(Engine::Scene& scene) {
     Style::Title(root, "Title", "CREDITS_TITLE", {0, 48, 1920, 110}, Style::TitleSize, Engine::TextAlign::Center);
     AddBackButton(root)->GetButton()->AddListener([loader] { loader->LoadMainMenu(); });
 
-    Node* card = Style::Card(root, "Card", {0, 0, 1440, 700}, Style::Navy);
+    Node* card = Style::Card(root, "Card", {0, 0, 1440, 700}, Palette::Navy);
     card->Anchor({0.5f, 0}, {0, 590}, {1440, 700});
     Style::Picture(card, "Emblem", "Sprites/UI/LogoEmblem", {60, 60, 220, 220});
     Node* text = Style::KeyLabel(card, "Text", "CREDITS_TEXT", {330, 50, 1060, 600});

@@ -3,8 +3,10 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/logs/LogsManager.h"
 #include "core/logs/LogsOverlayPanel.h"
-#include "core/scenes/SceneLoader.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/scenes/Scenes.h"
+#include "core/ui/Palette.h"
+#include "core/ui/Style.h"
 #include "core/ui/Widgets.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -17,14 +19,16 @@ namespace Core {
 
 namespace {
 
+namespace Palette = UI::Palette;
+namespace Style = UI::Style;
+
 using UI::Widgets::Button;
-using UI::Widgets::LocalizedLabel;
 
 Engine::Node* ModalPanel(Engine::Node* parent, const std::string& name) {
     Engine::Node* node = parent->AddChild(name);
     node->Stretch();
     node->modal = true;
-    UI::Widgets::Backdrop(node, "Background", Engine::Color::Rgb(0x0B1324, 245));
+    Style::Backdrop(node, "Background", "", 0, UI::Palette::DeveloperBackdrop);
     return node;
 }
 
@@ -53,7 +57,8 @@ void DeveloperTools::Build() {
     toggle->GetButton()->AddListener([this] { panel->IsActiveSelf() ? Close() : Open(); });
 
     panel = ModalPanel(root, "Panel");
-    Engine::Node* title = LocalizedLabel(panel, "Title", "DEVELOPER_TOOLS_TITLE", 64, {160, 60, 1600, 100});
+    Engine::Node* title = Style::KeyLabel(panel, "Title", "DEVELOPER_TOOLS_TITLE", {160, 60, 1600, 100}, 64,
+                                          Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
     title->GetText()->bold = true;
     int index = 0;
     for (const char* name : SceneLoader::SceneNames) {
@@ -80,8 +85,12 @@ void DeveloperTools::Build() {
     logsHolder->Stretch();
     logsPanel = logsHolder->AddComponent<Logs::LogsOverlayPanel>();
     Engine::Node* overlay = ModalPanel(logsHolder, "Overlay");
-    LocalizedLabel(overlay, "Title", "LOGS_TITLE", 56, {160, 50, 1600, 90})->GetText()->bold = true;
-    Engine::Node* text = UI::Widgets::Label(overlay, "LogsText", "", 26, {160, 150, 1600, 760});
+    Style::KeyLabel(overlay, "Title", "LOGS_TITLE", {160, 50, 1600, 90}, 56, Palette::Text, Engine::TextAlign::Left,
+                    Style::CompactFit)
+        ->GetText()
+        ->bold = true;
+    Engine::Node* text = Style::Label(overlay, "LogsText", "", {160, 150, 1600, 760}, 26, Palette::Text,
+                                      Engine::TextAlign::Left, Style::CompactFit);
     text->GetText()->rich = false;
     text->GetText()->valign = Engine::TextVAlign::Top;
     text->GetText()->minFontScale = 0.5f;

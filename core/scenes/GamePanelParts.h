@@ -8,6 +8,7 @@
 // What the hub's panel builders share: the size of a panel's content area, and the panel and dialog frames.
 namespace Core::HubPanels::Parts {
 
+namespace Palette = UI::Palette;
 namespace Style = UI::Style;
 using Engine::Node;
 

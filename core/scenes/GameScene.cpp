@@ -1,9 +1,10 @@
 #include "core/audio/ButtonClickBase.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/scenes/GamePanels.h"
-#include "core/scenes/SceneLoader.h"
 #include "core/scenes/ScreenScene.h"
 #include "core/scenes/ScreenScenes.h"
 #include "core/ui/ConfirmationDialog.h"
+#include "core/ui/Palette.h"
 #include "core/ui/Style.h"
 #include "core/ui/TextComponent.h"
 #include "core/ui/hub/AchievementsOverlayPanel.h"
@@ -25,6 +26,7 @@ namespace Core {
 
 namespace {
 
+namespace Palette = UI::Palette;
 namespace Style = UI::Style;
 using Engine::Node;
 using Engine::TextAlign;
@@ -34,13 +36,13 @@ Node* Tile(Node* parent, const std::string& name, const std::string& icon, const
            Engine::Rect rect) {
     Node* tile = Style::Picture(parent, name, "Sprites/UI/Buttons/Tile", rect, false);
     if (!tile->GetImage()->sprite) {
-        tile->GetImage()->color = Style::NavyLight;
+        tile->GetImage()->color = Palette::NavyLight;
         tile->GetImage()->cornerRadius = 28;
     }
     tile->AddButton();
     tile->AddComponent<Audio::ButtonClick>();
     Style::Picture(tile, "Icon", icon, {rect.w / 2 - 66, 30, 132, 132});
-    Style::KeyLabel(tile, "Label", labelKey, {12, 168, rect.w - 24, 58}, Style::BodySize, Style::White,
+    Style::KeyLabel(tile, "Label", labelKey, {12, 168, rect.w - 24, 58}, Style::BodySize, Palette::White,
                     TextAlign::Center)
         ->GetText()
         ->bold = true;
@@ -49,9 +51,9 @@ Node* Tile(Node* parent, const std::string& name, const std::string& icon, const
 
 // A small figure of the top bar: a glyph and its number.
 Node* Chip(Node* parent, const std::string& name, const std::string& glyph, Engine::Rect rect) {
-    Node* chip = Style::Box(parent, name, rect, Style::NavyDark.WithAlpha(0.8f), rect.h / 2);
+    Node* chip = Style::Box(parent, name, rect, Palette::NavyDark.WithAlpha(0.8f), rect.h / 2);
     Style::Picture(chip, "Icon", glyph, {18, (rect.h - 48) / 2, 48, 48});
-    Node* value = Style::Label(chip, "Value", "", {76, 0, rect.w - 96, rect.h}, Style::BodySize, Style::White);
+    Node* value = Style::Label(chip, "Value", "", {76, 0, rect.w - 96, rect.h}, Style::BodySize, Palette::White);
     // Money reaches 1,000,000,000: the figure shrinks rather than being cut.
     value->GetText()->wrap = false;
     value->GetText()->minFontScale = 0.7f;
@@ -60,51 +62,52 @@ Node* Chip(Node* parent, const std::string& name, const std::string& glyph, Engi
 
 void AddTopBar(Node* root, UI::HomeGameController* home, SceneLoader* loader) {
     Node* bar = Style::Picture(root, "TopBar", "Sprites/UI/Panels/Header", {0, 0, 1920, 150}, false);
-    if (!bar->GetImage()->sprite) bar->GetImage()->color = Style::NavyDark;
-    Node* avatar = Style::Box(bar, "Avatar", {40, 19, 112, 112}, Style::NavyLighter, 56);
+    if (!bar->GetImage()->sprite) bar->GetImage()->color = Palette::NavyDark;
+    Node* avatar = Style::Box(bar, "Avatar", {40, 19, 112, 112}, Palette::NavyLighter, 56);
     home->PlayerIcon = Style::Picture(avatar, "Icon", "", {4, 4, 104, 104});
-    home->PlayerIcon->GetImage()->color = Style::White;
+    home->PlayerIcon->GetImage()->color = Palette::White;
     home->PlayerNameLabel =
-        Style::Label(bar, "PlayerNameLabel", "", {176, 18, 720, 64}, Style::HeadingSize, Style::White);
+        Style::Label(bar, "PlayerNameLabel", "", {176, 18, 720, 64}, Style::HeadingSize, Palette::White);
     home->PlayerNameLabel->GetText()->rich = false;
     home->PlayerNameLabel->GetText()->bold = true;
     home->PlayerNameLabel->GetText()->wrap = false;
     home->PlayerNameLabel->GetText()->minFontScale = 0.5f; // 24 wide letters still end before the money
-    home->LevelLabel = Style::Label(bar, "LevelLabel", "", {176, 84, 720, 48}, Style::SmallSize, Style::OrangeLight);
+    home->LevelLabel = Style::Label(bar, "LevelLabel", "", {176, 84, 720, 48}, Style::SmallSize, Palette::OrangeLight);
     home->MoneyLabel = Chip(bar, "Money", "Sprites/UI/Glyphs/Coin", {906, 37, 304, 76});
     home->SubscribersLabel = Chip(bar, "Subscribers", "Sprites/UI/Glyphs/People", {1226, 37, 290, 76});
-    Node* save = Style::IconButton(bar, "SaveButton", "Sprites/Icons/Hub/Save", {1536, 21, 108, 108});
+    Node* save = Style::IconButton(bar, "SaveButton", "Sprites/Icons/Hub/Save", {1536, 21, 108, 108},
+                                   Style::ButtonKind::Secondary, true, Style::ClickSound::Save);
     save->GetButton()->AddListener([home] { home->SaveGame(); });
     Node* menu = Style::IconButton(bar, "MenuButton", "Sprites/Icons/Hub/Home", {1660, 21, 108, 108});
     menu->GetButton()->AddListener([loader] { loader->LoadMainMenu(); });
 }
 
 void AddNextGame(Node* root, UI::HomeGameController* home) {
-    Node* card = Style::Card(root, "NextGamePanel", {48, 186, 760, 846}, Style::Navy);
+    Node* card = Style::Card(root, "NextGamePanel", {48, 186, 760, 846}, Palette::Navy);
     home->NextGamePanel = card;
-    Style::KeyLabel(card, "Caption", "NEXT_GAME_CAPTION", {40, 28, 560, 48}, Style::SmallSize, Style::Orange)
+    Style::KeyLabel(card, "Caption", "NEXT_GAME_CAPTION", {40, 28, 560, 48}, Style::SmallSize, Palette::Orange)
         ->GetText()
         ->bold = true;
-    home->NextGameKindLabel = Style::Label(card, "NextGameKindLabel", "", {40, 76, 560, 110}, 40, Style::White);
+    home->NextGameKindLabel = Style::Label(card, "NextGameKindLabel", "", {40, 76, 560, 110}, 40, Palette::White);
     home->NextGameKindLabel->GetText()->valign = Engine::TextVAlign::Top;
     home->RegionIcon = Style::Picture(card, "RegionIcon", "", {620, 30, 104, 104});
-    home->RegionIcon->GetImage()->color = Style::White;
+    home->RegionIcon->GetImage()->color = Palette::White;
 
     Node* shirts = card->AddChild("Shirts");
     shirts->SetRect(40, 200, 680, 180);
     // Light discs behind the shirts, so a black or navy shirt still stands out.
-    Style::Box(shirts, "HomeDisc", {70, 0, 180, 180}, Style::NavyLighter, 90);
-    Style::Box(shirts, "AwayDisc", {430, 0, 180, 180}, Style::NavyLighter, 90);
+    Style::Box(shirts, "HomeDisc", {70, 0, 180, 180}, Palette::NavyLighter, 90);
+    Style::Box(shirts, "AwayDisc", {430, 0, 180, 180}, Palette::NavyLighter, 90);
     home->HomeShirt = Style::Picture(shirts, "HomeShirt", "Sprites/UI/Glyphs/TeamColor", {90, 20, 140, 140});
-    Style::KeyLabel(shirts, "Versus", "VERSUS_LABEL", {260, 0, 160, 180}, 56, Style::Orange, TextAlign::Center)
+    Style::KeyLabel(shirts, "Versus", "VERSUS_LABEL", {260, 0, 160, 180}, 56, Palette::Orange, TextAlign::Center)
         ->GetText()
         ->bold = true;
     home->AwayShirt = Style::Picture(shirts, "AwayShirt", "Sprites/UI/Glyphs/TeamColor", {450, 20, 140, 140});
     home->NextGameTeamsLabel =
-        Style::Label(card, "NextGameTeamsLabel", "", {40, 396, 680, 150}, 52, Style::White, TextAlign::Center);
+        Style::Label(card, "NextGameTeamsLabel", "", {40, 396, 680, 150}, 52, Palette::White, TextAlign::Center);
     home->NextGameTeamsLabel->GetText()->bold = true;
     Style::Picture(card, "ViewersIcon", "Sprites/UI/Glyphs/People", {40, 576, 52, 52});
-    home->ViewersLabel = Style::Label(card, "ViewersLabel", "", {108, 566, 612, 72}, Style::BodySize, Style::Muted);
+    home->ViewersLabel = Style::Label(card, "ViewersLabel", "", {108, 566, 612, 72}, Style::BodySize, Palette::Muted);
 
     Node* match = Style::TextButton(card, "MatchGameButton", "MATCH_BUTTON", {40, 676, 680, 134});
     Style::Picture(match, "Ball", "Sprites/Icons/Hub/Match", {36, 23, 80, 80});
@@ -187,10 +190,10 @@ void BuildGameScene(Engine::Scene& scene) {
     Style::KeyLabel(end.Body, "Text", "GAME_END_DIALOG_TEXT", {420, 0, 652, 340});
     home->GameEndDialog = AttachDialog<UI::ConfirmationDialog>(end);
 
-    Node* notice = Style::Box(root, "SaveNotice", {0, 0, 720, 96}, Style::Good, 48);
+    Node* notice = Style::Box(root, "SaveNotice", {0, 0, 720, 96}, Palette::Good, 48);
     notice->Anchor({0.5f, 1}, {0, -96}, {720, 96});
     home->SaveNoticeText =
-        Style::Label(notice, "Text", "", {24, 0, 672, 96}, Style::BodySize, Style::White, TextAlign::Center);
+        Style::Label(notice, "Text", "", {24, 0, 672, 96}, Style::BodySize, Palette::White, TextAlign::Center);
     home->SaveNoticeText->GetText()->bold = true;
     notice->AddAnimator().BindTrigger("Activate", Engine::Animator::Effect::Pop, 0.4f);
     notice->SetActive(false);

@@ -3,12 +3,14 @@
 #include "core/career/GameDataController.h"
 #include "core/career/InterviewSceneController.h"
 #include "core/competitions/PlayerNameController.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/progress/LevelManager.h"
 #include "core/scenes/DeveloperTools.h"
-#include "core/scenes/SceneLoader.h"
 #include "core/scenes/Scenes.h"
 #include "core/ui/OverlayCanvas.h"
+#include "core/ui/Palette.h"
 #include "core/ui/SampleCareer.h"
+#include "core/ui/Style.h"
 #include "core/ui/Widgets.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -18,15 +20,17 @@ namespace Core {
 
 namespace {
 
+namespace Palette = UI::Palette;
+namespace Style = UI::Style;
+
 using Engine::Color;
 using Engine::Node;
-using UI::Widgets::Accent;
-using UI::Widgets::LightText;
-using UI::Widgets::LocalizedLabel;
 
-constexpr Color Card = Color::Rgb(0x14213D);
-constexpr Color Raised = Color::Rgb(0x2B4170);
-constexpr Color Secondary = Color::Rgb(0x8D99AE);
+constexpr Color Card = UI::Palette::Navy;
+constexpr Color Raised = UI::Palette::NavyLighter;
+constexpr Color Secondary = UI::Palette::Muted;
+constexpr Color Accent = UI::Palette::Orange;
+constexpr Color LightText = UI::Palette::Text;
 
 Node* Panel(Node* parent, const std::string& name, Engine::Rect rect) {
     Node* panel = parent->AddChild(name);
@@ -40,7 +44,7 @@ Node* Panel(Node* parent, const std::string& name, Engine::Rect rect) {
 }
 
 Node* Picture(Node* parent, const std::string& name, const std::string& sprite, Engine::Rect rect) {
-    Node* node = UI::Widgets::Backdrop(parent, name, Raised, sprite);
+    Node* node = Style::Backdrop(parent, name, sprite, 0, Raised);
     node->SetRect(rect.x, rect.y, rect.w, rect.h);
     node->GetImage()->preserveAspect = true;
     return node;
@@ -60,7 +64,8 @@ Node* AnswerButton(Node* parent, const std::string& name, Engine::Rect rect) {
     marker->SetRect(28, rect.h / 2 - 14, 28, 28);
     marker->AddImage().color = Accent;
     marker->GetImage()->cornerRadius = 14;
-    Node* label = UI::Widgets::Label(button, "Label", "", 34, {80, 10, rect.w - 110, rect.h - 20});
+    Node* label = Style::Label(button, "Label", "", {80, 10, rect.w - 110, rect.h - 20}, 34, Palette::Text,
+                               Engine::TextAlign::Left, Style::CompactFit);
     label->GetText()->color = LightText;
     return button;
 }
@@ -101,11 +106,12 @@ void BuildSampleInterview(Engine::Scene& scene) {
 
 void BuildInterviewScene(Engine::Scene& scene) {
     Node* root = scene.Root();
-    UI::Widgets::Backdrop(root, "Background", Card, "Sprites/Backgrounds/Interview");
+    Style::Backdrop(root, "Background", "Sprites/Backgrounds/Interview", 0, Card);
     SceneServices services = AddSceneServices(scene);
     root->AddChild("PlayerNameController")->AddComponent<PlayerNameController>();
 
-    Node* title = LocalizedLabel(root, "Title", "INTERVIEW_TITLE", 64, {0, 40, 1920, 100});
+    Node* title = Style::KeyLabel(root, "Title", "INTERVIEW_TITLE", {0, 40, 1920, 100}, 64, Palette::Text,
+                                  Engine::TextAlign::Left, Style::CompactFit);
     title->GetText()->align = Engine::TextAlign::Center;
     title->GetText()->bold = true;
 
@@ -116,7 +122,8 @@ void BuildInterviewScene(Engine::Scene& scene) {
     frame->GetImage()->cornerRadius = 160;
     Node* icon = Picture(frame, "PlayerIcon", "", {10, 10, 300, 300});
     icon->GetImage()->cornerRadius = 150;
-    Node* playerName = UI::Widgets::Label(root, "PlayerName", "", 40, {40, 670, 460, 60});
+    Node* playerName = Style::Label(root, "PlayerName", "", {40, 670, 460, 60}, 40, Palette::Text,
+                                    Engine::TextAlign::Left, Style::CompactFit);
     playerName->GetText()->align = Engine::TextAlign::Center;
     playerName->GetText()->bold = true;
     Picture(root, "ReporterPicture", "Sprites/Interview/Reporter", {1400, 400, 512, 640});
@@ -126,10 +133,12 @@ void BuildInterviewScene(Engine::Scene& scene) {
     controller->PlayerName = playerName->GetText();
 
     Node* interview = Panel(root, "InterviewPanel", {500, 200, 920, 760});
-    Node* reporter = UI::Widgets::Label(interview, "Reporter", "", 32, {50, 36, 820, 50});
+    Node* reporter = Style::Label(interview, "Reporter", "", {50, 36, 820, 50}, 32, Palette::Text,
+                                  Engine::TextAlign::Left, Style::CompactFit);
     reporter->GetText()->color = Accent;
     reporter->GetText()->bold = true;
-    Node* question = UI::Widgets::Label(interview, "Question", "", 46, {50, 100, 820, 230});
+    Node* question = Style::Label(interview, "Question", "", {50, 100, 820, 230}, 46, Palette::Text,
+                                  Engine::TextAlign::Left, Style::CompactFit);
     question->GetText()->valign = Engine::TextVAlign::Top;
     Node* left = AnswerButton(interview, "LeftButton", {50, 360, 820, 170});
     Node* right = AnswerButton(interview, "RightButton", {50, 555, 820, 170});
@@ -142,10 +151,12 @@ void BuildInterviewScene(Engine::Scene& scene) {
     right->GetButton()->AddListener([controller] { controller->OnRightButtonClick(); });
 
     Node* result = Panel(root, "InterviewResultPanel", {500, 260, 920, 620});
-    Node* resultTitle = LocalizedLabel(result, "Title", "INTERVIEW_RESULT_TITLE", 56, {50, 50, 820, 90});
+    Node* resultTitle = Style::KeyLabel(result, "Title", "INTERVIEW_RESULT_TITLE", {50, 50, 820, 90}, 56, Palette::Text,
+                                        Engine::TextAlign::Left, Style::CompactFit);
     resultTitle->GetText()->align = Engine::TextAlign::Center;
     resultTitle->GetText()->bold = true;
-    Node* resultText = LocalizedLabel(result, "Text", "INTERVIEW_RESULT_TEXT", 34, {70, 150, 780, 110});
+    Node* resultText = Style::KeyLabel(result, "Text", "INTERVIEW_RESULT_TEXT", {70, 150, 780, 110}, 34, Palette::Text,
+                                       Engine::TextAlign::Left, Style::CompactFit);
     resultText->GetText()->align = Engine::TextAlign::Center;
     resultText->GetText()->color = Secondary;
     Node* delta = result->AddChild("SubscribersDelta");
@@ -153,10 +164,12 @@ void BuildInterviewScene(Engine::Scene& scene) {
     delta->AddImage().color = Raised;
     delta->GetImage()->cornerRadius = 60;
     Picture(delta, "Icon", "Sprites/UI/Glyphs/People", {44, 28, 64, 64});
-    Node* deltaText = UI::Widgets::Label(delta, "Text", "", 46, {130, 10, 540, 100});
+    Node* deltaText = Style::Label(delta, "Text", "", {130, 10, 540, 100}, 46, Palette::Text, Engine::TextAlign::Left,
+                                   Style::CompactFit);
     deltaText->GetText()->bold = true;
     deltaText->GetText()->wrap = false;
-    Node* noChange = LocalizedLabel(result, "NoChange", "INTERVIEW_NO_CHANGE_TEXT", 36, {70, 290, 780, 120});
+    Node* noChange = Style::KeyLabel(result, "NoChange", "INTERVIEW_NO_CHANGE_TEXT", {70, 290, 780, 120}, 36,
+                                     Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
     noChange->GetText()->align = Engine::TextAlign::Center;
     Node* next = UI::Widgets::Button(result, "ContinueButton", "INTERVIEW_CONTINUE_BUTTON", {260, 460, 400, 112});
     next->GetButton()->AddListener([controller] { controller->Continue(); });

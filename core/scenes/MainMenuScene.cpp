@@ -1,9 +1,10 @@
 #include "core/audio/ButtonClickBase.h"
 #include "core/logs/LogsOverlayPanel.h"
-#include "core/scenes/SceneLoader.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/scenes/ScreenScene.h"
 #include "core/scenes/ScreenScenes.h"
 #include "core/ui/ConfirmationDialog.h"
+#include "core/ui/Palette.h"
 #include "core/ui/Style.h"
 #include "core/ui/menu/MainMenuController.h"
 #include "core/ui/menu/SettingsMenuController.h"
@@ -14,6 +15,7 @@ namespace Core {
 
 namespace {
 
+namespace Palette = UI::Palette;
 namespace Style = UI::Style;
 using Engine::Node;
 
@@ -69,18 +71,18 @@ void BuildMainMenuScene(Engine::Scene& scene) {
         ->AddListener([loader] { loader->LoadCredits(); });
     controller->ContinueButton = continueButton;
 
-    Node* version = Style::Label(root, "VersionLabel", "", {48, 1004, 700, 52}, Style::SmallSize, Style::Muted);
+    Node* version = Style::Label(root, "VersionLabel", "", {48, 1004, 700, 52}, Style::SmallSize, Palette::Muted);
     version->AddComponent<UI::VersionTextLabel>();
 
     // Our football referee game, behind its banner.
-    Node* ourGame = Style::Card(root, "OurGameButton", {1456, 760, 416, 276}, Style::Navy);
+    Node* ourGame = Style::Card(root, "OurGameButton", {1456, 760, 416, 276}, Palette::Navy);
     ourGame->AddButton();
     ourGame->AddComponent<Audio::ButtonClick>();
     auto* store = ourGame->AddComponent<Audio::OurGameButton>();
     store->GooglePlayLink = SiblingGameLink;
     store->AppStoreLink = SiblingGameLink;
     Style::Picture(ourGame, "Banner", "Our Game Icons/TolvamiWide", {24, 20, 368, 184});
-    Style::KeyLabel(ourGame, "Caption", "OUR_GAME_BUTTON", {16, 210, 384, 56}, Style::SmallSize, Style::OrangeLight,
+    Style::KeyLabel(ourGame, "Caption", "OUR_GAME_BUTTON", {16, 210, 384, 56}, Style::SmallSize, Palette::OrangeLight,
                     Engine::TextAlign::Center)
         ->GetText()
         ->bold = true;
@@ -91,7 +93,7 @@ void BuildMainMenuScene(Engine::Scene& scene) {
         Style::Dialog(root, "NewGameConfirmationDialog", "NEW_GAME_CONFIRM_TITLE", "NEW_GAME_CONFIRM_OK",
                       "CANCEL_BUTTON", {1200, 640}, Style::ButtonKind::Bad);
     Node* text = Style::KeyLabel(dialog.Body, "Text", "NEW_GAME_CONFIRM_TEXT", {0, 0, 1072, 300}, Style::BodySize,
-                                 Style::TextColor, Engine::TextAlign::Center);
+                                 Palette::Text, Engine::TextAlign::Center);
     text->GetText()->valign = Engine::TextVAlign::Middle;
     auto* confirmation = AttachDialog<UI::ConfirmationDialog>(dialog);
     dialog.Ok->GetButton()->AddListener([controller] { controller->AcceptNewGame(); });

@@ -1,21 +1,27 @@
+#include "core/audio/AudioController.h"
 #include "core/audio/ButtonClickBase.h"
+#include "core/audio/SoundController.h"
 #include "core/career/GameInfo.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/scenes/SceneLoader.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/scenes/Scenes.h"
+#include "core/scenes/ScreenScenes.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
 #include "core/simulation/MatchSetup.h"
 #include "core/simulation/SimulationController.h"
-#include "core/simulation/SubstitutionPanel.h"
 #include "core/simulation/court/Court.h"
-#include "core/simulation/fouls/FoulSceneBuilder.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/ui/Palette.h"
+#include "core/ui/Style.h"
 #include "core/ui/Widgets.h"
+#include "core/ui/match/FoulSceneBuilder.h"
+#include "core/ui/match/FoulWhistleIcons.h"
 #include "core/ui/match/MatchScreen.h"
 #include "core/ui/match/NameLabelLayout.h"
+#include "core/ui/match/SubstitutionPanel.h"
 #include "core/util/TextUtils.h"
 #include "core/util/Utils.h"
 #include "engine/Node.h"
@@ -29,11 +35,11 @@ namespace Core {
 
 namespace {
 
+namespace Palette = UI::Palette;
+namespace Style = UI::Style;
+
 namespace Sim = Simulation;
-using UI::Widgets::Backdrop;
 using UI::Widgets::Button;
-using UI::Widgets::Label;
-using UI::Widgets::LocalizedLabel;
 
 // Spacing of the grid on screen: the court pictures are drawn for 40 px between cell centres.
 constexpr int CellSize = 40;
@@ -41,12 +47,11 @@ constexpr float CourtOffsetY = 70;
 // Real seconds per game second before the clock's slow-down of 1.5: a regular period of 12 minutes lasts
 // 12 x 60 x 0.05 x 1.5 = 54 s of running play, long enough for a match of lively scores in under 4 minutes.
 constexpr float SecondsPerGameTime = 0.05f;
-constexpr Engine::Color Scrim = Engine::Color::Rgb(0x0A1020, 200);
-constexpr Engine::Color NameBack = Engine::Color::Rgb(0x14213D, 150);
 
 Engine::Node* Text(Engine::Node* parent, const std::string& name, float fontSize, Engine::Rect rect,
                    Engine::TextAlign align = Engine::TextAlign::Center, bool bold = false) {
-    Engine::Node* node = Label(parent, name, "", fontSize, rect);
+    Engine::Node* node =
+        Style::Label(parent, name, "", rect, fontSize, Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
     node->GetText()->align = align;
     node->GetText()->bold = bold;
     return node;
@@ -67,16 +72,29 @@ Engine::Node* Overlay(Engine::Node* root, const std::string& name, Engine::Vec2 
     Engine::Node* overlay = root->AddChild(name);
     overlay->Stretch();
     overlay->modal = true;
-    overlay->AddImage().color = Scrim;
+    overlay->AddImage().color = UI::Palette::MatchScrim;
     panel = Image(overlay, "Panel", "Sprites/UI/Panels/Dialog", {0.5f, 0.5f}, {0, 0}, panelSize);
     overlay->SetActive(false);
     return overlay;
 }
 
-// The background of the match by its competition: a street, a division gym or an arena.
+// Narrows the crowd group to the venue's clip, which the sound controller then plays; a clip the group lacks
+// leaves it whole.
+void KeepCrowd(Audio::SoundGroup& crowds, const std::string& clip) {
+    auto it = std::find_if(crowds.begin(), crowds.end(), [&](const auto& crowd) { return crowd.GetClip() == clip; });
+    if (it == crowds.end()) return;
+    Audio::SoundGroup kept;
+    kept.push_back(std::move(*it));
+    crowds = std::move(kept);
+}
+
+// The venue of the match by its competition: a street, a division gym or an arena, its picture and its crowd.
+// Created before the sound controller, so the crowd is chosen before it starts.
 class MatchBackground : public Engine::Component {
 public:
     Engine::Node* Background = nullptr;
+    std::string HallCrowd = "Sounds/Match/Stadiums/Crowd1";
+    std::string ArenaCrowd = "Sounds/Match/Stadiums/Crowd2";
     // Labels drawn straight on the background: black on the light ones, white on the others.
     std::vector<Engine::Node*> ForegroundLabels;
 
@@ -98,16 +116,19 @@ public:
                               : type == GameType::Division3 || type == GameType::Division2 ? divisions
                                                                                            : arenas;
         std::string path = Util::Utils::TakeRandom(choices);
+        // The venue's own crowd, a hall's smaller than an arena's (a street has none).
+        if (auto* audio = Find<Audio::AudioController>(true); audio && type != GameType::Street)
+            KeepCrowd(audio->Stadiums, &choices == &arenas ? ArenaCrowd : HallCrowd);
         Engine::Image& image = Background->AddImage();
         image.sprite = Engine::Resources::LoadSprite(path);
-        image.color = Engine::Color::Rgb(0xFFFFFF);
+        image.color = UI::Palette::Untinted;
         static const std::vector<std::string> light = {
             "Sprites/Basketball/Court Background/Street/5/5", "Sprites/Basketball/Court Background/Street/6/6",
             "Sprites/Basketball/Court Background/Street/8/8", "Sprites/Basketball/Court Background/League 1/17/17",
             "Sprites/Basketball/Court Background/League 1/19/19"};
         bool dark = std::find(light.begin(), light.end(), path) == light.end();
         for (Engine::Node* label : ForegroundLabels)
-            label->GetText()->color = Engine::Color::Rgb(dark ? 0xFFFFFF : 0x000000);
+            label->GetText()->color = dark ? UI::Palette::White : UI::Palette::Black;
     }
 };
 
@@ -134,9 +155,11 @@ public:
             Titles[i]->GetText()->SetText(both[i]->GetColoredTeamName());
             std::string rows;
             for (Sim::Player* player : both[i]->Players)
-                rows += Util::TextUtils::ToColor("#" + std::to_string(player->GetNumber()), "#FF4500") + "  " +
-                        Engine::EscapeMarkup(player->GetName()) + "  " + Position(player->Role) +
-                        (player->IsSuperStar ? Util::TextUtils::ToColor("  \u2605", "#F4C430") : "") + "\n";
+                rows += Util::TextUtils::ToColor("#" + std::to_string(player->GetNumber()),
+                                                 UI::Palette::Markup::PlayerNumber) +
+                        "  " + Engine::EscapeMarkup(player->GetName()) + "  " + Position(player->Role) +
+                        (player->IsSuperStar ? Util::TextUtils::ToColor("  \u2605", UI::Palette::Markup::Gold) : "") +
+                        "\n";
             Rows[i]->GetText()->SetText(rows);
         }
         SuperStarsLabel->SetActive(teams->HomeTeam->HasSuperStars() || teams->AwayTeam->HasSuperStars());
@@ -146,7 +169,7 @@ private:
     std::string Position(Sim::PlayerRole role) const {
         const char* key = role == Sim::PlayerRole::Forward ? "FW_LABEL" : "DF_LABEL";
         if (role == Sim::PlayerRole::None || !localization || !localization->HasText(key)) return "";
-        return Util::TextUtils::ToColor(localization->GetText(key), "#9AA5B8");
+        return Util::TextUtils::ToColor(localization->GetText(key), UI::Palette::Markup::PlayerPosition);
     }
 
     Sim::TeamsController* teams = nullptr;
@@ -160,13 +183,13 @@ void BuildHeader(Engine::Node* root, Sim::SimulationController* driver) {
     driver->AwayTeamLabels.push_back(Text(board, "AwayTeam", 34, {466, 22, 270, 70}, Engine::TextAlign::Right, true));
     driver->ScoreLabels.push_back(Text(board, "Score", 60, {290, 10, 180, 90}, Engine::TextAlign::Center, true));
     driver->QuarterLabels.push_back(Text(board, "Quarter", 28, {180, 104, 400, 40}, Engine::TextAlign::Center, true));
-    driver->QuarterLabels.back()->GetText()->color = UI::Widgets::Navy;
+    driver->QuarterLabels.back()->GetText()->color = UI::Palette::Navy;
     for (Engine::Node* label : {driver->HomeTeamLabels.back(), driver->AwayTeamLabels.back()})
         label->GetText()->minFontScale = 0.5f;
 
     Engine::Node* clock = root->AddChild("Clock");
     clock->Anchor({0.5f, 0}, {0, 190}, {190, 50});
-    clock->AddImage().color = Engine::Color::Rgb(0x14213D, 230);
+    clock->AddImage().color = UI::Palette::ClockBack;
     clock->GetImage()->cornerRadius = 14;
     driver->TimeLabels.push_back(Text(clock, "Time", 36, {0, 0, 190, 50}, Engine::TextAlign::Center, true));
 
@@ -203,9 +226,10 @@ void BuildStatusOverlay(Engine::Node* root, Sim::SimulationController* driver) {
         lineUps->Rows[i]->GetText()->valign = Engine::TextVAlign::Top;
         lineUps->Rows[i]->GetText()->lineSpacing = 1.25f;
     }
-    lineUps->SuperStarsLabel = LocalizedLabel(panel, "SuperStars", "MATCH_SUPER_STARS_LABEL", 28, {80, 540, 1140, 50});
+    lineUps->SuperStarsLabel = Style::KeyLabel(panel, "SuperStars", "MATCH_SUPER_STARS_LABEL", {80, 540, 1140, 50}, 28,
+                                               Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
     lineUps->SuperStarsLabel->GetText()->align = Engine::TextAlign::Center;
-    lineUps->SuperStarsLabel->GetText()->color = Engine::Color::Rgb(0xF4C430);
+    lineUps->SuperStarsLabel->GetText()->color = UI::Palette::Gold;
 
     Engine::Node* start = Button(panel, "StartGameButton", "MATCH_START_BUTTON", {450, 620, 400, 112});
     start->GetButton()->AddListener([driver] { driver->StartGame(); });
@@ -224,7 +248,7 @@ void BuildGoalBanner(Engine::Node* root, Sim::SimulationController* driver) {
     goal->AddAnimator().BindTrigger("Goal", Engine::Animator::Effect::Pop, 0.35f);
     driver->GoalAnimation = goal;
     driver->ScoreLabel = Text(goal, "ScoreLabel", 76, {60, 40, 840, 128}, Engine::TextAlign::Center, true);
-    driver->ScoreLabel->GetText()->color = Engine::Color::Rgb(0xFFFFFF);
+    driver->ScoreLabel->GetText()->color = UI::Palette::White;
 }
 
 void BuildBreakOverlays(Engine::Node* root, Sim::SimulationController* driver) {
@@ -245,7 +269,8 @@ void BuildBreakOverlays(Engine::Node* root, Sim::SimulationController* driver) {
     // Offered after the review when a level-up is due within a running season.
     driver->LevelUpOverlayPanel = Overlay(root, "LevelUpOverlay", {1300, 760}, panel);
     Image(panel, "Banner", "Sprites/UI/Banners/LevelUp", {0.5f, 0}, {0, 230}, {800, 336});
-    Engine::Node* title = LocalizedLabel(panel, "Title", "MATCH_LEVEL_UP_TITLE", 48, {60, 430, 1180, 140});
+    Engine::Node* title = Style::KeyLabel(panel, "Title", "MATCH_LEVEL_UP_TITLE", {60, 430, 1180, 140}, 48,
+                                          Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
     title->GetText()->align = Engine::TextAlign::Center;
     title->GetText()->bold = true;
     Engine::Node* take = Button(panel, "LevelUpButton", "MATCH_LEVEL_UP_BUTTON", {190, 600, 440, 112});
@@ -256,20 +281,22 @@ void BuildBreakOverlays(Engine::Node* root, Sim::SimulationController* driver) {
 }
 
 // The substitution banners sit beside the court, the home team's on the left.
-void LayOutSubstitutionPanel(Engine::Node* root, Sim::SubstitutionPanel* panel, bool home) {
+void LayOutSubstitutionPanel(Engine::Node* root, UI::SubstitutionPanel* panel, bool home) {
     Engine::Node* node = panel->GetNode();
     node->Anchor({home ? 0.0f : 1.0f, 0.5f}, {home ? 200.0f : -200.0f, 40}, {380, 150});
     Engine::Node* back = Image(node, "Banner", "Sprites/UI/Banners/Substitution", {0.5f, 0.5f}, {0, 0}, {380, 150});
     back->SetSiblingIndex(0);
-    LocalizedLabel(node, "InCaption", "MATCH_SUBSTITUTION_IN", 22, {20, 12, 170, 30});
-    LocalizedLabel(node, "OutCaption", "MATCH_SUBSTITUTION_OUT", 22, {200, 12, 170, 30});
+    Style::KeyLabel(node, "InCaption", "MATCH_SUBSTITUTION_IN", {20, 12, 170, 30}, 22, Palette::Text,
+                    Engine::TextAlign::Left, Style::CompactFit);
+    Style::KeyLabel(node, "OutCaption", "MATCH_SUBSTITUTION_OUT", {200, 12, 170, 30}, 22, Palette::Text,
+                    Engine::TextAlign::Left, Style::CompactFit);
     panel->InPlayer->SetRect(20, 50, 170, 80);
     panel->OutPlayer->SetRect(200, 50, 170, 80);
     for (Engine::Node* label : {panel->InPlayer, panel->OutPlayer}) {
         Engine::Text& text = *label->GetText();
         text.fontSize = 26;
         text.bold = true;
-        text.color = Engine::Color::Rgb(0xFFFFFF);
+        text.color = UI::Palette::White;
         text.minFontScale = 0.6f;
     }
     (void)root;
@@ -280,7 +307,7 @@ void DressPlayers(const std::array<Sim::Player*, 5>& players, UI::NameLabelLayou
         Engine::Node* name = player->Name;
         Engine::Node* back = name->GetParent()->AddChild("NameBack");
         back->Anchor({0.5f, 0.5f}, name->position, {name->size.x * 0.8f, name->size.y * 1.1f});
-        back->AddImage().color = NameBack;
+        back->AddImage().color = UI::Palette::NameBack;
         back->GetImage()->cornerRadius = 8;
         back->SetSiblingIndex(name->GetSiblingIndex());
         name->GetText()->fontSize = 19;
@@ -289,9 +316,11 @@ void DressPlayers(const std::array<Sim::Player*, 5>& players, UI::NameLabelLayou
     }
 }
 
-void Build(Engine::Scene& scene) {
+} // namespace
+
+void BuildMatchDayScene(Engine::Scene& scene) {
     Engine::Node* root = scene.Root();
-    Engine::Node* background = Backdrop(root, "Background", UI::Widgets::Navy);
+    Engine::Node* background = Style::Backdrop(root, "Background", "", 0, UI::Palette::Navy);
     SceneServices services = AddSceneServices(scene);
 
     // The game shown when the scene is opened without a career's next game.
@@ -304,15 +333,17 @@ void Build(Engine::Scene& scene) {
     demo->Type = GameType::Division1;
     Sim::MatchSetup m = Sim::MatchSetup::Build(root, {.CellSize = CellSize, .Game = demo, .Strategies = {}});
     m.Time->SecondsPerGameTime = SecondsPerGameTime;
+    UI::SubstitutionPanels banners = UI::BuildSubstitutionPanels(root, *m.Substitutions);
     auto* theme = root->AddComponent<MatchBackground>();
+    root->AddChild("SoundController")->AddComponent<Audio::SoundController>();
     theme->Background = background;
 
     m.Court->GetNode()->position = {0, CourtOffsetY};
     auto* names = m.Court->GetNode()->AddComponent<UI::NameLabelLayout>();
     DressPlayers(m.HomePlayers, names);
     DressPlayers(m.AwayPlayers, names);
-    LayOutSubstitutionPanel(root, m.HomePanel, true);
-    LayOutSubstitutionPanel(root, m.AwayPanel, false);
+    LayOutSubstitutionPanel(root, banners.Home, true);
+    LayOutSubstitutionPanel(root, banners.Away, false);
 
     Sim::SimulationController* driver = m.Driver;
     driver->BuiltInStrategyRaisesFouls = true;
@@ -320,9 +351,9 @@ void Build(Engine::Scene& scene) {
     whistle->Anchor({0.5f, 0.5f}, {0, 0}, {72, 72});
     whistle->AddImage();
     whistle->AddButton().AddListener([driver] { driver->StartFoulCheck(); });
+    UI::Style::AddClickSound(whistle, UI::Style::ClickSound::Whistle);
     whistle->AddAnimator().BindBool("Shown", Engine::Animator::Effect::Pulse, 0.6f);
     whistle->GetAnimator()->SetBool("Shown", true);
-    driver->FoulWhistle = whistle;
 
     BuildHeader(root, driver);
     theme->ForegroundLabels = {driver->ViewersLabels.front(), driver->RateTextLabel};
@@ -330,14 +361,14 @@ void Build(Engine::Scene& scene) {
     BuildStatusOverlay(root, driver);
     BuildBreakOverlays(root, driver);
     // The referee's part: the decision panel, the injury and back-court calls and the review of the match.
-    Sim::BuildFoulScene(root, m.BackCourt);
+    UI::BuildFoulScene(root, m.BackCourt).Whistles->Whistle = whistle;
     UI::BuildMatchScreen(root, driver);
     // The loading indicator lies over everything.
     services.Loader->Loading->SetSiblingIndex(root->GetChildren().size() - 1);
 }
 
-SceneRegistration registration("MatchDay", Build);
-
+namespace {
+SceneRegistration registration("MatchDay", BuildMatchDayScene);
 } // namespace
 
 } // namespace Core

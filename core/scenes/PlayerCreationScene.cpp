@@ -1,8 +1,9 @@
 #include "core/audio/ButtonClickBase.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/scenes/SceneLoader.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/scenes/ScreenScene.h"
 #include "core/scenes/ScreenScenes.h"
+#include "core/ui/Palette.h"
 #include "core/ui/Style.h"
 #include "core/ui/TextComponent.h"
 #include "core/ui/menu/PlayerCreationController.h"
@@ -13,6 +14,7 @@ namespace Core {
 
 namespace {
 
+namespace Palette = UI::Palette;
 namespace Style = UI::Style;
 using Engine::Node;
 using UI::PlayerCreationController;
@@ -47,13 +49,13 @@ Step AddStep(Node* root, const std::string& name, int number, const std::string&
     Step step;
     step.Panel = root->AddChild(name);
     step.Panel->Stretch();
-    Node* label = Style::Label(step.Panel, "StepLabel", "", {0, 44, 1920, 56}, Style::SmallSize, Style::Muted,
+    Node* label = Style::Label(step.Panel, "StepLabel", "", {0, 44, 1920, 56}, Style::SmallSize, Palette::Muted,
                                Engine::TextAlign::Center);
     label->AddComponent<StepLabel>(number);
     for (int i = 0; i < StepCount; ++i) {
         float width = 120, gap = 16, x0 = (1920 - StepCount * width - (StepCount - 1) * gap) / 2;
         Style::Box(step.Panel, "Progress" + std::to_string(i + 1), {x0 + float(i) * (width + gap), 108, width, 10},
-                   i < number ? Style::Orange : Style::NavyLighter, 5);
+                   i < number ? Palette::Orange : Palette::NavyLighter, 5);
     }
     Style::Title(step.Panel, "Title", titleKey, {160, 140, 1600, 110}, Style::TitleSize, Engine::TextAlign::Center);
     step.Content = step.Panel->AddChild("Content");
@@ -78,12 +80,12 @@ void BuildPlayerCreationScene(Engine::Scene& scene) {
     auto& input = field->AddInputField();
     input.characterLimit = PlayerCreationController::MaxNameLength;
     input.fontSize = 60;
-    input.background = Style::NavyDark;
+    input.background = Palette::NavyDark;
     // Clearing the field in one tap: on a phone the proposed name is easier to replace than to delete.
     Style::IconButton(name.Content, "ClearButton", "Sprites/UI/Glyphs/Close", {1480, 157, 96, 96})
         ->GetButton()
         ->AddListener([field] { field->GetInputField()->SetText(""); });
-    Style::KeyLabel(name.Content, "Hint", "CREATION_NAME_HINT", {460, 310, 1000, 130}, Style::BodySize, Style::Muted,
+    Style::KeyLabel(name.Content, "Hint", "CREATION_NAME_HINT", {460, 310, 1000, 130}, Style::BodySize, Palette::Muted,
                     Engine::TextAlign::Center);
     name.Back->GetButton()->AddListener([loader] { loader->LoadMainMenu(); });
     name.Continue->GetButton()->AddListener([controller] { controller->ShowPlayerAppearancePanel(); });
@@ -96,7 +98,7 @@ void BuildPlayerCreationScene(Engine::Scene& scene) {
         item->SetRect(x0 + float(i % 4) * (cell + gap), 10 + float(i / 4) * (cell + 34), cell, cell);
         item->AddButton();
         item->AddComponent<Audio::ItemSelectionClick>();
-        Style::Box(item, "Back", {10, 10, cell - 20, cell - 20}, Style::NavyLighter, (cell - 20) / 2);
+        Style::Box(item, "Back", {10, 10, cell - 20, cell - 20}, Palette::NavyLighter, (cell - 20) / 2);
         Style::Picture(item, "Picture", "Sprites/Avatars/" + std::to_string(i + 1), {20, 20, cell - 40, cell - 40});
         auto* selection = item->AddComponent<UI::SelectionItem>();
         selection->Mark = Style::Picture(item, "Mark", "Sprites/UI/Selection/Ring", {0, 0, cell, cell});
@@ -112,7 +114,7 @@ void BuildPlayerCreationScene(Engine::Scene& scene) {
     america->AddButton();
     america->AddComponent<Audio::ItemSelectionClick>();
     Style::Picture(america, "Flag", "Sprites/Basketball/America Flag/America", {40, 30, 160, 160});
-    Style::KeyLabel(america, "Name", "REGION_AMERICA", {240, 0, 440, 220}, Style::HeadingSize, Style::White)
+    Style::KeyLabel(america, "Name", "REGION_AMERICA", {240, 0, 440, 220}, Style::HeadingSize, Palette::White)
         ->GetText()
         ->bold = true;
     auto* americaItem = america->AddComponent<UI::RegionItem>();
@@ -121,13 +123,13 @@ void BuildPlayerCreationScene(Engine::Scene& scene) {
     controller->Regions.push_back(americaItem);
     america->GetButton()->AddListener([controller] { controller->SelectRegion(0); });
     Style::KeyLabel(region.Content, "Hint", "CREATION_REGION_HINT", {360, 360, 1200, 120}, Style::BodySize,
-                    Style::Muted, Engine::TextAlign::Center);
+                    Palette::Muted, Engine::TextAlign::Center);
     region.Back->GetButton()->AddListener([controller] { controller->ShowPlayerAppearancePanel(); });
     region.Continue->GetButton()->AddListener([controller] { controller->ShowAllNamesFictitiousPanel(); });
 
     // 4. The notice, and the career begins.
     Step notice = AddStep(root, "AllNamesFictitiousPanel", 4, "CREATION_FICTITIOUS_TITLE", "START_CAREER_BUTTON");
-    Node* card = Style::Card(notice.Content, "Card", {360, 60, 1200, 420}, Style::Navy);
+    Node* card = Style::Card(notice.Content, "Card", {360, 60, 1200, 420}, Palette::Navy);
     Style::Picture(card, "Emblem", "Sprites/UI/LogoEmblem", {50, 90, 240, 240});
     Style::KeyLabel(card, "Text", "ALL_NAMES_FICTITIOUS_TEXT", {330, 40, 820, 340}, Style::BodySize);
     notice.Back->GetButton()->AddListener([controller] { controller->ShowRegionsPanel(); });

@@ -1,7 +1,7 @@
 #include "core/career/GameDataController.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/progress/LevelManager.h"
 #include "core/scenes/DeveloperTools.h"
-#include "core/scenes/SceneLoader.h"
 #include "core/scenes/Scenes.h"
 #include "core/scenes/ScreenScenes.h"
 #include "core/ui/SampleCareer.h"

@@ -8,11 +8,13 @@
 #include "core/career/InterviewDataController.h"
 #include "core/career/NewspaperDataController.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/progress/LevelManager.h"
 #include "core/progress/StatisticsDataController.h"
 #include "core/scenes/DeveloperTools.h"
 #include "core/scenes/LoadingBar.h"
-#include "core/scenes/SceneLoader.h"
+#include "core/ui/Palette.h"
+#include "core/ui/Style.h"
 #include "core/ui/Widgets.h"
 #include "engine/Node.h"
 
@@ -24,8 +26,10 @@ namespace Core {
 
 namespace {
 
+namespace Palette = UI::Palette;
+namespace Style = UI::Style;
+
 using UI::Widgets::Button;
-using UI::Widgets::LocalizedLabel;
 
 std::vector<std::pair<std::string, Engine::SceneBuilder>>& Registrations() {
     static std::vector<std::pair<std::string, Engine::SceneBuilder>> registrations;
@@ -37,8 +41,9 @@ Engine::Node* AddLoadingIndicator(Engine::Node* root) {
     Engine::Node* loading = root->AddChild("Loading");
     loading->Stretch();
     loading->modal = true;
-    UI::Widgets::Backdrop(loading, "Background", UI::Widgets::Navy);
-    Engine::Node* label = LocalizedLabel(loading, "Label", "LOADING_LABEL", 64, {0, 0, 800, 100});
+    Style::Backdrop(loading, "Background", "", 0, UI::Palette::Navy);
+    Engine::Node* label = Style::KeyLabel(loading, "Label", "LOADING_LABEL", {0, 0, 800, 100}, 64, Palette::Text,
+                                          Engine::TextAlign::Left, Style::CompactFit);
     label->Anchor({0.5f, 0.45f}, {0, 0}, {800, 100});
     label->GetText()->align = Engine::TextAlign::Center;
     auto* bar = loading->AddComponent<LoadingBar>();
@@ -47,7 +52,7 @@ Engine::Node* AddLoadingIndicator(Engine::Node* root) {
         Engine::Node* dot = loading->AddChild("Dot" + std::to_string(i + 1));
         dot->Anchor({0.5f, 0.56f}, {float(i - DotCount / 2) * 60, 0}, {36, 36});
         auto& image = dot->AddImage();
-        image.color = UI::Widgets::Accent;
+        image.color = UI::Palette::Orange;
         image.cornerRadius = 18;
         bar->Dots.push_back(dot);
     }
@@ -61,11 +66,11 @@ SceneRegistration::SceneRegistration(std::string name, Engine::SceneBuilder buil
     Registrations().emplace_back(std::move(name), std::move(builder));
 }
 
-void RegisterScenes() {
+void RegisterScenes(Engine::Runtime& runtime) {
     for (const auto& [name, builder] : Registrations())
-        Engine::Runtime::RegisterScene(name, builder);
+        runtime.RegisterScene(name, builder);
     for (const char* name : SceneLoader::SceneNames)
-        if (!Engine::Runtime::HasScene(name)) Engine::Runtime::RegisterScene(name, BuildPlaceholderScene);
+        if (!runtime.HasScene(name)) runtime.RegisterScene(name, BuildPlaceholderScene);
 }
 
 std::string SceneTitleKey(const std::string& scene) {
@@ -98,15 +103,17 @@ SceneServices AddSceneServices(Engine::Scene& scene) {
 
 void BuildPlaceholderScene(Engine::Scene& scene) {
     Engine::Node* root = scene.Root();
-    UI::Widgets::Backdrop(root, "Background", UI::Widgets::Navy);
+    Style::Backdrop(root, "Background", "", 0, UI::Palette::Navy);
     SceneServices services = AddSceneServices(scene);
     SceneLoader* loader = services.Loader;
 
-    Engine::Node* title = LocalizedLabel(root, "Title", SceneTitleKey(scene.GetName()), 96, {0, 0, 1400, 140});
+    Engine::Node* title = Style::KeyLabel(root, "Title", SceneTitleKey(scene.GetName()), {0, 0, 1400, 140}, 96,
+                                          Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
     title->Anchor({0.5f, 0.22f}, {0, 0}, {1400, 140});
     title->GetText()->align = Engine::TextAlign::Center;
     title->GetText()->bold = true;
-    Engine::Node* note = LocalizedLabel(root, "Note", "PLACEHOLDER_COMES_LATER", 48, {0, 0, 1400, 80});
+    Engine::Node* note = Style::KeyLabel(root, "Note", "PLACEHOLDER_COMES_LATER", {0, 0, 1400, 80}, 48, Palette::Text,
+                                         Engine::TextAlign::Left, Style::CompactFit);
     note->Anchor({0.5f, 0.34f}, {0, 0}, {1400, 80});
     note->GetText()->align = Engine::TextAlign::Center;
 

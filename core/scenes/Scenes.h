@@ -32,7 +32,7 @@ public:
     SceneRegistration(std::string name, Engine::SceneBuilder builder);
 };
 
-void RegisterScenes();
+void RegisterScenes(Engine::Runtime& runtime);
 
 struct SceneServices {
     SceneLoader* Loader = nullptr;

@@ -1,6 +1,6 @@
 #include "core/scenes/ScreenScene.h"
 
-#include "core/scenes/SceneLoader.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/ui/Style.h"
 #include "engine/Node.h"
 

@@ -1,7 +1,8 @@
 #include "core/audio/ButtonClickBase.h"
-#include "core/scenes/SceneLoader.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/scenes/ScreenScene.h"
 #include "core/scenes/ScreenScenes.h"
+#include "core/ui/Palette.h"
 #include "core/ui/Style.h"
 #include "core/ui/SwitchButton.h"
 #include "core/ui/menu/SettingsMenuController.h"
@@ -11,6 +12,7 @@ namespace Core {
 
 namespace {
 
+namespace Palette = UI::Palette;
 namespace Style = UI::Style;
 using Engine::Node;
 
@@ -21,9 +23,9 @@ constexpr float RowHeight = 160;
 Node* Row(Node* parent, const std::string& name, const std::string& glyph, const std::string& labelKey, float y) {
     Node* row = Style::Card(parent, name, {0, y, RowWidth, RowHeight});
     row->AddButton();
-    Node* icon = Style::Box(row, "IconBack", {36, 32, 96, 96}, Style::NavyLighter, 48);
+    Node* icon = Style::Box(row, "IconBack", {36, 32, 96, 96}, Palette::NavyLighter, 48);
     Style::Picture(icon, "Icon", glyph, {18, 18, 60, 60});
-    Style::KeyLabel(row, "Label", labelKey, {168, 0, 520, RowHeight}, Style::HeadingSize, Style::White);
+    Style::KeyLabel(row, "Label", labelKey, {168, 0, 520, RowHeight}, Style::HeadingSize, Palette::White);
     return row;
 }
 
@@ -63,7 +65,7 @@ void BuildSettingsScene(Engine::Scene& scene) {
     Node* language = Row(rows, "Language", "", "LANGUAGE_SETTING", 2 * (RowHeight + 40));
     language->AddComponent<Audio::ButtonClick>();
     Style::KeyLabel(language, "Value", "LANGUAGE_NAME", {RowWidth - 400, 0, 336, RowHeight}, Style::HeadingSize,
-                    Style::OrangeLight, Engine::TextAlign::Right);
+                    Palette::OrangeLight, Engine::TextAlign::Right);
     controller->LanguageIcon = language->Find("IconBack/Icon");
     controller->LanguageIcon->SetRect(0, 0, 96, 96);
     language->GetButton()->AddListener([controller] { controller->ChangeLanguage(); });

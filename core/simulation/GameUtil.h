@@ -29,9 +29,6 @@ ShotKind GetShotKind(const Player& playerWithBall);
 bool HasSuperStars(const GameInfo& info, Region region, const std::string& teamName);
 bool IsFoulEventInQueue(const GameEventProcessor& processor);
 bool IsShotEventInQueue(const GameEventProcessor& processor);
-// The winner of the cup or the season that this match completed, if any.
-std::optional<std::string> TryGetTournamentWinner(const GameInfo& info, const GameStatus& gameStatus,
-                                                  const GameData& gameData);
 
 } // namespace GameUtil
 

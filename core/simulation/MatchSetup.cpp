@@ -9,7 +9,6 @@
 #include "core/simulation/GameTime.h"
 #include "core/simulation/InjuryProvider.h"
 #include "core/simulation/SubstitutionController.h"
-#include "core/simulation/SubstitutionPanel.h"
 #include "core/simulation/court/Court.h"
 #include "core/simulation/teams/Ball.h"
 #include "core/simulation/teams/Coach.h"
@@ -83,19 +82,6 @@ Team* MakeTeam(Engine::Node* root, const char* name, bool home, TeamPlacement pl
     return team;
 }
 
-SubstitutionPanel* MakePanel(Engine::Node* root, const char* name) {
-    Engine::Node* node = root->AddChild(name);
-    node->Anchor({0.5f, 0.5f}, {0, 0}, {420, 110});
-    SubstitutionPanel* panel = node->AddComponent<SubstitutionPanel>();
-    panel->OutPlayer = node->AddChild("OutPlayer");
-    panel->OutPlayer->SetRect(20, 10, 380, 44);
-    panel->OutPlayer->AddText().fontSize = 30;
-    panel->InPlayer = node->AddChild("InPlayer");
-    panel->InPlayer->SetRect(20, 56, 380, 44);
-    panel->InPlayer->AddText().fontSize = 30;
-    return panel;
-}
-
 } // namespace
 
 MatchSetup MatchSetup::Build(Engine::Node* root, const Options& options) {
@@ -135,10 +121,6 @@ MatchSetup MatchSetup::Build(Engine::Node* root, const Options& options) {
 
     Engine::Node* referee = root->AddChild("Referee");
     m.Substitutions = referee->AddComponent<SubstitutionController>();
-    m.HomePanel = MakePanel(root, "HomeSubstitution");
-    m.AwayPanel = MakePanel(root, "AwaySubstitution");
-    m.Substitutions->HomeTeamPanel = m.HomePanel;
-    m.Substitutions->AwayTeamPanel = m.AwayPanel;
     m.Fouls = referee->AddComponent<FoulEventProvider>();
     m.Injuries = referee->AddComponent<InjuryProvider>();
     m.BackCourt = referee->AddComponent<BackCourtButtonController>();

@@ -22,14 +22,14 @@ class GameTime;
 class InjuryProvider;
 class Player;
 class SubstitutionController;
-class SubstitutionPanel;
 class Team;
 class TeamsController;
 class UsedPlayersData;
 
 // The match's objects and components under a root node, in the order that fixes their per-frame hooks: the
 // clock, then the players' and the ball's movers, then the event pipeline, then the driver. The match scene
-// adds its screen around them; tests and tools use them as they are.
+// adds its screen around them; tests and tools use them as they are, with the substitution banners of the
+// screen, which hold back a team's next substitution while they show.
 struct MatchSetup {
     struct Options {
         int CellSize = 15;
@@ -50,8 +50,6 @@ struct MatchSetup {
     Simulation::Ball* Ball = nullptr;
     GameEventProcessor* Processor = nullptr;
     SubstitutionController* Substitutions = nullptr;
-    SubstitutionPanel* HomePanel = nullptr;
-    SubstitutionPanel* AwayPanel = nullptr;
     FoulEventProvider* Fouls = nullptr;
     InjuryProvider* Injuries = nullptr;
     BackCourtButtonController* BackCourt = nullptr;

@@ -7,13 +7,14 @@
 #include "core/career/InterviewDataController.h"
 #include "core/career/NewspaperDataController.h"
 #include "core/competitions/PlayerNameController.h"
+#include "core/competitions/TournamentWinner.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/logs/LogsManager.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/progress/CareerStep.h"
 #include "core/progress/LevelManager.h"
 #include "core/progress/ProgressLevelManager.h"
 #include "core/progress/StatisticsDataController.h"
-#include "core/scenes/SceneLoader.h"
 #include "core/simulation/BackCourtButtonController.h"
 #include "core/simulation/FoulEventBase.h"
 #include "core/simulation/FoulEventProvider.h"
@@ -22,14 +23,15 @@
 #include "core/simulation/GameTime.h"
 #include "core/simulation/GameUtil.h"
 #include "core/simulation/InjuryProvider.h"
+#include "core/simulation/MatchResultBuilder.h"
 #include "core/simulation/RateCalculationManager.h"
 #include "core/simulation/SubstitutionController.h"
 #include "core/simulation/ai/TeamStrategyImpl.h"
 #include "core/simulation/court/Court.h"
 #include "core/simulation/court/SimulationUtil.h"
-#include "core/simulation/fouls/FoulEventButton.h"
-#include "core/simulation/fouls/FoulOverlayPanel.h"
-#include "core/simulation/fouls/GameEndOverviewPanel.h"
+#include "core/simulation/fouls/FoulDecisionPanel.h"
+#include "core/simulation/fouls/FoulWhistleTemplate.h"
+#include "core/simulation/fouls/GameEndReview.h"
 #include "core/simulation/teams/Ball.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
@@ -73,9 +75,6 @@ std::string TwoDigits(int value) {
     return {char('0' + value / 10), char('0' + value % 10)};
 }
 
-// The whistle icon on the court, in canvas units.
-constexpr float FoulIconSize = 72;
-
 } // namespace
 
 SimulationController::SimulationController() = default;
@@ -101,7 +100,8 @@ void SimulationController::OnCreate() {
     playerNameController = Find<PlayerNameController>(true);
     injuryProvider = Find<InjuryProvider>(true);
     backCourtButtonController = Find<BackCourtButtonController>(true);
-    if (!FoulOverlay) FoulOverlay = Find<FoulOverlayPanel>(true);
+    if (!FoulOverlay) FoulOverlay = Find<FoulDecisionPanel>(true);
+    if (!WhistleTemplate) WhistleTemplate = Find<FoulWhistleTemplate>(true);
     localizationManager = Find<Localization::LocalizationManager>(true);
     gameDataController = Find<GameDataController>(true);
     audioController = Find<Audio::AudioController>(true);
@@ -120,7 +120,6 @@ void SimulationController::OnSceneStart() {
     SetShown(WinnersOverlayPanel, false);
     SetShown(GameEndOverviewPanel, false);
     SetShown(LevelUpOverlayPanel, false);
-    SetShown(FoulWhistle, false);
 }
 
 void SimulationController::OnFrame() {
@@ -261,10 +260,12 @@ Engine::Task SimulationController::StartProcessingGameFinish() {
     // The rating is known before the career update, so a failure there still shows the right one.
     UpdateCurrentRate();
     gameStatus->RefereeRate = currentRate;
+    matchResult = MakeMatchResult(*gameStatus, *teamsController->HomeTeam, *teamsController->AwayTeam);
     try {
         if (Career()) {
-            if (progressLevelManager) progressLevelManager->UpdateProgressAfterGame();
-            if (statisticsDataController) statisticsDataController->UpdateStatisticsData(*gameStatus);
+            if (progressLevelManager) progressLevelManager->UpdateProgressAfterGame(matchResult);
+            gameStatus->PointsDelta = matchResult.PointsDelta;
+            if (statisticsDataController) statisticsDataController->UpdateStatisticsData(matchResult);
         }
         UpdateGameData();
     } catch (const std::exception& error) {
@@ -273,7 +274,7 @@ Engine::Task SimulationController::StartProcessingGameFinish() {
     }
     std::optional<std::string> winner;
     const GameData* career = Career();
-    if (career) winner = GameUtil::TryGetTournamentWinner(*teamsController->GetGameInfo(), *gameStatus, *career);
+    if (career) winner = TryGetTournamentWinner(*teamsController->GetGameInfo(), matchResult, *career);
     if (winner && WinnersOverlayPanel) {
         std::string tournament =
             localizationManager ? teamsController->GetGameInfo()->GetTournamentKind(*localizationManager, *career) : "";
@@ -289,11 +290,11 @@ void SimulationController::UpdateGameData() {
     GameData* data = Career();
     if (!data) return;
     // Points, status, judging style, achievements and shop earnings; then the season or the cup; then the save.
-    data->ProcessGameEnd(*gameStatus, levelManager);
+    data->ProcessGameEnd(matchResult, levelManager);
     // What the articles and the interview need from before the career step: the level, the team knocked out.
     if (auto* newspaper = Find<NewspaperDataController>(true))
-        newspaper->RememberMatchResult(*gameStatus, *teamsController->GetGameInfo());
-    CareerStep::RecordResult(*data, *gameStatus, *teamsController->GetGameInfo());
+        newspaper->RememberMatchResult(matchResult, *teamsController->GetGameInfo());
+    CareerStep::RecordResult(*data, matchResult, *teamsController->GetGameInfo());
     gameDataController->Save();
 }
 
@@ -312,7 +313,7 @@ void SimulationController::CloseWinnersOverlay() {
 void SimulationController::ShowGameEndOverview() {
     if (gameEndOverviewShown) return;
     gameEndOverviewShown = true;
-    if (auto* review = Find<Simulation::GameEndOverviewPanel>(true)) return review->Show();
+    if (auto* review = Find<GameEndReview>(true)) return review->Show();
     Team* home = teamsController->HomeTeam;
     Team* away = teamsController->AwayTeam;
     SetLabel(GameEndScoreTitle, home->GetTeamName() + " - " + away->GetTeamName() + "\n" +
@@ -386,14 +387,13 @@ void SimulationController::GenerateNextGame() {
     const std::shared_ptr<GameInfo> lastGame = teamsController->GetGameInfo();
     data->Player->NextGameInfo = LevelManager::GenerateNextGame(*data, lastGame.get());
     // Career life: the article, the inbox settled and refilled, the interview, the post.
-    if (auto* newspaper = Find<NewspaperDataController>(true))
-        newspaper->GenerateNewsAfterGame(*teamsController->HomeTeam, *teamsController->AwayTeam, *lastGame,
-                                         *gameStatus);
+    matchResult = MakeMatchResult(*gameStatus, *teamsController->HomeTeam, *teamsController->AwayTeam);
+    if (auto* newspaper = Find<NewspaperDataController>(true)) newspaper->GenerateNewsAfterGame(matchResult);
     if (auto* emails = Find<EmailDataController>(true)) {
-        emails->ProcessEmailsAfterGame(*gameStatus, *lastGame, levelManager);
+        emails->ProcessEmailsAfterGame(matchResult, *lastGame, levelManager);
         emails->GenerateEmailsAfterGame();
     }
-    if (auto* interviews = Find<InterviewDataController>(true)) interviews->GenerateInterview(*gameStatus);
+    if (auto* interviews = Find<InterviewDataController>(true)) interviews->GenerateInterview(matchResult);
     if (data->SocialNetwork && playerNameController)
         data->SocialNetwork->TryGenerateNewPost(*data, *playerNameController);
     gameDataController->Save();
@@ -566,19 +566,7 @@ void SimulationController::StartFoulCheck() {
 
 Engine::Node* SimulationController::SpawnFoulEventButton(CourtCell* cell, FoulKind foulKind,
                                                          FoulAreaZone foulAreaZone) {
-    if (!cell || !cell->View || !cell->View->GetParent()) return nullptr;
-    // The scene's own whistle node is reused when it has one; otherwise each situation gets a fresh icon.
-    Engine::Node* icon = FoulWhistle;
-    if (!icon) {
-        icon = cell->View->GetParent()->AddChild("FoulWhistle");
-        icon->size = {FoulIconSize, FoulIconSize};
-    }
-    auto* button = icon->GetComponent<FoulEventButton>();
-    if (!button) button = icon->AddComponent<FoulEventButton>();
-    button->SetFoulKind(foulKind, foulAreaZone);
-    icon->SetActive(true);
-    icon->SetWorldPosition(cell->View->GetWorldPosition());
-    return icon;
+    return WhistleTemplate ? WhistleTemplate->Spawn(cell, foulKind, foulAreaZone) : nullptr;
 }
 
 void SimulationController::ProcessInjury(Player* player, bool ignored) {
@@ -609,10 +597,7 @@ Engine::Task SimulationController::StartProcessingFoulEvent(std::shared_ptr<Foul
     if (FoulOverlay) FoulOverlay->SetFoulEvent(foulEvent);
     Engine::Node* icon = SpawnFoulEventButton(foulEvent->GetFoulWhistleCell(), foulEvent->Kind, foulEvent->Area);
     co_await Engine::WaitSeconds{FoulWaitTime};
-    if (icon == FoulWhistle)
-        SetShown(FoulWhistle, false);
-    else if (icon)
-        icon->Destroy();
+    if (WhistleTemplate) WhistleTemplate->Remove(icon);
     co_await Engine::Run(DoProcessFoulEvent(foulEvent));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/career/GameType.h"
+#include "core/career/MatchResult.h"
 #include "core/simulation/FoulDecisionOverview.h"
 #include "core/simulation/ShotKind.h"
 #include "core/simulation/TeamStrategy.h"
@@ -44,8 +45,9 @@ class Ball;
 class Court;
 class CourtCell;
 class FoulEventBase;
-class FoulOverlayPanel;
+class FoulDecisionPanel;
 class FoulEventProvider;
+class FoulWhistleTemplate;
 class GameEvent;
 class GameEventProcessor;
 class GameStatus;
@@ -91,9 +93,9 @@ public:
     Engine::Node* GameEndScoreTitle = nullptr;
     Engine::Node* GameEndDecisions = nullptr;
     Engine::Node* GameEndRate = nullptr;
-    Engine::Node* FoulWhistle = nullptr;
-    // The referee's decision panel; found in the scene when not set.
-    FoulOverlayPanel* FoulOverlay = nullptr;
+    // The referee's decision panel and the whistle icons of the court; found in the scene when not set.
+    FoulDecisionPanel* FoulOverlay = nullptr;
+    FoulWhistleTemplate* WhistleTemplate = nullptr;
     std::vector<Engine::Node*> HomeTeamLabels;
     std::vector<Engine::Node*> AwayTeamLabels;
     std::vector<Engine::Node*> ViewersLabels;
@@ -140,7 +142,7 @@ public:
     void OnFreeThrowMiss(Team* teamWithPossession, GameEvent* sourceEvent);
     void OnFoul(std::shared_ptr<FoulEventBase> foulEvent);
     void StartFoulCheck();
-    // The whistle icon of a situation at its cell, under the cell's parent; none without a cell on screen.
+    // The whistle icon of a situation at its cell; none without a cell on screen or icons in the scene.
     Engine::Node* SpawnFoulEventButton(CourtCell* cell, FoulKind foulKind, FoulAreaZone foulAreaZone);
     void ProcessInjury(Player* player, bool ignored);
     void ProcessBackCourt(Player* player, bool ignored);
@@ -236,6 +238,8 @@ private:
     bool gameEndOverviewShown = false;
     bool reviewContinued = false;
     bool nextGameGenerated = false;
+    // The career's record of this match, rebuilt in place so the career life recognises the one it was shown.
+    MatchResult matchResult;
     bool levelUpOffered = false;
     bool levelUpAnswered = false;
 };

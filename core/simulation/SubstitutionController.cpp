@@ -1,7 +1,7 @@
 #include "core/simulation/SubstitutionController.h"
 
 #include "core/competitions/PlayerNameController.h"
-#include "core/simulation/SubstitutionPanel.h"
+#include "core/simulation/SubstitutionBanner.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
@@ -29,7 +29,7 @@ bool SubstitutionController::SubstituteAwayTeam() {
     return teamsController && DoSubstitution(teamsController->AwayTeam, AwayTeamPanel);
 }
 
-bool SubstitutionController::DoSubstitution(Team* team, SubstitutionPanel* panel) {
+bool SubstitutionController::DoSubstitution(Team* team, SubstitutionBanner* panel) {
     if (!team) return false;
     // A sent-off player never stays on the court: the banner's three seconds hold back injured players only.
     bool sendOff =
@@ -54,8 +54,14 @@ bool SubstitutionController::DoSubstitution(Team* team, SubstitutionPanel* panel
     if (panel && !bannerShowing)
         panel->Substitute(outPlayer, *inPlayer);
     else
-        SubstitutionPanel::ChangePlayerInfo(outPlayer, *inPlayer);
+        ChangePlayerInfo(outPlayer, *inPlayer);
     return true;
+}
+
+void SubstitutionController::ChangePlayerInfo(Player* player, const std::string& newPlayerName) {
+    player->Injury = InjuryKind::None;
+    player->IsDisqualified = false;
+    player->SetName(newPlayerName);
 }
 
 std::optional<std::string> SubstitutionController::GenerateInPlayer(Team* team) {

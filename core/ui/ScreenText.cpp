@@ -2,6 +2,7 @@
 
 #include "core/career/TeamColor.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/ui/Palette.h"
 #include "core/util/TextUtils.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -16,7 +17,7 @@ std::string TeamName(const Localization::LocalizationManager& localization, cons
 }
 
 Engine::Color TeamTint(TeamColor color) {
-    return Engine::ParseColor(Util::TextUtils::GetTeamColor(color)).value_or(Engine::Color::Rgb(0xFFFFFF));
+    return Engine::ParseColor(Util::TextUtils::GetTeamColor(color)).value_or(Palette::White);
 }
 
 void SetText(Engine::Node* node, const std::string& text) {

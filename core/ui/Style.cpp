@@ -1,8 +1,8 @@
 #include "core/ui/Style.h"
 
 #include "core/audio/ButtonClickBase.h"
+#include "core/ui/Palette.h"
 #include "core/ui/TextComponent.h"
-#include "core/ui/Widgets.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 
@@ -29,19 +29,20 @@ const char* ButtonColorName(ButtonKind kind) {
 Engine::Color ButtonFallbackColor(ButtonKind kind) {
     switch (kind) {
     case ButtonKind::Primary:
-        return Orange;
+        return Palette::Orange;
     case ButtonKind::Secondary:
-        return NavyLighter;
+        return Palette::NavyLighter;
     case ButtonKind::Good:
-        return Good;
+        return Palette::Good;
     case ButtonKind::Bad:
-        return Bad;
+        return Palette::Bad;
     }
     throw std::out_of_range("kind");
 }
 
 // The button's face: its sprite when the art has it, else a rounded rectangle in the same colour.
-void ButtonFace(Engine::Node* node, const std::string& sprite, ButtonKind kind, float radius) {
+void ButtonFace(Engine::Node* node, const std::string& sprite, ButtonKind kind, float radius,
+                ClickSound sound = ClickSound::Click) {
     auto& image = node->AddImage();
     if (Engine::Resources::HasSprite(sprite)) {
         image.sprite = Engine::Resources::LoadSprite(sprite);
@@ -51,10 +52,25 @@ void ButtonFace(Engine::Node* node, const std::string& sprite, ButtonKind kind, 
         image.cornerRadius = radius;
     }
     node->AddButton();
-    node->AddComponent<Audio::ButtonClick>();
+    AddClickSound(node, sound);
 }
 
 } // namespace
+
+void AddClickSound(Engine::Node* button, ClickSound sound) {
+    switch (sound) {
+    case ClickSound::Click:
+        button->AddComponent<Audio::ButtonClick>();
+        return;
+    case ClickSound::Save:
+        button->AddComponent<Audio::SaveGameButton>();
+        return;
+    case ClickSound::Whistle:
+        button->AddComponent<Audio::WhistleButton>();
+        return;
+    }
+    throw std::out_of_range("sound");
+}
 
 Engine::Node* Picture(Engine::Node* parent, const std::string& name, const std::string& sprite, Engine::Rect rect,
                       bool preserveAspect) {
@@ -64,21 +80,23 @@ Engine::Node* Picture(Engine::Node* parent, const std::string& name, const std::
     image.sprite = sprite.empty() ? nullptr : Engine::Resources::LoadSprite(sprite);
     image.preserveAspect = preserveAspect;
     // Without its picture the node stays invisible rather than a white block.
-    if (!image.sprite) image.color = Engine::Color{0, 0, 0, 0};
+    if (!image.sprite) image.color = Palette::Transparent;
     return node;
 }
 
-Engine::Node* Backdrop(Engine::Node* parent, const std::string& name, const std::string& sprite, float dim) {
+Engine::Node* Backdrop(Engine::Node* parent, const std::string& name, const std::string& sprite, float dim,
+                       Engine::Color fallback) {
     Engine::Node* node = parent->AddChild(name);
     node->Stretch();
     auto& image = node->AddImage();
-    image.sprite = Engine::Resources::LoadSprite(sprite);
+    image.sprite =
+        !sprite.empty() && Engine::Resources::HasSprite(sprite) ? Engine::Resources::LoadSprite(sprite) : nullptr;
     image.preserveAspect = false;
-    if (!image.sprite) image.color = Navy;
+    if (!image.sprite) image.color = fallback;
     if (dim > 0) {
         Engine::Node* veil = node->AddChild("Veil");
         veil->Stretch();
-        veil->AddImage().color = NavyDark.WithAlpha(dim);
+        veil->AddImage().color = Palette::NavyDark.WithAlpha(dim);
     }
     return node;
 }
@@ -95,32 +113,34 @@ Engine::Node* Box(Engine::Node* parent, const std::string& name, Engine::Rect re
 Engine::Node* Card(Engine::Node* parent, const std::string& name, Engine::Rect rect, Engine::Color color) {
     Engine::Node* node = Box(parent, name, rect, color, 24);
     auto* image = node->GetImage();
-    image->outline = NavyLighter;
+    image->outline = Palette::NavyLighter;
     image->outlineWidth = 2;
     return node;
 }
 
 Engine::Node* Label(Engine::Node* parent, const std::string& name, const std::string& text, Engine::Rect rect,
-                    float size, Engine::Color color, Engine::TextAlign align) {
-    Engine::Node* node = Widgets::Label(parent, name, text, size, rect);
-    Engine::Text& label = *node->GetText();
+                    float size, Engine::Color color, Engine::TextAlign align, float fit) {
+    Engine::Node* node = parent->AddChild(name);
+    node->SetRect(rect.x, rect.y, rect.w, rect.h);
+    Engine::Text& label = node->AddText();
+    label.SetText(text);
+    label.fontSize = size;
     label.color = color;
     label.align = align;
-    // Russian runs longer than English: a label shrinks a little rather than spill over its neighbours.
-    label.minFontScale = 0.75f;
+    label.minFontScale = fit;
     return node;
 }
 
 Engine::Node* KeyLabel(Engine::Node* parent, const std::string& name, const std::string& key, Engine::Rect rect,
-                       float size, Engine::Color color, Engine::TextAlign align) {
-    Engine::Node* node = Label(parent, name, "", rect, size, color, align);
+                       float size, Engine::Color color, Engine::TextAlign align, float fit) {
+    Engine::Node* node = Label(parent, name, "", rect, size, color, align, fit);
     node->AddComponent<DynamicTextComponent>(key);
     return node;
 }
 
 Engine::Node* Title(Engine::Node* parent, const std::string& name, const std::string& key, Engine::Rect rect,
                     float size, Engine::TextAlign align) {
-    Engine::Node* node = KeyLabel(parent, name, key, rect, size, White, align);
+    Engine::Node* node = KeyLabel(parent, name, key, rect, size, Palette::White, align);
     node->GetText()->bold = true;
     return node;
 }
@@ -130,7 +150,7 @@ Engine::Node* TextButton(Engine::Node* parent, const std::string& name, const st
     Engine::Node* node = parent->AddChild(name);
     node->SetRect(rect.x, rect.y, rect.w, rect.h);
     ButtonFace(node, std::string("Sprites/UI/Buttons/") + ButtonColorName(kind), kind, 28);
-    Engine::Color captionColor = kind == ButtonKind::Primary ? Navy : White;
+    Engine::Color captionColor = kind == ButtonKind::Primary ? Palette::Navy : Palette::White;
     // The caption sits a little above the centre: the art's lower edge is its shadow.
     Engine::Node* label = captionKey.empty() ? Label(node, "Label", "", {0, 0, rect.w, rect.h}, ButtonSize,
                                                      captionColor, Engine::TextAlign::Center)
@@ -148,11 +168,11 @@ Engine::Node* TextButton(Engine::Node* parent, const std::string& name, const st
 }
 
 Engine::Node* IconButton(Engine::Node* parent, const std::string& name, const std::string& iconSprite,
-                         Engine::Rect rect, ButtonKind kind, bool round) {
+                         Engine::Rect rect, ButtonKind kind, bool round, ClickSound sound) {
     Engine::Node* node = parent->AddChild(name);
     node->SetRect(rect.x, rect.y, rect.w, rect.h);
     std::string face = std::string("Sprites/UI/Buttons/") + (round ? "Round/" : "Square/") + ButtonColorName(kind);
-    ButtonFace(node, face, kind, round ? rect.w / 2 : 24);
+    ButtonFace(node, face, kind, round ? rect.w / 2 : 24, sound);
     Engine::Node* icon = Picture(node, "Icon", iconSprite, {0, 0, rect.w, rect.h});
     icon->anchorMin = {0, 0};
     icon->anchorMax = {1, 1};
@@ -170,7 +190,7 @@ Engine::Node* Badge(Engine::Node* parent, float size) {
     auto& image = node->AddImage();
     image.sprite = Engine::Resources::LoadSprite("Sprites/UI/Glyphs/Notification");
     if (!image.sprite) {
-        image.color = Bad;
+        image.color = Palette::Bad;
         image.cornerRadius = size / 2;
     }
     node->SetActive(false);
@@ -208,7 +228,7 @@ Engine::Node* ModalLayer(Engine::Node* parent, const std::string& name) {
     auto& image = node->AddImage();
     image.sprite = Engine::Resources::LoadSprite("Sprites/UI/Panels/Scrim");
     image.preserveAspect = false;
-    if (!image.sprite) image.color = NavyDark.WithAlpha(0.66f);
+    if (!image.sprite) image.color = Palette::NavyDark.WithAlpha(0.66f);
     node->SetActive(false);
     return node;
 }
@@ -219,11 +239,11 @@ OverlayParts Overlay(Engine::Node* parent, const std::string& name, const std::s
     parts.Panel = Picture(parts.Root, "Panel", "Sprites/UI/Panels/Panel", {0, 0, size.x, size.y}, false);
     parts.Panel->Anchor({0.5f, 0.5f}, {0, 0}, size);
     if (!parts.Panel->GetImage()->sprite) {
-        parts.Panel->GetImage()->color = Navy;
+        parts.Panel->GetImage()->color = Palette::Navy;
         parts.Panel->GetImage()->cornerRadius = 36;
     }
     // Without a key the title is left to the panel's code.
-    parts.Title = titleKey.empty() ? Label(parts.Panel, "Title", "", {64, 36, size.x - 320, 100}, 56, White)
+    parts.Title = titleKey.empty() ? Label(parts.Panel, "Title", "", {64, 36, size.x - 320, 100}, 56, Palette::White)
                                    : Title(parts.Panel, "Title", titleKey, {64, 36, size.x - 320, 100}, 56);
     parts.Title->GetText()->bold = true;
     parts.Close = IconButton(parts.Panel, "Close", "Sprites/UI/Glyphs/Close", {size.x - 152, 32, 108, 108});
@@ -239,13 +259,13 @@ DialogParts Dialog(Engine::Node* parent, const std::string& name, const std::str
     parts.Panel = Picture(parts.Root, "Panel", "Sprites/UI/Panels/Dialog", {0, 0, size.x, size.y}, false);
     parts.Panel->Anchor({0.5f, 0.5f}, {0, 0}, size);
     if (!parts.Panel->GetImage()->sprite) {
-        parts.Panel->GetImage()->color = Navy;
+        parts.Panel->GetImage()->color = Palette::Navy;
         parts.Panel->GetImage()->cornerRadius = 36;
     }
-    parts.Title =
-        titleKey.empty()
-            ? Label(parts.Panel, "Title", "", {64, 48, size.x - 128, 90}, HeadingSize, White, Engine::TextAlign::Center)
-            : Title(parts.Panel, "Title", titleKey, {64, 48, size.x - 128, 90}, HeadingSize, Engine::TextAlign::Center);
+    parts.Title = titleKey.empty() ? Label(parts.Panel, "Title", "", {64, 48, size.x - 128, 90}, HeadingSize,
+                                           Palette::White, Engine::TextAlign::Center)
+                                   : Title(parts.Panel, "Title", titleKey, {64, 48, size.x - 128, 90}, HeadingSize,
+                                           Engine::TextAlign::Center);
     parts.Title->GetText()->bold = true;
     bool buttons = !okKey.empty() || !cancelKey.empty();
     parts.Body = parts.Panel->AddChild("Body");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/Palette.h"
 #include "engine/Math.h"
 #include "engine/RichText.h"
 
@@ -9,28 +10,9 @@ namespace Engine {
 class Node;
 }
 
-// The look of every screen, from the art guide: a navy base with a warm orange accent, light text, generous
-// rounding, nothing a player must read below BodySize and no control smaller than MinTouch on its short side.
+// The builders every screen is made with, in the art guide's look (colours in Palette.h): generous rounding, nothing a
+// player must read below BodySize and no control smaller than MinTouch on its short side.
 namespace Core::UI::Style {
-
-inline constexpr Engine::Color Navy = Engine::Color::Rgb(0x14213D);
-inline constexpr Engine::Color NavyDark = Engine::Color::Rgb(0x0B1426);
-inline constexpr Engine::Color NavyLight = Engine::Color::Rgb(0x1F3160);
-inline constexpr Engine::Color NavyLighter = Engine::Color::Rgb(0x2B4170);
-inline constexpr Engine::Color Orange = Engine::Color::Rgb(0xFCA311);
-inline constexpr Engine::Color OrangeLight = Engine::Color::Rgb(0xFFC85C);
-inline constexpr Engine::Color TextColor = Engine::Color::Rgb(0xE5E5E5);
-inline constexpr Engine::Color White = Engine::Color::Rgb(0xFFFFFF);
-inline constexpr Engine::Color Black = Engine::Color::Rgb(0x000000);
-inline constexpr Engine::Color Muted = Engine::Color::Rgb(0x8D99AE);
-inline constexpr Engine::Color Good = Engine::Color::Rgb(0x3BB273);
-inline constexpr Engine::Color Bad = Engine::Color::Rgb(0xE63946);
-inline constexpr Engine::Color Gold = Engine::Color::Rgb(0xF4C430);
-
-// The same colours for rich-text markup.
-inline constexpr const char* OrangeMarkup = "#FCA311";
-inline constexpr const char* MutedMarkup = "#8D99AE";
-inline constexpr const char* GoldMarkup = "#F4C430";
 
 inline constexpr float TitleSize = 64;
 inline constexpr float HeadingSize = 48;
@@ -39,28 +21,37 @@ inline constexpr float ButtonSize = 40;
 // Secondary lines beside a body text (a sender, a date); never the only carrier of something to read.
 inline constexpr float SmallSize = 34;
 inline constexpr float MinTouch = 96;
+// How far a label may shrink its text to fit before it wraps or cuts: Russian runs longer than English, so a label
+// shrinks a little rather than spill over its neighbours; the match's dense panels let theirs shrink further.
+inline constexpr float NormalFit = 0.75f;
+inline constexpr float CompactFit = 0.6f;
 
 enum class ButtonKind { Primary = 0, Secondary = 1, Good = 2, Bad = 3 };
+// What a control plays when tapped: the ordinary click, or the save or whistle sound in its place.
+enum class ClickSound { Click = 0, Save = 1, Whistle = 2 };
 
 // An image at a rectangle of its parent (x, y from the parent's top left); a missing sprite draws nothing.
 Engine::Node* Picture(Engine::Node* parent, const std::string& name, const std::string& sprite, Engine::Rect rect,
                       bool preserveAspect = true);
-// A picture that fills its parent, optionally dimmed by a navy veil for the text drawn over it.
-Engine::Node* Backdrop(Engine::Node* parent, const std::string& name, const std::string& sprite, float dim = 0);
+// A picture that fills its parent, optionally dimmed by a navy veil for the text drawn over it; without the
+// picture, a plain fill in the fallback colour.
+Engine::Node* Backdrop(Engine::Node* parent, const std::string& name, const std::string& sprite, float dim = 0,
+                       Engine::Color fallback = Palette::Navy);
 // A plain rounded rectangle.
 Engine::Node* Box(Engine::Node* parent, const std::string& name, Engine::Rect rect, Engine::Color color,
                   float radius = 28);
 // A raised card: a lighter navy rectangle with a thin outline.
-Engine::Node* Card(Engine::Node* parent, const std::string& name, Engine::Rect rect, Engine::Color color = NavyLight);
+Engine::Node* Card(Engine::Node* parent, const std::string& name, Engine::Rect rect,
+                   Engine::Color color = Palette::NavyLight);
 
 // A rich label with a fixed text.
 Engine::Node* Label(Engine::Node* parent, const std::string& name, const std::string& text, Engine::Rect rect,
-                    float size = BodySize, Engine::Color color = TextColor,
-                    Engine::TextAlign align = Engine::TextAlign::Left);
+                    float size = BodySize, Engine::Color color = Palette::Text,
+                    Engine::TextAlign align = Engine::TextAlign::Left, float fit = NormalFit);
 // A label that shows the localized text of a key and follows a change of language at once.
 Engine::Node* KeyLabel(Engine::Node* parent, const std::string& name, const std::string& key, Engine::Rect rect,
-                       float size = BodySize, Engine::Color color = TextColor,
-                       Engine::TextAlign align = Engine::TextAlign::Left);
+                       float size = BodySize, Engine::Color color = Palette::Text,
+                       Engine::TextAlign align = Engine::TextAlign::Left, float fit = NormalFit);
 // A bold localized heading.
 Engine::Node* Title(Engine::Node* parent, const std::string& name, const std::string& key, Engine::Rect rect,
                     float size = TitleSize, Engine::TextAlign align = Engine::TextAlign::Left);
@@ -70,7 +61,10 @@ Engine::Node* TextButton(Engine::Node* parent, const std::string& name, const st
                          Engine::Rect rect, ButtonKind kind = ButtonKind::Primary);
 // A round (or square) button with a glyph or icon (child "Icon") and the click sound.
 Engine::Node* IconButton(Engine::Node* parent, const std::string& name, const std::string& iconSprite,
-                         Engine::Rect rect, ButtonKind kind = ButtonKind::Secondary, bool round = true);
+                         Engine::Rect rect, ButtonKind kind = ButtonKind::Secondary, bool round = true,
+                         ClickSound sound = ClickSound::Click);
+// The click sound of a control, on its node beside the button.
+void AddClickSound(Engine::Node* button, ClickSound sound = ClickSound::Click);
 // The red "new" badge at the top right corner of its parent, hidden until a screen shows it.
 Engine::Node* Badge(Engine::Node* parent, float size = 56);
 

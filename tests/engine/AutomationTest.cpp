@@ -59,8 +59,8 @@ TEST_F(ScriptFixture, ASceneIsReachedOnceItHasRunItsFirstFrame) {
     struct MovesOnAtOnce : Component {
         void OnFrame() override { Runtime::Get().LoadScene("Next"); }
     };
-    Runtime::RegisterScene("Passing", [](Scene& s) { s.Root()->AddChild("Mover")->AddComponent<MovesOnAtOnce>(); });
-    Runtime::RegisterScene("Next", [](Scene& s) {
+    rt.RegisterScene("Passing", [](Scene& s) { s.Root()->AddChild("Mover")->AddComponent<MovesOnAtOnce>(); });
+    rt.RegisterScene("Next", [](Scene& s) {
         Node* label = s.Root()->AddChild("Label");
         label->AddText().SetText("built");
         label->AddComponent<FillsInItsFirstFrame>();

@@ -116,7 +116,7 @@ TEST_F(ComponentFixture, SceneChangeStopsTheOldScenesTasksAndKeepsPersistentOnes
         kept->Start(kept->Tick());
     });
     rt.Step(2);
-    Runtime::RegisterScene("ComponentTestNext", [](Scene&) {});
+    rt.RegisterScene("ComponentTestNext", [](Scene&) {});
     rt.LoadScene("ComponentTestNext");
     rt.Step();
     EXPECT_EQ(rt.GetScene()->GetName(), "ComponentTestNext");
@@ -178,8 +178,8 @@ TEST_F(ComponentFixture, FindLooksAtPersistentComponentsFirstAndSkipsInactiveOne
 }
 
 TEST_F(ComponentFixture, SecondLoadWhilePendingIsIgnored) {
-    Runtime::RegisterScene("ComponentTestA", [](Scene&) {});
-    Runtime::RegisterScene("ComponentTestB", [](Scene&) {});
+    rt.RegisterScene("ComponentTestA", [](Scene&) {});
+    rt.RegisterScene("ComponentTestB", [](Scene&) {});
     rt.LoadSceneNow("Start", [](Scene&) {});
     auto op = rt.LoadSceneAsync("ComponentTestA");
     rt.LoadScene("ComponentTestB");

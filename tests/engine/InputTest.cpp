@@ -82,7 +82,7 @@ TEST_F(InputFixture, LinksReportTheirIdAndPlainTextDoesNothing) {
 }
 
 TEST_F(InputFixture, NoInputWhileASceneLoads) {
-    Runtime::RegisterScene("InputTestNext", [](Scene&) {});
+    rt.RegisterScene("InputTestNext", [](Scene&) {});
     rt.LoadSceneAsync("InputTestNext");
     rt.InjectTap({150, 150});
     rt.Step();

@@ -196,4 +196,28 @@ TEST_F(TaskFixture, DestroyingTheOwnerStopsItsTasks) {
     EXPECT_EQ(journal, Journal{"a:begin@0"});
 }
 
+// Tools and tests make one runtime after another: the tasks and scenes of one never reach the next.
+TEST(RuntimeOwnershipTest, TasksAndScenesEndWithTheirRuntime) {
+    Journal journal;
+    auto startSteps = [&journal](Runtime& rt, const std::string& name) {
+        rt.LoadSceneNow("Test", [&](Scene& scene) {
+            auto* recorder = scene.Root()->AddChild("Recorder")->AddComponent<Recorder>();
+            recorder->journal = &journal;
+            recorder->enabled = false;
+            recorder->Start(recorder->Steps(name));
+        });
+    };
+    {
+        HeadlessRuntime first;
+        first.RegisterScene("OnlyInTheFirst", [](Scene&) {});
+        startSteps(first, "a");
+        first.Step();
+    }
+    HeadlessRuntime second;
+    EXPECT_FALSE(second.HasScene("OnlyInTheFirst"));
+    startSteps(second, "b");
+    second.Step(3);
+    EXPECT_EQ(journal, (Journal{"a:begin@0", "a:after-frame@1", "b:begin@0", "b:after-frame@1", "b:end@2"}));
+}
+
 } // namespace

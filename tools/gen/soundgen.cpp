@@ -260,7 +260,9 @@ Samples Buzzer() {
 // Beeps placed in a loop of `period` seconds.
 Samples Alert(double period, const std::vector<std::pair<double, double>>& beeps, double length) {
     Samples out = Silence(period);
-    for (const auto& [at, freq] : beeps) {
+    for (const auto& beep : beeps) {
+        // clang before 16 cannot capture a structured binding in a lambda.
+        const double at = beep.first, freq = beep.second;
         Samples b = Tone(
             length, [=](double) { return freq; }, Hold(length, 0.008, 0.03));
         Mix(b,

@@ -6,7 +6,7 @@
 #include "core/career/InterviewSceneController.h"
 #include "core/career/RecordLayout.h"
 #include "core/career/ShopData.h"
-#include "core/scenes/SceneLoader.h"
+#include "core/navigation/SceneLoader.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"

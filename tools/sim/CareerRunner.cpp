@@ -3,14 +3,16 @@
 #include "core/career/GameDataController.h"
 #include "core/career/GameDataDump.h"
 #include "core/career/GameDataSerializer.h"
+#include "core/competitions/TournamentWinner.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/progress/LevelManager.h"
 #include "core/scenes/Scenes.h"
 #include "core/simulation/GameStatus.h"
-#include "core/simulation/GameUtil.h"
+#include "core/simulation/MatchResultBuilder.h"
 #include "core/simulation/MatchSetup.h"
 #include "core/simulation/SimulationController.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/ui/match/SubstitutionPanel.h"
 #include "core/util/Percent.h"
 #include "engine/FileSystem.h"
 #include "engine/Node.h"
@@ -36,7 +38,8 @@ constexpr const char* Mixed = "mixed";
 // and the match set-up, as the real scene holds them.
 void BuildHeadlessMatchDay(Engine::Scene& scene) {
     AddSceneServices(scene);
-    Simulation::MatchSetup::Build(scene.Root(), {});
+    Simulation::MatchSetup match = Simulation::MatchSetup::Build(scene.Root(), {});
+    UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);
 }
 
 // The policies a referee name stands for; throws std::invalid_argument for an unknown one.
@@ -90,7 +93,7 @@ GameData& CareerRunner::Data() {
 // As player creation does: a new career whose first game comes from the level manager, then the save.
 void CareerRunner::StartCareer() {
     if (options.Seed) Engine::Random::Seed(*options.Seed);
-    RegisterScenes();
+    RegisterScenes(rt);
     rt.LoadSceneNow("MainMenu");
     rt.Step();
     store = rt.FindComponent<GameDataController>(true);
@@ -152,7 +155,7 @@ CareerMatch CareerRunner::PlayMatch(int number) {
     match.Situations = int(status->FoulDecisions.size());
     match.Rating = status->RefereeRate;
     match.Points = status->PointsDelta;
-    match.Winner = Simulation::GameUtil::TryGetTournamentWinner(*game, *status, Data());
+    match.Winner = TryGetTournamentWinner(*game, Simulation::MakeMatchResult(*status), Data());
     if (match.Winner) {
         auto texts = Localization::LocalizationManager::Standalone();
         match.Tournament = game->GetTournamentKind(*texts, Data());

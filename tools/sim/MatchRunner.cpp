@@ -5,6 +5,7 @@
 #include "core/competitions/TeamsManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/progress/LevelManager.h"
+#include "core/scenes/SceneLoader.h"
 #include "core/scenes/Scenes.h"
 #include "core/simulation/FoulEventBase.h"
 #include "core/simulation/GameEventProcessor.h"
@@ -21,6 +22,7 @@
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/ui/match/SubstitutionPanel.h"
 #include "core/util/Utils.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -184,11 +186,7 @@ std::shared_ptr<Core::GameInfo> MakeGame(const MatchOptions& options,
 // Builds the match scene: the game's own "MatchDay" scene with the game as the career's next game. Until the
 // match screen exists, the match's components are set up on their own under that name.
 MatchScene LoadMatchScene(Engine::Runtime& runtime, const MatchOptions& options) {
-    static const bool registered = [] {
-        Core::RegisterScenes();
-        return true;
-    }();
-    (void)registered;
+    if (!runtime.HasScene(Core::SceneLoader::MatchDay)) Core::RegisterScenes(runtime);
     // The career-wide services come up (or stay, from an earlier match of the runtime) before the seed, so a
     // match plays the same whether it is the first of its runtime or not.
     if (!runtime.FindComponent<Core::GameDataController>(true))
@@ -214,7 +212,8 @@ MatchScene LoadMatchScene(Engine::Runtime& runtime, const MatchOptions& options)
             Core::AddSceneServices(scene);
             MatchSetup::Options setUp;
             setUp.Game = game;
-            MatchSetup::Build(scene.Root(), setUp);
+            MatchSetup match = MatchSetup::Build(scene.Root(), setUp);
+            Core::UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);
         });
     }
     MatchScene scene;

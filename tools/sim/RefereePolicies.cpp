@@ -2,13 +2,10 @@
 #include "core/simulation/SimulationController.h"
 #include "core/simulation/fouls/BackCourtFoulEvent.h"
 #include "core/simulation/fouls/FightEvent.h"
-#include "core/simulation/fouls/FoulEventButton.h"
-#include "core/simulation/fouls/FoulOverlayPanel.h"
 #include "core/simulation/fouls/InjuryButtonController.h"
 #include "core/simulation/fouls/InjuryEvent.h"
 #include "core/simulation/fouls/OffensiveFoul.h"
 #include "core/simulation/fouls/PersonalDefensiveFoul.h"
-#include "core/simulation/fouls/PlayerFoulActionList.h"
 #include "core/simulation/fouls/ShootingFoul.h"
 #include "core/simulation/fouls/TechnicalFoulEvent.h"
 #include "core/simulation/fouls/TechnicalOffensiveFoulEvent.h"
@@ -16,6 +13,9 @@
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/ui/match/FoulEventButton.h"
+#include "core/ui/match/FoulOverlayPanel.h"
+#include "core/ui/match/PlayerFoulActionList.h"
 #include "core/util/Percent.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
@@ -28,19 +28,20 @@ namespace Sim {
 namespace {
 
 namespace S = Core::Simulation;
+namespace UI = Core::UI;
 
 // The referee's controls as a player reaches them: the whistle icon, the decision panel's handlers and the
 // injury and back-court calls. Every policy acts through these alone.
 struct Controls {
-    S::FoulOverlayPanel* Panel = nullptr;
-    S::FoulEventButton* Whistle = nullptr;
+    UI::FoulOverlayPanel* Panel = nullptr;
+    UI::FoulEventButton* Whistle = nullptr;
     S::InjuryButtonController* Injury = nullptr;
     S::BackCourtButtonController* BackCourt = nullptr;
 
     static Controls Of(RefereeContext& match) {
         Controls controls;
-        controls.Panel = match.Driver.FoulOverlay;
-        controls.Whistle = match.Runtime.FindComponent<S::FoulEventButton>(false);
+        controls.Panel = dynamic_cast<UI::FoulOverlayPanel*>(match.Driver.FoulOverlay);
+        controls.Whistle = match.Runtime.FindComponent<UI::FoulEventButton>(false);
         controls.Injury = match.Runtime.FindComponent<S::InjuryButtonController>(true);
         controls.BackCourt = match.Runtime.FindComponent<S::BackCourtButtonController>(true);
         return controls;
@@ -71,10 +72,10 @@ public:
     }
 
 private:
-    static void Decide(S::FoulOverlayPanel& panel) {
+    static void Decide(UI::FoulOverlayPanel& panel) {
         S::FoulEventBase* event = panel.GetCurrentEvent();
-        S::PlayerFoulActionList* first = panel.Player1ActionList;
-        S::PlayerFoulActionList* second = panel.Player2ActionList;
+        UI::PlayerFoulActionList* first = panel.Player1ActionList;
+        UI::PlayerFoulActionList* second = panel.Player2ActionList;
         if (auto* travelling = dynamic_cast<S::TravellingFoulEvent*>(event)) {
             panel.Interrupt();
             panel.SetPossession(TeamIndex(Opponent(travelling->Player)));
@@ -129,7 +130,7 @@ public:
 private:
     static constexpr int TapPercent = 80;
 
-    static void DecidePlayer(S::PlayerFoulActionList* list) {
+    static void DecidePlayer(UI::PlayerFoulActionList* list) {
         if (!list || !list->GetNode()->IsActiveSelf()) return;
         switch (Engine::Random::Range(0, 6)) {
         case 1:
@@ -154,7 +155,7 @@ private:
         }
     }
 
-    static void Decide(S::FoulOverlayPanel& panel) {
+    static void Decide(UI::FoulOverlayPanel& panel) {
         DecidePlayer(panel.Player1ActionList);
         DecidePlayer(panel.Player2ActionList);
         if (!panel.IsAnyActionPerformed()) {

@@ -2,6 +2,7 @@
 
 #include "core/career/GameDataController.h"
 #include "core/ui/PageController.h"
+#include "core/ui/Palette.h"
 #include "core/ui/ScreenText.h"
 #include "core/ui/hub/AchievementItem.h"
 #include "engine/Log.h"
@@ -36,8 +37,9 @@ void AchievementsOverlayPanel::Show() {
             else
                 Engine::Log::Error("No achievement item for " + name);
         }
-        ScreenText::SetText(TotalAchievements,
-                            std::to_string(unlocked) + "<color=#808080> / " + std::to_string(total) + "</color>");
+        ScreenText::SetText(TotalAchievements, std::to_string(unlocked) +
+                                                   "<color=" + std::string(Palette::Markup::TotalOf) + "> / " +
+                                                   std::to_string(total) + "</color>");
     }
     OverlayCanvas::Show();
 }

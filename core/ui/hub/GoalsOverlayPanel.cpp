@@ -4,7 +4,9 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/progress/LevelManager.h"
 #include "core/ui/PageController.h"
+#include "core/ui/Palette.h"
 #include "core/ui/ScreenText.h"
+#include "core/util/TextUtils.h"
 #include "engine/Node.h"
 
 namespace Core::UI {
@@ -17,8 +19,8 @@ void GoalsOverlayPanel::OnCreate() {
 }
 
 std::string GoalsOverlayPanel::FormatPoints(int points) {
-    return points < 0 ? "<color=red>" + std::to_string(points) + "</color>"
-                      : "<color=green>+" + std::to_string(points) + "</color>";
+    return points < 0 ? Util::TextUtils::ToColor(std::to_string(points), Palette::Markup::Loss)
+                      : Util::TextUtils::ToColor("+" + std::to_string(points), Palette::Markup::Gain);
 }
 
 void GoalsOverlayPanel::Show() {

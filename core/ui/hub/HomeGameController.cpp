@@ -1,11 +1,11 @@
 #include "core/ui/hub/HomeGameController.h"
 
-#include "core/audio/AudioController.h"
 #include "core/career/GameDataController.h"
 #include "core/competitions/PlayerUtils.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/progress/LevelManager.h"
 #include "core/ui/ConfirmationDialog.h"
+#include "core/ui/Palette.h"
 #include "core/ui/ScreenText.h"
 #include "core/ui/TextComponent.h"
 #include "core/util/Utils.h"
@@ -22,7 +22,6 @@ using ScreenText::SetText;
 void HomeGameController::OnCreate() {
     gameDataController = Find<GameDataController>(true);
     localizationManager = Find<Localization::LocalizationManager>(true);
-    audioController = Find<Audio::AudioController>(true);
 }
 
 void HomeGameController::OnSceneStart() {
@@ -92,7 +91,6 @@ void HomeGameController::OnFrame() {
 
 bool HomeGameController::SaveGame() {
     bool saved = gameDataController && gameDataController->Save();
-    if (saved && audioController) audioController->PlayGameSave();
     ShowNotice(saved ? "SAVE_DONE_NOTICE" : "SAVE_FAILED_NOTICE", !saved);
     return saved;
 }
@@ -100,8 +98,7 @@ bool HomeGameController::SaveGame() {
 void HomeGameController::ShowNotice(const std::string& key, bool failed) {
     if (!SaveNotice) return;
     if (localizationManager) SetText(SaveNoticeText, localizationManager->GetText(key));
-    if (auto* image = SaveNotice->GetImage())
-        image->color = failed ? Engine::Color::Rgb(0xE63946) : Engine::Color::Rgb(0x3BB273);
+    if (auto* image = SaveNotice->GetImage()) image->color = failed ? Palette::Bad : Palette::Good;
     SaveNotice->SetActive(true);
     if (auto* animator = SaveNotice->GetAnimator()) animator->SetTrigger("Activate");
     noticeLeft = NoticeSeconds;

@@ -14,9 +14,6 @@ class GameDataController;
 namespace Localization {
 class LocalizationManager;
 }
-namespace Audio {
-class AudioController;
-}
 } // namespace Core
 
 namespace Core::UI {
@@ -67,7 +64,6 @@ public:
 private:
     GameDataController* gameDataController = nullptr;
     Localization::LocalizationManager* localizationManager = nullptr;
-    Audio::AudioController* audioController = nullptr;
     float noticeLeft = 0;
     int32_t shownMoney = 0;
     int32_t shownSubscribers = 0;

@@ -1,7 +1,7 @@
 #include "core/ui/hub/MatchGameButton.h"
 
 #include "core/career/GameDataController.h"
-#include "core/scenes/SceneLoader.h"
+#include "core/navigation/SceneLoader.h"
 
 namespace Core::UI {
 

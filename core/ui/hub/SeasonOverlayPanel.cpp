@@ -5,6 +5,7 @@
 #include "core/competitions/SeasonTableCell.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/ui/PageController.h"
+#include "core/ui/Palette.h"
 #include "core/ui/ScreenText.h"
 #include "core/ui/hub/PlayoffRoundPair.h"
 #include "engine/Node.h"
@@ -67,7 +68,7 @@ void SeasonOverlayPanel::HighlightNextGame() {
         if (!text) continue;
         bool playing = text->GetText() == home || text->GetText() == away;
         text->bold = playing;
-        text->color = playing ? Engine::Color::Rgb(0xFFC85C) : Engine::Color::Rgb(0xE5E5E5);
+        text->color = playing ? Palette::OrangeLight : Palette::Text;
     }
 }
 

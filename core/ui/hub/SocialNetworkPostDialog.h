@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/ConfirmationDialog.h"
+#include "core/ui/Palette.h"
 
 #include <functional>
 #include <vector>
@@ -19,8 +20,8 @@ class SocialNetworkComment;
 // A post opened: its picture, the referee's caption, likes, the comment count and up to three comments.
 class SocialNetworkPostDialog : public ConfirmationDialog {
 public:
-    static constexpr const char* CountColor = "#FFA500";
-    static constexpr const char* NickNameColor = "#DAA520";
+    static constexpr const char* CountColor = Palette::Markup::Count;
+    static constexpr const char* NickNameColor = Palette::Markup::NickName;
 
     Engine::Node* Image = nullptr;
     Engine::Node* Text = nullptr;

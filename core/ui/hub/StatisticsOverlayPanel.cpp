@@ -4,8 +4,8 @@
 #include "core/competitions/PlayerUtils.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/ui/PageController.h"
+#include "core/ui/Palette.h"
 #include "core/ui/ScreenText.h"
-#include "core/util/CommonColors.h"
 #include "core/util/Utils.h"
 #include "engine/Node.h"
 
@@ -13,7 +13,6 @@
 
 namespace Core::UI {
 
-using Util::CommonColors;
 using Util::Utils;
 
 void StatisticsOverlayPanel::OnCreate() {
@@ -23,7 +22,9 @@ void StatisticsOverlayPanel::OnCreate() {
 }
 
 std::string StatisticsOverlayPanel::FormatRating(float rating) {
-    const char* color = rating >= 4 ? CommonColors::GREEN : rating < 3 ? CommonColors::RED : CommonColors::YELLOW;
+    const char* color = rating >= 4  ? Palette::Markup::Green
+                        : rating < 3 ? Palette::Markup::Red
+                                     : Palette::Markup::Yellow;
     return Utils::ToColor(Localization::FormatValue(rating, "0.0"), color);
 }
 
@@ -75,14 +76,14 @@ void StatisticsOverlayPanel::OnSceneStart() {
     ScreenText::SetText(TotalGamesLabel, texts.GetText("TOTAL_GAMES_TITLE", statistics.TotalGames));
     ScreenText::SetText(AverageRatingLabel,
                         texts.GetText("AVG_RATING_TITLE", average ? FormatRating(*average) : notAvailable));
-    ScreenText::SetText(
-        CorrectDecisionsLabel,
-        texts.GetText("CORRECT_DECISIONS_TITLE",
-                      played ? percent(statistics.GetCorrectDecisionsPercent(), CommonColors::GREEN) : notAvailable));
+    ScreenText::SetText(CorrectDecisionsLabel,
+                        texts.GetText("CORRECT_DECISIONS_TITLE",
+                                      played ? percent(statistics.GetCorrectDecisionsPercent(), Palette::Markup::Green)
+                                             : notAvailable));
     ScreenText::SetText(
         WrongDecisionsLabel,
         texts.GetText("WRONG_DECISIONS_TITLE",
-                      played ? percent(statistics.GetWrongDecisionsPercent(), CommonColors::RED) : notAvailable));
+                      played ? percent(statistics.GetWrongDecisionsPercent(), Palette::Markup::Red) : notAvailable));
     ScreenText::SetText(
         JudgeKindLabel,
         texts.GetText("JUDGE_KIND_TITLE", played ? texts.GetText(GetJudgeKindKey(player.JudgeKind)) : notAvailable));

@@ -2,6 +2,7 @@
 
 #include "core/audio/ButtonClickBase.h"
 #include "core/simulation/SimulationController.h"
+#include "core/ui/Palette.h"
 #include "core/ui/Style.h"
 #include "core/ui/match/GameStatusOverlay.h"
 #include "core/ui/match/PlayerInfo.h"
@@ -22,18 +23,19 @@ constexpr float RowHeight = 112;
 PlayerInfo* PlayerRow(Node* parent) {
     Node* row = Style::Card(parent, "Player", {0, 0, RowWidth, RowHeight});
     auto* info = row->AddComponent<PlayerInfo>();
-    Node* avatar = Style::Box(row, "Avatar", {16, 10, 92, 92}, Style::NavyLighter, 46);
+    Node* avatar = Style::Box(row, "Avatar", {16, 10, 92, 92}, Palette::NavyLighter, 46);
     info->Icon = Style::Picture(avatar, "Icon", "", {2, 2, 88, 88});
-    info->Icon->GetImage()->color = Style::White;
-    info->PlayerName = Style::Label(row, "PlayerName", "", {128, 8, 470, 60}, Style::BodySize, Style::White);
+    info->Icon->GetImage()->color = Palette::White;
+    info->PlayerName = Style::Label(row, "PlayerName", "", {128, 8, 470, 60}, Style::BodySize, Palette::White);
     info->PlayerName->GetText()->bold = true;
-    info->Position = Style::Label(row, "Position", "", {128, 62, 470, 44}, 34, Style::Muted);
+    info->Position = Style::Label(row, "Position", "", {128, 62, 470, 44}, 34, Palette::Muted);
     info->SuperStarIcon = Style::Picture(row, "SuperStarIcon", "Sprites/Icons/SuperStar", {RowWidth - 96, 20, 72, 72});
     return info;
 }
 
 Node* Column(Node* panel, const std::string& name, const std::string& titleKey, float x) {
-    Style::KeyLabel(panel, name + "Title", titleKey, {x, 170, RowWidth, 56}, 36, Style::Muted)->GetText()->bold = true;
+    Style::KeyLabel(panel, name + "Title", titleKey, {x, 170, RowWidth, 56}, 36, Palette::Muted)->GetText()->bold =
+        true;
     Node* column = panel->AddChild(name);
     column->SetRect(x, 236, RowWidth, 620);
     auto& layout = column->AddLayoutGroup();
@@ -61,14 +63,14 @@ void AddPlayerInfoDialog(Node* root) {
     dialog->OverlayContent = parts.Root;
     dialog->CancelButton = parts.Cancel;
     dialog->PlayerName = parts.Title;
-    Node* avatar = Style::Box(parts.Body, "Avatar", {0, 0, 240, 240}, Style::NavyLighter, 120);
+    Node* avatar = Style::Box(parts.Body, "Avatar", {0, 0, 240, 240}, Palette::NavyLighter, 120);
     dialog->Icon = Style::Picture(avatar, "Icon", "", {8, 8, 224, 224});
-    dialog->Icon->GetImage()->color = Style::White;
-    dialog->FoulsLabel = Style::Label(parts.Body, "FoulsLabel", "", {280, 40, 692, 70}, 40, Style::White);
+    dialog->Icon->GetImage()->color = Palette::White;
+    dialog->FoulsLabel = Style::Label(parts.Body, "FoulsLabel", "", {280, 40, 692, 70}, 40, Palette::White);
     Node* star = parts.Body->AddChild("SuperStarLabel");
     star->SetRect(280, 140, 692, 80);
     Style::Picture(star, "Star", "Sprites/Icons/SuperStar", {0, 4, 72, 72});
-    Style::KeyLabel(star, "Text", "SUPER_STAR_LABEL", {88, 0, 604, 80}, 40, Style::Gold)->GetText()->bold = true;
+    Style::KeyLabel(star, "Text", "SUPER_STAR_LABEL", {88, 0, 604, 80}, 40, Palette::Gold)->GetText()->bold = true;
     star->SetActive(false);
     dialog->SuperStarLabel = star;
 }
@@ -85,7 +87,7 @@ void AddTeamControls(Node* overlay, GameStatusOverlay* status) {
         button->SetRect(r.x, r.y, r.w, r.h);
         button->AddButton().AddListener([status, home] { status->ShowTeamInfo(home); });
         button->AddComponent<Audio::ButtonClick>();
-        Node* mark = Style::Box(button, "InfoMark", {r.w - 88, 10, 80, 80}, Style::NavyLighter, 40);
+        Node* mark = Style::Box(button, "InfoMark", {r.w - 88, 10, 80, 80}, Palette::NavyLighter, 40);
         Style::Picture(mark, "Icon", "Sprites/Icons/Hub/Info", {12, 12, 56, 56});
     }
 }

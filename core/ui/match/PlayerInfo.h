@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/simulation/teams/PlayerRole.h"
+#include "core/ui/Palette.h"
 #include "engine/Component.h"
 
 #include <string>
@@ -23,7 +24,7 @@ namespace Core::UI {
 // One player's row of a team's line-up: avatar, number and name, position and the superstar's star.
 class PlayerInfo : public Engine::Component {
 public:
-    static constexpr const char* NumberColor = "#FF4500";
+    static constexpr const char* NumberColor = Palette::Markup::PlayerNumber;
 
     Engine::Node* Icon = nullptr;
     Engine::Node* PlayerName = nullptr;

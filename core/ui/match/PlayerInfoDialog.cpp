@@ -2,13 +2,13 @@
 
 #include "core/localization/LocalizationManager.h"
 #include "core/simulation/GameStatus.h"
-#include "core/simulation/fouls/CoachFoulActionList.h"
 #include "core/simulation/fouls/FoulDecisionQueries.h"
-#include "core/simulation/fouls/PlayerFoulActionList.h"
 #include "core/simulation/teams/Coach.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/ui/ScreenText.h"
+#include "core/ui/match/CoachFoulActionList.h"
+#include "core/ui/match/PlayerFoulActionList.h"
 #include "core/util/Utils.h"
 #include "engine/Node.h"
 #include "engine/RichText.h"
@@ -21,13 +21,13 @@ void PlayerInfoDialog::OnCreate() {
     localizationManager = Find<Localization::LocalizationManager>(true);
     gameStatus = Find<Simulation::GameStatus>(true);
     // The decision panel's lists show who they are about through this dialog.
-    for (auto* list : Engine::Runtime::Get().FindAllComponents<Simulation::PlayerFoulActionList>(true))
+    for (auto* list : Engine::Runtime::Get().FindAllComponents<PlayerFoulActionList>(true))
         list->InfoDialog = [this](Simulation::Player* player) {
             if (!player || IsDestroyed()) return;
             Set(*player);
             Show();
         };
-    for (auto* list : Engine::Runtime::Get().FindAllComponents<Simulation::CoachFoulActionList>(true))
+    for (auto* list : Engine::Runtime::Get().FindAllComponents<CoachFoulActionList>(true))
         list->InfoDialog = [this](Simulation::Coach* coach) {
             if (!coach || IsDestroyed()) return;
             Set(*coach);

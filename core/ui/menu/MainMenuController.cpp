@@ -1,7 +1,7 @@
 #include "core/ui/menu/MainMenuController.h"
 
 #include "core/career/GameDataController.h"
-#include "core/scenes/SceneLoader.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "engine/Log.h"
 #include "engine/Node.h"

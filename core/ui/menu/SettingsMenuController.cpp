@@ -2,6 +2,7 @@
 
 #include "core/career/GameDataController.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/ui/Palette.h"
 #include "core/ui/SwitchButton.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -71,7 +72,7 @@ void SettingsMenuController::SetLanguageIcon() {
     if (!LanguageIcon || !LanguageIcon->GetImage() || !localizationManager) return;
     Engine::Image* image = LanguageIcon->GetImage();
     image->sprite = Engine::Resources::LoadSprite(GetLanguageIcon(localizationManager->CurrentLanguage()));
-    image->color = Engine::Color::Rgb(0xFFFFFF);
+    image->color = Palette::Untinted;
 }
 
 } // namespace Core::UI

@@ -17,6 +17,7 @@
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/ui/match/SubstitutionPanel.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/headless/HeadlessPlatform.h"
@@ -132,7 +133,10 @@ struct AiFixture {
             options.Strategies = [](Sim::SimulationController&, Sim::Team* team) {
                 return std::make_unique<InertTeamStrategy>(team);
             };
-        rt.LoadSceneNow("MatchDay", [&](Engine::Scene& scene) { m = Sim::MatchSetup::Build(scene.Root(), options); });
+        rt.LoadSceneNow("MatchDay", [&](Engine::Scene& scene) {
+            m = Sim::MatchSetup::Build(scene.Root(), options);
+            Core::UI::BuildSubstitutionPanels(scene.Root(), *m.Substitutions);
+        });
         fouls.Status = m.Status;
         m.Processor->EventObserver = [this](const Sim::GameEvent& event) { Record(event); };
         if (!inert) return;

@@ -3,7 +3,6 @@
 #include "core/audio/SoundController.h"
 #include "core/audio/VibrationController.h"
 #include "core/career/GameDataController.h"
-#include "core/simulation/GameStatus.h"
 #include "engine/Log.h"
 #include "engine/headless/HeadlessPlatform.h"
 
@@ -159,12 +158,12 @@ TEST(SoundControllerTest, TheCrowdFollowsTheMatch) {
             scene.Root()->AddChild("Store")->AddComponent<Core::GameDataController>();
         });
         runtime.FindComponent<Core::GameDataController>(true)->Data->Player->NextGameInfo->Type = type;
-        Core::Simulation::GameStatus* status = nullptr;
+        bool finished = false;
         runtime.LoadSceneNow("MatchDay", [&](Engine::Scene& scene) {
             scene.Root()->AddChild("Store")->AddComponent<Core::GameDataController>();
             scene.Root()->AddChild("Audio")->AddComponent<AudioController>();
-            status = scene.Root()->AddChild("Status")->AddComponent<Core::Simulation::GameStatus>();
-            scene.Root()->AddChild("Sound")->AddComponent<Core::Audio::SoundController>();
+            auto* sound = scene.Root()->AddChild("Sound")->AddComponent<Core::Audio::SoundController>();
+            sound->MatchGoesOn = [&finished] { return !finished; };
         });
         auto* audio = runtime.FindComponent<AudioController>(true);
         auto crowdPlaying = [&] {
@@ -176,7 +175,7 @@ TEST(SoundControllerTest, TheCrowdFollowsTheMatch) {
         EXPECT_EQ(crowdPlaying(), !street) << int(type);
         runtime.Step(60);
         EXPECT_EQ(crowdPlaying(), !street) << int(type);
-        status->GameFinished = true;
+        finished = true;
         runtime.Step();
         EXPECT_FALSE(crowdPlaying()) << int(type);
     }

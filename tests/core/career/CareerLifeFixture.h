@@ -4,9 +4,9 @@
 #include "core/career/GameData.h"
 #include "core/career/GameDataController.h"
 #include "core/career/InterviewDataController.h"
+#include "core/career/MatchResult.h"
 #include "core/career/NewspaperDataController.h"
 #include "core/competitions/PlayerNameController.h"
-#include "core/simulation/GameStatus.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -57,27 +57,27 @@ protected:
 
 namespace CareerLife {
 
-using Core::Simulation::FoulDecisionOverview;
-using Core::Simulation::FoulKind;
-using Core::Simulation::GameStatus;
-using Core::Simulation::RefereeDecisionKind;
+using Core::DecisionGrade;
+using Core::MatchDecision;
+using Core::MatchResult;
+using Core::SituationKind;
 
-inline FoulDecisionOverview Decision(FoulKind kind, bool correct = true, bool ignored = false) {
-    FoulDecisionOverview decision;
-    decision.FoulKind = kind;
-    decision.DecisionKind = correct ? RefereeDecisionKind::Correct() : RefereeDecisionKind::CompletelyWrong("HINT");
+inline MatchDecision Decision(SituationKind kind, bool correct = true, bool ignored = false) {
+    MatchDecision decision;
+    decision.Kind = kind;
+    decision.Grade = correct ? DecisionGrade::Correct : DecisionGrade::CompletelyWrong;
     decision.IsIgnored = ignored;
     return decision;
 }
 
-inline GameStatus Status(std::initializer_list<FoulDecisionOverview> decisions, float rate = 4.5f, int home = 80,
-                         int away = 75) {
-    GameStatus status;
-    status.FoulDecisions.assign(decisions.begin(), decisions.end());
-    status.RefereeRate = rate;
-    status.HomeTeamGoals = home;
-    status.AwayTeamGoals = away;
-    return status;
+inline MatchResult Result(std::initializer_list<MatchDecision> decisions, float rate = 4.5f, int home = 80,
+                          int away = 75) {
+    MatchResult result;
+    result.Decisions.assign(decisions.begin(), decisions.end());
+    result.RefereeRate = rate;
+    result.HomeTeamGoals = home;
+    result.AwayTeamGoals = away;
+    return result;
 }
 
 // The next whole draw in [0, 101) of Percent::TakeChance succeeds for the chance.

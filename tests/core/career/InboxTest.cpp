@@ -33,7 +33,7 @@ namespace {
 
 using namespace Core;
 using CareerLife::Chance;
-using CareerLife::Status;
+using CareerLife::Result;
 using Engine::Random::Range;
 
 std::string ClassName(const EmailData& email) {
@@ -228,21 +228,33 @@ TEST_F(InboxTest, IsTooFrequentLooksAtTheNewestEmails) {
     EXPECT_GT(spamChances, 0);
 }
 
-TEST_F(InboxTest, TheLotteryResultComesOnceTheTicketIsDrawnAndNoResultIsInTheInbox) {
+// The result arrives with the draw after the first match that follows the purchase, and never again: not when the
+// inbox has moved on, not after the career was saved and loaded.
+TEST_F(InboxTest, ATicketBringsOneResultEMail) {
     UseCareer(1);
     Data().Emails->push_back(std::make_shared<DevsEmailData>());
-    auto& ticket = *Data().Shop->Lottery;
-    ticket.IsBought = true;
-    EXPECT_EQ(Generate().first, "none") << "not drawn yet";
-    ticket.IsProcessed = true;
-    ticket.IsWon = true;
+    auto results = [&] {
+        int count = 0;
+        for (const auto& email : *Data().Emails)
+            count += dynamic_cast<const LotteryEmailData*>(email.get()) != nullptr;
+        return count;
+    };
+    Data().UpdateShop();
+    EXPECT_EQ(results(), 0) << "no ticket";
+    Data().Shop->Lottery->IsBought = true;
     Engine::Random::Seed(3);
-    EXPECT_EQ(Generate(), std::make_pair(std::string("Lottery won"), uint64_t(0))) << "no chance at level 1";
-    EXPECT_EQ(Generate().first, "none") << "a result is already in the inbox";
-    // Pushed out by newer e-mails, the result comes again.
-    for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(Generate().first, "none") << "the choice after a match never announces the lottery";
+    Data().UpdateShop();
+    ASSERT_TRUE(Data().Shop->Lottery->IsProcessed);
+    ASSERT_EQ(results(), 1);
+    EXPECT_EQ(Describe(Data().Emails->back().get()), Data().Shop->Lottery->IsWon ? "Lottery won" : "Lottery lost");
+    for (int match = 0; match < 12; ++match) {
         Data().AddEmail(std::make_shared<SpamEmailData>());
-    EXPECT_EQ(Generate().first, "Lottery won");
+        Data().UpdateShop();
+        emails->GenerateEmailsAfterGame();
+        store->Data = GameDataSerializer::Read(GameDataSerializer::Write(Data()));
+    }
+    EXPECT_EQ(results(), 0) << "pushed out by newer e-mails and not sent again";
 }
 
 // Settlement: each class with each choice against a fixture match. The match just played is BOSTON_TEAM at home
@@ -361,7 +373,7 @@ TEST_F(InboxTest, SettlementEffects) {
             auto email = c.email();
             email->SelectedAction = c.choice;
             Data().Emails->push_back(email);
-            const auto status = Status({}, c.rate, c.home, c.away);
+            const auto status = Result({}, c.rate, c.home, c.away);
 
             Engine::Random::Seed(seed);
             const Outcome expected = c.expected();
@@ -396,7 +408,7 @@ TEST_F(InboxTest, FollowUpsCarryTheSettledAmounts) {
     GameInfo played;
     played.HomeTeam = "BOSTON_TEAM";
     played.AwayTeam = "CHICAGO_TEAM";
-    emails->ProcessEmailsAfterGame(Status({}), played, nullptr);
+    emails->ProcessEmailsAfterGame(Result({}), played, nullptr);
     auto* reward = dynamic_cast<RejectBribeEmailData*>((*Data().Emails)[2].get());
     auto* answer = dynamic_cast<RefereeConflictAnswerEmailData*>((*Data().Emails)[3].get());
     ASSERT_TRUE(reward && answer);
@@ -424,7 +436,7 @@ TEST_F(InboxTest, SettlingUsesACopyAndFollowUpsMayOverfillTheInbox) {
         if (Chance(30)) break;
     }
     Engine::Random::Seed(seed);
-    emails->ProcessEmailsAfterGame(Status({}), played, nullptr);
+    emails->ProcessEmailsAfterGame(Result({}), played, nullptr);
     EXPECT_EQ(Data().Emails->size(), 12u);
     for (size_t i = 10; i < 12; ++i)
         EXPECT_FALSE((*Data().Emails)[i]->IsProcessed());
@@ -435,7 +447,7 @@ TEST_F(InboxTest, SettlingUsesACopyAndFollowUpsMayOverfillTheInbox) {
     const int32_t money = Data().Statistics->Money, points = Data().Player->Points;
     const size_t count = Data().Emails->size();
     (*Data().Emails)[6]->SetProcessed(true);
-    bribe->ProcessAfterGame(Data(), Status({}), played, nullptr);
+    bribe->ProcessAfterGame(Data(), Result({}), played, nullptr);
     EXPECT_EQ(Data().Statistics->Money, money);
     EXPECT_EQ(Data().Player->Points, points);
     EXPECT_EQ(Data().Emails->size(), count);
@@ -458,7 +470,7 @@ TEST_F(InboxTest, ASettledEmailOffersNoAnswer) {
     Data().Statistics->Money = 5'000;
     charity->Money = 1'000;
     Data().Emails->push_back(charity);
-    emails->ProcessEmailsAfterGame(Status({}), GameInfo{}, nullptr);
+    emails->ProcessEmailsAfterGame(Result({}), GameInfo{}, nullptr);
     EXPECT_EQ(charity->GetOfferedActions(), EmailActionKind::None);
     EXPECT_FALSE(charity->Answer(EmailActionKind::Accept));
     EXPECT_EQ(charity->SelectedAction, EmailActionKind::None);

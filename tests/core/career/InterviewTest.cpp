@@ -21,9 +21,8 @@ namespace {
 using namespace Core;
 using CareerLife::Chance;
 using CareerLife::Decision;
-using CareerLife::Status;
+using CareerLife::Result;
 using Engine::Random::Range;
-using Simulation::FoulKind;
 
 std::string NameOf(InterviewKind kind) {
     return std::string(Layouts::EnumLayout<InterviewKind>::NameOf(kind));
@@ -45,9 +44,9 @@ protected:
         Data().Season->MatchDay = 7;
         Data().AllGeneratedInterviews->push_back(InterviewKind::MatchFixingGames);
     }
-    Simulation::FoulDecisionOverview CoachSentOff() {
-        auto decision = Decision(FoulKind::TechnicalDefensive);
-        decision.CoachDecisions.emplace_back(nullptr, Simulation::CoachDecision{false, true});
+    MatchDecision CoachSentOff() {
+        auto decision = Decision(SituationKind::TechnicalDefensive);
+        decision.CoachDeleted = true;
         return decision;
     }
     void ViewedConflict(bool viewed) {
@@ -63,20 +62,20 @@ TEST_F(InterviewTest, NoInterviewBeforeTheSecondLevelWasEverReached) {
     Data().Interview = std::make_shared<InterviewData>(InterviewData{InterviewKind::BadGame});
     Data().Shop->Lottery->IsBought = Data().Shop->Lottery->IsWon = true;
     const uint64_t before = Engine::Random::DrawCount();
-    interviews->GenerateInterview(Status({CoachSentOff()}, 5));
+    interviews->GenerateInterview(Result({CoachSentOff()}, 5));
     EXPECT_FALSE(Data().Interview) << "the old interview is cleared";
     EXPECT_EQ(Engine::Random::DrawCount(), before);
 
     // Relegated back to the first level, the referee is still interviewed.
     UseCareer(1);
     Data().Player->MaxAchievedLevel = 3;
-    interviews->GenerateInterview(Status({CoachSentOff()}, 4.5f));
+    interviews->GenerateInterview(Result({CoachSentOff()}, 4.5f));
     ASSERT_TRUE(Data().Interview);
 }
 
 TEST_F(InterviewTest, TheDebutComesWithThePromotionAndStaysOutOfTheHistory) {
     UseCareer(1, 100);
-    const auto status = Status({Decision(FoulKind::PersonalDefensive)});
+    const auto status = Result({Decision(SituationKind::PersonalDefensive)});
     newspaper->RememberMatchResult(status, GameInfo{});
     Data().Player->Level = Data().Player->MaxAchievedLevel = 2;
     Data().Player->Points = 0;
@@ -86,7 +85,7 @@ TEST_F(InterviewTest, TheDebutComesWithThePromotionAndStaysOutOfTheHistory) {
     EXPECT_TRUE(Data().AllGeneratedInterviews->empty());
 
     // A later match at the second level that nets nothing is no debut.
-    const auto next = Status({Decision(FoulKind::PersonalDefensive)});
+    const auto next = Result({Decision(SituationKind::PersonalDefensive)});
     newspaper->RememberMatchResult(next, GameInfo{});
     interviews->GenerateInterview(next);
     EXPECT_TRUE(!Data().Interview || Data().Interview->Kind != InterviewKind::Debut);
@@ -95,7 +94,7 @@ TEST_F(InterviewTest, TheDebutComesWithThePromotionAndStaysOutOfTheHistory) {
 // The topics in their fixed order; the chances of the rating topics are drawn only when the rating qualifies,
 // and the match-fixing chance is drawn before its history test.
 TEST_F(InterviewTest, TheTopicsAMatchOffers) {
-    using D = Simulation::FoulDecisionOverview;
+    using D = MatchDecision;
     struct Case {
         const char* name;
         std::function<void()> shape;
@@ -141,10 +140,10 @@ TEST_F(InterviewTest, TheTopicsAMatchOffers) {
          {},
          4.5f,
          {}},
-        {"an ignored injury", none, {Decision(FoulKind::Injury, true, true)}, 4.5f, {"IgnoredInjury"}},
-        {"an injury called", none, {Decision(FoulKind::Injury)}, 4.5f, {}},
-        {"a fight called", none, {Decision(FoulKind::Fight)}, 4.5f, {"FightOpinion"}},
-        {"a fight ignored", none, {Decision(FoulKind::Fight, true, true)}, 4.5f, {}},
+        {"an ignored injury", none, {Decision(SituationKind::Injury, true, true)}, 4.5f, {"IgnoredInjury"}},
+        {"an injury called", none, {Decision(SituationKind::Injury)}, 4.5f, {}},
+        {"a fight called", none, {Decision(SituationKind::Fight)}, 4.5f, {"FightOpinion"}},
+        {"a fight ignored", none, {Decision(SituationKind::Fight, true, true)}, 4.5f, {}},
         {"a conflict read", [&] { ViewedConflict(true); }, {}, 4.5f, {"RefereeConflict"}},
         {"a conflict unread", [&] { ViewedConflict(false); }, {}, 4.5f, {}},
         {"everything",
@@ -153,7 +152,7 @@ TEST_F(InterviewTest, TheTopicsAMatchOffers) {
              Data().Season->MatchDay = 1;
              ViewedConflict(true);
          },
-         {CoachSentOff(), Decision(FoulKind::Injury, true, true), Decision(FoulKind::Fight)},
+         {CoachSentOff(), Decision(SituationKind::Injury, true, true), Decision(SituationKind::Fight)},
          4.5f,
          {"DeleteCoach", "Lottery", "NextSeasonExpectation", "IgnoredInjury", "FightOpinion", "RefereeConflict"}},
     };
@@ -161,8 +160,8 @@ TEST_F(InterviewTest, TheTopicsAMatchOffers) {
         for (uint64_t seed = 1; seed <= 20; ++seed) {
             Mid();
             c.shape();
-            Simulation::GameStatus status = Status({}, c.rate);
-            status.FoulDecisions = c.decisions;
+            MatchResult status = Result({}, c.rate);
+            status.Decisions = c.decisions;
             Engine::Random::Seed(seed);
             std::vector<std::string> expected;
             if (c.rate > 4.9f && Chance(25)) expected.push_back("PerfectGame");
@@ -183,7 +182,7 @@ TEST_F(InterviewTest, OnceOnlyTopicsAndNoRepeatedSeasonTopic) {
     Data().Shop->Lottery->IsBought = Data().Shop->Lottery->IsWon = true;
     Data().Season->MatchDay = 1;
     ViewedConflict(true);
-    const auto status = Status({CoachSentOff()}, 4.5f);
+    const auto status = Result({CoachSentOff()}, 4.5f);
     Engine::Random::Seed(9);
     for (int match = 0; match < 500; ++match) {
         interviews->GenerateInterview(status);
@@ -260,15 +259,12 @@ TEST(InterviewTexts, TheSubscriberChangeIsSignedAndColoured) {
 // The real interview scene on a saved career.
 class InterviewSceneTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        RegisterScenes();
-        Engine::Runtime::RegisterScene("Interview", BuildInterviewScene);
-    }
-
     // A new run of the game on a saved career; the career store loads it when the interview scene starts.
     void Start(const std::function<void(GameData&)>& shape, const std::string& language = "") {
         runtime.reset();
         runtime = std::make_unique<Engine::HeadlessRuntime>();
+        RegisterScenes(*runtime);
+        runtime->RegisterScene("Interview", BuildInterviewScene);
         if (!language.empty())
             Engine::Preferences::SetString(Localization::LocalizationManager::CurrentLanguageKey, language);
         GameData data;

@@ -10,8 +10,7 @@ namespace {
 
 using namespace Core;
 using CareerLife::Decision;
-using CareerLife::Status;
-using Simulation::FoulKind;
+using CareerLife::Result;
 
 std::vector<std::string> Keys(const std::vector<std::shared_ptr<NewspaperData>>& articles) {
     std::vector<std::string> keys;
@@ -34,9 +33,10 @@ const std::string Scandal = "SUPERSTAR_SCANDAL_TITLE / SUPERSTAR_SCANDAL_DESCRIP
 const std::string Fight = "FIGHT_NEWS_TITLE / FIGHT_NEWS_DESCRIPTION";
 const std::string Debut = "NEWS_DEBUT_TITLE / NEWS_DEBUT_CONTENT";
 
-Simulation::FoulDecisionOverview Disqualification() {
-    auto decision = Decision(FoulKind::PersonalDefensive, false);
-    decision.PlayerDecisions.emplace_back(nullptr, Simulation::PlayerDecision{true, false, true});
+MatchDecision Disqualification() {
+    auto decision = Decision(SituationKind::PersonalDefensive, false);
+    decision.AnyPersonalFoul = true;
+    decision.AnyDisqualifyingFoul = true;
     return decision;
 }
 
@@ -65,7 +65,7 @@ protected:
 
 // The rules as a table of matches at level 2, each with the articles it deserves in rule order.
 TEST_F(NewspaperTest, TheRulesAsATableOfMatches) {
-    using D = Simulation::FoulDecisionOverview;
+    using D = MatchDecision;
     struct Case {
         const char* name;
         std::vector<D> decisions;
@@ -74,12 +74,12 @@ TEST_F(NewspaperTest, TheRulesAsATableOfMatches) {
         bool superStars;
         std::vector<std::string> expected;
     };
-    const auto wrong = Decision(FoulKind::PersonalDefensive, false);
+    const auto wrong = Decision(SituationKind::PersonalDefensive, false);
     const Case cases[] = {
         {"no decisions", {}, 5, 120, 60, true, {}},
-        {"all correct", {Decision(FoulKind::PersonalDefensive)}, 5, 80, 75, false, {Perfect}},
+        {"all correct", {Decision(SituationKind::PersonalDefensive)}, 5, 80, 75, false, {Perfect}},
         {"all correct and all ignored",
-         {Decision(FoulKind::Travelling, true, true)},
+         {Decision(SituationKind::Travelling, true, true)},
          5,
          80,
          75,
@@ -89,14 +89,20 @@ TEST_F(NewspaperTest, TheRulesAsATableOfMatches) {
         {"a margin of 10", {wrong}, 4.5f, 80, 70, false, {}},
         {"a margin of 11", {wrong}, 4.5f, 70, 81, false, {BigWin}},
         {"a disqualification", {Disqualification()}, 4.5f, 80, 75, false, {Disqualified}},
-        {"an ignored injury", {wrong, Decision(FoulKind::Injury, true, true)}, 4.5f, 80, 75, false, {IgnoredInjury}},
-        {"an injury called", {wrong, Decision(FoulKind::Injury)}, 4.5f, 80, 75, false, {ProcessedInjury}},
-        {"a fight", {wrong, Decision(FoulKind::Fight, true, true)}, 4.5f, 80, 75, false, {Fight}},
+        {"an ignored injury",
+         {wrong, Decision(SituationKind::Injury, true, true)},
+         4.5f,
+         80,
+         75,
+         false,
+         {IgnoredInjury}},
+        {"an injury called", {wrong, Decision(SituationKind::Injury)}, 4.5f, 80, 75, false, {ProcessedInjury}},
+        {"a fight", {wrong, Decision(SituationKind::Fight, true, true)}, 4.5f, 80, 75, false, {Fight}},
         {"a star below 4", {wrong}, 3.99f, 80, 75, true, {Scandal}},
         {"a star at 4", {wrong}, 4.0f, 80, 75, true, {}},
         {"no star below 4", {wrong}, 1.0f, 80, 75, false, {}},
         {"everything at once",
-         {Disqualification(), Decision(FoulKind::Injury, false, true), Decision(FoulKind::Fight)},
+         {Disqualification(), Decision(SituationKind::Injury, false, true), Decision(SituationKind::Fight)},
          2.0f,
          100,
          60,
@@ -105,37 +111,39 @@ TEST_F(NewspaperTest, TheRulesAsATableOfMatches) {
     };
     for (const auto& c : cases) {
         UseCareer(2, 40);
-        Simulation::GameStatus status;
-        status.FoulDecisions = c.decisions;
+        MatchResult status;
+        status.Decisions = c.decisions;
         status.RefereeRate = c.rate;
         status.HomeTeamGoals = c.home;
         status.AwayTeamGoals = c.away;
-        EXPECT_EQ(Keys(newspaper->GetCandidates(status, c.superStars)), c.expected) << c.name;
+        status.WithSuperStars = c.superStars;
+        EXPECT_EQ(Keys(newspaper->GetCandidates(status)), c.expected) << c.name;
         const size_t before = Data().News->size();
-        newspaper->GenerateNews(status, c.superStars);
+        newspaper->GenerateNewsAfterGame(status);
         EXPECT_EQ(Data().News->size(), before + (c.expected.empty() ? 0 : 1)) << c.name;
     }
 }
 
 TEST_F(NewspaperTest, ALevelOneCareerNeverMakesTheNews) {
     UseCareer(1, 40);
-    const auto status = Status({Decision(FoulKind::PersonalDefensive), Decision(FoulKind::Fight)}, 5, 120, 60);
+    auto status = Result({Decision(SituationKind::PersonalDefensive), Decision(SituationKind::Fight)}, 5, 120, 60);
+    status.WithSuperStars = true;
     newspaper->RememberMatchResult(status, GameInfo{});
-    EXPECT_TRUE(newspaper->GetCandidates(status, true).empty());
+    EXPECT_TRUE(newspaper->GetCandidates(status).empty());
 }
 
 // One of the candidates is printed, uniformly at random, unread.
 TEST_F(NewspaperTest, OneCandidateIsPrintedAtRandom) {
-    const auto status = Status({Decision(FoulKind::Travelling, true, true)});
+    const auto status = Result({Decision(SituationKind::Travelling, true, true)});
     int perfect = 0;
     const int matches = 2'000;
     Engine::Random::Seed(5);
     for (int i = 0; i < matches; ++i)
-        newspaper->GenerateNews(status, false);
+        newspaper->GenerateNewsAfterGame(status);
     ASSERT_EQ(Data().News->size(), 100u) << "the newest hundred are kept";
     Data().News->clear();
     for (int i = 0; i < matches; ++i) {
-        newspaper->GenerateNews(status, false);
+        newspaper->GenerateNewsAfterGame(status);
         const auto& article = *Data().News->back();
         EXPECT_FALSE(article.IsViewed);
         perfect += article.TitleKey == "NEWS_PERFECT_JUDGE_TITLE";
@@ -161,17 +169,17 @@ TEST_F(NewspaperTest, OnlyTheMatchThatDecidesASeriesKnocksATeamOut) {
     };
     for (const auto& c : cases) {
         const GameInfo game = Playoffs(c.homeWins, c.awayWins);
-        const auto status = Status({Decision(FoulKind::PersonalDefensive, false)}, 4.5f, c.home, c.away);
+        const auto status = Result({Decision(SituationKind::PersonalDefensive, false)}, 4.5f, c.home, c.away);
         EXPECT_EQ(NewspaperDataController::FindKnockedOutTeam(Data(), status, game), c.expected) << c.name;
     }
 
     // A regular-season game knocks nobody out, nor does a series that is not the stage being played.
     GameInfo game = Playoffs(3, 0);
     Data().Season->MatchDay = 5;
-    EXPECT_EQ(NewspaperDataController::FindKnockedOutTeam(Data(), Status({}, 5, 90, 80), game), std::nullopt);
+    EXPECT_EQ(NewspaperDataController::FindKnockedOutTeam(Data(), Result({}, 5, 90, 80), game), std::nullopt);
     game = Playoffs(3, 0);
     Data().Season->SemiFinalSeries.emplace();
-    EXPECT_EQ(NewspaperDataController::FindKnockedOutTeam(Data(), Status({}, 5, 90, 80), game), std::nullopt);
+    EXPECT_EQ(NewspaperDataController::FindKnockedOutTeam(Data(), Result({}, 5, 90, 80), game), std::nullopt);
 }
 
 TEST_F(NewspaperTest, CupKnockOutGamesKnockTheirLoserOut) {
@@ -186,19 +194,19 @@ TEST_F(NewspaperTest, CupKnockOutGamesKnockTheirLoserOut) {
     game.HomeTeam = "SPAIN_TEAM";
     game.AwayTeam = "GREECE_TEAM";
     game.Type = GameType::WorldCup;
-    EXPECT_EQ(NewspaperDataController::FindKnockedOutTeam(Data(), Status({}, 5, 70, 90), game), "SPAIN_TEAM");
-    EXPECT_EQ(NewspaperDataController::FindKnockedOutTeam(Data(), Status({}, 5, 90, 90), game), std::nullopt)
+    EXPECT_EQ(NewspaperDataController::FindKnockedOutTeam(Data(), Result({}, 5, 70, 90), game), "SPAIN_TEAM");
+    EXPECT_EQ(NewspaperDataController::FindKnockedOutTeam(Data(), Result({}, 5, 90, 90), game), std::nullopt)
         << "a tie decides nothing";
     cup.FinalGame = std::make_shared<WorldCupPlayoffRound>(WorldCupPlayoffRound{"SPAIN_TEAM", "GREECE_TEAM"});
-    EXPECT_EQ(NewspaperDataController::FindKnockedOutTeam(Data(), Status({}, 5, 95, 90), game), "GREECE_TEAM")
+    EXPECT_EQ(NewspaperDataController::FindKnockedOutTeam(Data(), Result({}, 5, 95, 90), game), "GREECE_TEAM")
         << "the final";
     cup.FinalGame->FirstTeamGoals = 90;
     cup.FinalGame->SecondTeamGoals = 80;
-    EXPECT_EQ(NewspaperDataController::FindKnockedOutTeam(Data(), Status({}, 5, 95, 90), game), std::nullopt)
+    EXPECT_EQ(NewspaperDataController::FindKnockedOutTeam(Data(), Result({}, 5, 95, 90), game), std::nullopt)
         << "a decided final is not played again";
     cup.FinalGame.reset();
     cup.SemiFinalRound.reset();
-    EXPECT_EQ(NewspaperDataController::FindKnockedOutTeam(Data(), Status({}, 5, 95, 90), game), std::nullopt)
+    EXPECT_EQ(NewspaperDataController::FindKnockedOutTeam(Data(), Result({}, 5, 95, 90), game), std::nullopt)
         << "group stage";
 }
 
@@ -208,14 +216,14 @@ TEST_F(NewspaperTest, CupKnockOutGamesKnockTheirLoserOut) {
 TEST_F(NewspaperTest, TheKnockOutIsRememberedAcrossTheCareerStep) {
     for (float rate : {3.7f, 3.69f}) {
         const GameInfo game = Playoffs(3, 2);
-        const auto status = Status({Decision(FoulKind::PersonalDefensive, false)}, rate, 90, 80);
+        const auto status = Result({Decision(SituationKind::PersonalDefensive, false)}, rate, 90, 80);
         newspaper->RememberMatchResult(status, game);
         Data().Season->StartNewSeason(Data(), nullptr);
         EXPECT_EQ(newspaper->GetKnockedOutTeam(status), "CHICAGO_TEAM");
-        EXPECT_EQ(Keys(newspaper->GetCandidates(status, false)),
+        EXPECT_EQ(Keys(newspaper->GetCandidates(status)),
                   std::vector<std::string>{rate == 3.7f ? KnockedOutGood : KnockedOutBad})
             << rate;
-        const auto another = Status({Decision(FoulKind::PersonalDefensive, false)}, rate, 90, 80);
+        const auto another = Result({Decision(SituationKind::PersonalDefensive, false)}, rate, 90, 80);
         EXPECT_EQ(newspaper->GetKnockedOutTeam(another), std::nullopt) << "remembered for its own match only";
     }
 }
@@ -223,7 +231,7 @@ TEST_F(NewspaperTest, TheKnockOutIsRememberedAcrossTheCareerStep) {
 // The debut article comes with the promotion to the second level, not with every match that nets no points
 // there, and again after a relegation to the first level and a new promotion.
 TEST_F(NewspaperTest, TheDebutComesWithEachPromotionToTheSecondLevel) {
-    const auto status = Status({Decision(FoulKind::PersonalDefensive)});
+    const auto status = Result({Decision(SituationKind::PersonalDefensive)});
     struct Step {
         const char* name;
         int levelBefore, levelAfter;
@@ -240,7 +248,7 @@ TEST_F(NewspaperTest, TheDebutComesWithEachPromotionToTheSecondLevel) {
         Data().Player->Level = s.levelAfter;
         Data().Player->Points = 0;
         EXPECT_EQ(newspaper->IsDebut(status), s.debut) << s.name;
-        const auto candidates = Keys(newspaper->GetCandidates(status, false));
+        const auto candidates = Keys(newspaper->GetCandidates(status));
         // After a promotion the debut alone; otherwise the ordinary rules (nothing at all at the first level).
         const std::vector<std::string> expected = s.debut             ? std::vector<std::string>{Debut}
                                                   : s.levelAfter == 2 ? std::vector<std::string>{Perfect}
@@ -249,7 +257,7 @@ TEST_F(NewspaperTest, TheDebutComesWithEachPromotionToTheSecondLevel) {
     }
     // Without a remembered result for this match there is no debut.
     UseCareer(2, 0);
-    EXPECT_FALSE(newspaper->IsDebut(Status({})));
+    EXPECT_FALSE(newspaper->IsDebut(Result({})));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/career/GameInfo.h"
-#include "core/simulation/GameStatus.h"
+#include "core/career/MatchResult.h"
 
 #include <string>
 
@@ -17,11 +17,11 @@ inline Core::GameInfo Game(const std::string& home, const std::string& away,
     return info;
 }
 
-inline Core::Simulation::GameStatus Result(int home, int away) {
-    Core::Simulation::GameStatus status;
-    status.HomeTeamGoals = home;
-    status.AwayTeamGoals = away;
-    return status;
+inline Core::MatchResult Result(int home, int away) {
+    Core::MatchResult result;
+    result.HomeTeamGoals = home;
+    result.AwayTeamGoals = away;
+    return result;
 }
 
 } // namespace CompetitionFixtures

@@ -4,7 +4,6 @@
 #include "core/career/GameDataSerializer.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/progress/LevelManager.h"
-#include "core/simulation/GameStatus.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 

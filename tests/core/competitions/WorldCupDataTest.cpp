@@ -2,9 +2,8 @@
 
 #include "core/career/GameData.h"
 #include "core/career/GameDataSerializer.h"
+#include "core/competitions/TournamentWinner.h"
 #include "core/progress/LevelManager.h"
-#include "core/simulation/GameStatus.h"
-#include "core/simulation/GameUtil.h"
 #include "engine/Random.h"
 
 #include <gtest/gtest.h>
@@ -157,7 +156,7 @@ TEST_F(WorldCupDataTest, TheBronzeGameComesBeforeTheFinalAndTheFinalEndsTheCup) 
     // The banner names the away team that won the final.
     GameData data;
     *data.WorldCup = cup;
-    EXPECT_EQ(Simulation::GameUtil::TryGetTournamentWinner(finalGame, finalStatus, data), final.second);
+    EXPECT_EQ(TryGetTournamentWinner(finalGame, finalStatus, data), final.second);
     EXPECT_TRUE(data.IsGameFinished());
 }
 
@@ -165,7 +164,7 @@ TEST_F(WorldCupDataTest, ARegularCupGameNamesNoWinner) {
     GameData data;
     *data.WorldCup = cup;
     const GameInfo game = Game(*cup.GroupA->GetTeams().begin(), cup.GroupA->GetTeams()[1]);
-    EXPECT_FALSE(Simulation::GameUtil::TryGetTournamentWinner(game, Result(90, 80), data));
+    EXPECT_FALSE(TryGetTournamentWinner(game, Result(90, 80), data));
 }
 
 TEST_F(WorldCupDataTest, KnockOutGamesWithoutASemiFinalRoundCannotBeChosen) {

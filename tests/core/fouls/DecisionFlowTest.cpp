@@ -3,14 +3,13 @@
 #include "FoulMatchFixture.h"
 
 #include "core/simulation/BackCourtButtonController.h"
-#include "core/simulation/SubstitutionPanel.h"
 #include "core/simulation/fouls/BackCourtFoulEvent.h"
 #include "core/simulation/fouls/FightEvent.h"
 #include "core/simulation/fouls/InjuryButtonController.h"
 #include "core/simulation/fouls/OffensiveFoul.h"
-#include "core/simulation/fouls/PlayerFoulActionList.h"
 #include "core/simulation/fouls/ShootingFoul.h"
 #include "core/simulation/fouls/TravellingFoulEvent.h"
+#include "core/ui/match/PlayerFoulActionList.h"
 #include "engine/Image.h"
 
 #include <gtest/gtest.h>
@@ -126,8 +125,8 @@ TEST(DecisionFlow, SentOffPlayersAreReplacedEvenWhileABannerShows) {
     Sim::Player* defender = f.HomePlayer(1);
     Sim::Player* forward = f.AwayPlayer(3);
     std::string defenderName = defender->GetName(), forwardName = forward->GetName();
-    f.m.HomePanel->Substitute(f.HomePlayer(2), "Earlier Substitute");
-    ASSERT_TRUE(f.m.HomePanel->IsActive());
+    f.banners.Home->Substitute(f.HomePlayer(2), "Earlier Substitute");
+    ASSERT_TRUE(f.banners.Home->IsActive());
     f.Raise<Sim::FightEvent>(defender, forward, Sim::FoulAreaZone::DefensiveZone);
     f.Whistle()->CheckFoul();
     f.Panel().Player1ActionList->DoDisqualifyingFoul();
@@ -165,7 +164,7 @@ TEST(DecisionFlow, AResumeTheSituationCannotGradeKeepsThePanelOpen) {
 TEST(DecisionFlow, PanelControlsFollowTheActionsTaken) {
     FlowFixture f;
     f.Raise<Sim::TravellingFoulEvent>(f.HomePlayer(4), Sim::FoulAreaZone::DefensiveZone);
-    Sim::FoulOverlayPanel& panel = f.Panel();
+    Core::UI::FoulOverlayPanel& panel = f.Panel();
     f.Whistle()->CheckFoul();
     f.rt.Step();
     auto shown = [](Engine::Node* node) { return node->IsActiveSelf(); };
@@ -186,7 +185,7 @@ TEST(DecisionFlow, PanelControlsFollowTheActionsTaken) {
     EXPECT_FALSE(panel.IsDecided());
     f.rt.Step();
     EXPECT_FALSE(shown(panel.InterruptGameButton)) << "a two-player foul is never only interrupted";
-    Sim::PlayerFoulActionList& list = *panel.Player1ActionList;
+    Core::UI::PlayerFoulActionList& list = *panel.Player1ActionList;
     EXPECT_TRUE(shown(list.PersonalFoulButton) && shown(list.TechnicalFoulButton) &&
                 shown(list.DisqualifyingFoulButton));
     list.DoPersonalFoul();
@@ -194,7 +193,7 @@ TEST(DecisionFlow, PanelControlsFollowTheActionsTaken) {
                  shown(list.DisqualifyingFoulButton));
     list.DoDisqualifyingFoul(); // closed: ignored
     EXPECT_FALSE(list.GetRefereeDecision().IsDisqualifyingFoul);
-    Sim::PlayerFoulActionList& other = *panel.Player2ActionList;
+    Core::UI::PlayerFoulActionList& other = *panel.Player2ActionList;
     other.DoDisqualifyingFoul();
     EXPECT_TRUE(shown(other.PersonalFoulButton) && shown(other.TechnicalFoulButton));
     EXPECT_FALSE(shown(other.DisqualifyingFoulButton));

@@ -9,12 +9,13 @@
 #include "core/simulation/SimulationController.h"
 #include "core/simulation/TeamStrategy.h"
 #include "core/simulation/court/Court.h"
-#include "core/simulation/fouls/FoulEventButton.h"
-#include "core/simulation/fouls/FoulOverlayPanel.h"
-#include "core/simulation/fouls/FoulSceneBuilder.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/ui/match/FoulEventButton.h"
+#include "core/ui/match/FoulOverlayPanel.h"
+#include "core/ui/match/FoulSceneBuilder.h"
+#include "core/ui/match/SubstitutionPanel.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/headless/HeadlessPlatform.h"
@@ -29,7 +30,8 @@
 struct FoulMatchFixture {
     Engine::HeadlessRuntime rt;
     Sim::MatchSetup m;
-    Sim::FoulSceneNodes referee;
+    Core::UI::SubstitutionPanels banners;
+    Core::UI::FoulSceneNodes referee;
     ScriptedStrategy* home = nullptr;
     ScriptedStrategy* away = nullptr;
 
@@ -51,19 +53,20 @@ struct FoulMatchFixture {
         rt.LoadSceneNow("MatchDay", [&](Engine::Scene& scene) {
             scene.Root()->AddChild("Texts")->AddComponent<Core::Localization::LocalizationManager>();
             m = Sim::MatchSetup::Build(scene.Root(), options);
+            banners = Core::UI::BuildSubstitutionPanels(scene.Root(), *m.Substitutions);
             Engine::Node* screen = scene.Root()->AddChild("Screen");
             screen->Stretch();
-            referee = Sim::BuildFoulScene(screen, m.BackCourt);
+            referee = Core::UI::BuildFoulScene(screen, m.BackCourt);
         });
         rt.Step();
     }
 
-    Sim::FoulOverlayPanel& Panel() const { return *referee.FoulOverlay; }
+    Core::UI::FoulOverlayPanel& Panel() const { return *referee.FoulOverlay; }
     Sim::Player* HomePlayer(int i) const { return m.HomePlayers[std::size_t(i)]; }
     Sim::Player* AwayPlayer(int i) const { return m.AwayPlayers[std::size_t(i)]; }
     Sim::CourtCell* Cell(int x, int y) const { return m.Court->GetCell(x, y); }
     void Put(Sim::Player* player, int x, int y) const { Cell(x, y)->SetPlayer(player); }
-    Sim::FoulEventButton* Whistle() const { return rt.FindComponent<Sim::FoulEventButton>(false); }
+    Core::UI::FoulEventButton* Whistle() const { return rt.FindComponent<Core::UI::FoulEventButton>(false); }
 
     void SetClock(int period, int minute, int second) const {
         m.Time->PeriodNumber = period;

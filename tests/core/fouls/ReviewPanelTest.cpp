@@ -2,8 +2,8 @@
 // progress toward the next level.
 #include "FoulMatchFixture.h"
 
-#include "core/simulation/fouls/GameEndOverviewPanel.h"
-#include "core/simulation/fouls/RefereeDecisionReviewItem.h"
+#include "core/ui/match/GameEndOverviewPanel.h"
+#include "core/ui/match/RefereeDecisionReviewItem.h"
 #include "engine/Text.h"
 
 #include <gtest/gtest.h>
@@ -23,16 +23,16 @@ TEST(ReviewPanel, OneLinePerRecordWithItsGradeHintAndPeriod) {
     f.m.Status->FoulDecisions.back().DecisionKind =
         Sim::RefereeDecisionKind::CompletelyWrong("INCORRECT_POSSESSION_HINT");
     f.m.Status->RefereeRate = 4.95f;
-    Sim::GameEndOverviewPanel& review = *f.referee.GameEndOverview;
+    Core::UI::GameEndOverviewPanel& review = *f.referee.GameEndOverview;
     review.Show();
     ASSERT_TRUE(review.IsActive());
     ASSERT_EQ(review.Lines().size(), 3u);
-    const Sim::RefereeDecisionReviewItem& correct = *review.Lines()[0];
+    const Core::UI::RefereeDecisionReviewItem& correct = *review.Lines()[0];
     EXPECT_EQ(TextOf(correct.Minute), "Minute 3/Q1");
     EXPECT_EQ(TextOf(correct.Type), "Fight");
     EXPECT_EQ(TextOf(correct.Review), "Decision: <color=#008000>Correct</color>");
     EXPECT_FALSE(correct.Hint->IsActiveSelf());
-    const Sim::RefereeDecisionReviewItem& ignored = *review.Lines()[1];
+    const Core::UI::RefereeDecisionReviewItem& ignored = *review.Lines()[1];
     EXPECT_EQ(TextOf(ignored.Minute), "Minute 2/OT1");
     EXPECT_EQ(TextOf(ignored.Review), "Decision: <color=#696969>Ignored</color> / <color=#FFD700>Wrong</color>");
     EXPECT_EQ(TextOf(ignored.Hint), "Hint: This was a foul: it should have been called.");
@@ -45,7 +45,7 @@ TEST(ReviewPanel, OneLinePerRecordWithItsGradeHintAndPeriod) {
 
 TEST(ReviewPanel, PointsTextBySign) {
     FoulMatchFixture f;
-    Sim::GameEndOverviewPanel& review = *f.referee.GameEndOverview;
+    Core::UI::GameEndOverviewPanel& review = *f.referee.GameEndOverview;
     f.m.Status->PointsDelta = 12;
     EXPECT_EQ(review.GetAchievedPointsText(), "Points this match: <color=green>+12</color>");
     f.m.Status->PointsDelta = -5;

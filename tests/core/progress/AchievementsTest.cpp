@@ -27,7 +27,7 @@ TEST(AchievementsTest, ThirteenLockedUnderTheirKeysInDisplayOrder) {
 // Each achievement tested at the end of a match, just below and at its bound.
 struct BoundaryCase {
     const char* name;
-    std::function<void(GameData&, Simulation::GameStatus&)> below, at;
+    std::function<void(GameData&, MatchResult&)> below, at;
     std::shared_ptr<Achievement> AchievementsData::*achievement;
 };
 
@@ -36,7 +36,7 @@ class AchievementBoundaryTest : public ::testing::TestWithParam<BoundaryCase> {}
 TEST_P(AchievementBoundaryTest, LockedBelowUnlockedAt) {
     const BoundaryCase& c = GetParam();
     auto data = Career(2);
-    Simulation::GameStatus status = Status({}, 4.0f);
+    MatchResult status = Status({}, 4.0f);
     c.below(*data, status);
     data->UpdateAchievements(status);
     EXPECT_FALSE(Unlocked((*data->Achievements).*c.achievement)) << "below";
@@ -81,24 +81,24 @@ INSTANTIATE_TEST_SUITE_P(
                                    &AchievementsData::BestInTheWorld},
                       BoundaryCase{"PersonalFoul",
                                    [](GameData&, auto& s) {
-                                       s.FoulDecisions = {Situation(Grade::Correct, {T(), None()})};
+                                       s.Decisions = {Situation(Grade::Correct, {T(), None()})};
                                    },
                                    [](GameData&, auto& s) {
-                                       s.FoulDecisions = {Situation(Grade::Correct, {None(), P()})};
+                                       s.Decisions = {Situation(Grade::Correct, {None(), P()})};
                                    },
                                    &AchievementsData::PersonalFoul},
                       BoundaryCase{"TechnicalFoul",
-                                   [](GameData&, auto& s) { s.FoulDecisions = {Situation(Grade::Correct, {P()})}; },
+                                   [](GameData&, auto& s) { s.Decisions = {Situation(Grade::Correct, {P()})}; },
                                    [](GameData&, auto& s) {
-                                       s.FoulDecisions = {Situation(Grade::CompletelyWrong, {{false, true, true}})};
+                                       s.Decisions = {Situation(Grade::CompletelyWrong, {{false, true, true}})};
                                    },
                                    &AchievementsData::TechnicalFoul},
                       BoundaryCase{"DisqualifyingFoul",
                                    [](GameData&, auto& s) {
-                                       s.FoulDecisions = {Situation(Grade::Correct, {P(), T()})};
+                                       s.Decisions = {Situation(Grade::Correct, {P(), T()})};
                                    },
                                    [](GameData&, auto& s) {
-                                       s.FoulDecisions = {Situation(Grade::CompletelyWrong, {{false, true, true}})};
+                                       s.Decisions = {Situation(Grade::CompletelyWrong, {{false, true, true}})};
                                    },
                                    &AchievementsData::DisqualifyingFoul}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -8,6 +8,7 @@
 #include "core/simulation/MatchSetup.h"
 #include "core/simulation/SimpleTeamStrategy.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/ui/match/SubstitutionPanel.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -52,6 +53,7 @@ protected:
                                                                  nullptr, nullptr, nullptr);
             };
             match = Sim::MatchSetup::Build(scene.Root(), options);
+            Core::UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);
             panel = scene.Root()->AddChild("LevelUp");
             match.Driver->LevelUpOverlayPanel = panel;
         });

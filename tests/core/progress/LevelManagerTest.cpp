@@ -71,23 +71,21 @@ TEST(ProgressLevelManagerTest, AMatchSumsItsSituationsIgnoredOnesIncluded) {
     store.Data = Career(1);
     // An ignored travelling (S), a shooting foul with a personal foul (C), a fight with two disqualifications (C),
     // an offensive foul disqualified wrongly (W), a technical foul (C).
-    Simulation::GameStatus status =
-        Status({Situation(Grade::SlightlyWrong, {}, true), Situation(Grade::Correct, {P(), None()}),
-                Situation(Grade::Correct, {D(), D()}), Situation(Grade::CompletelyWrong, {D()}),
-                Situation(Grade::Correct, {T()})});
+    MatchResult status = Status({Situation(Grade::SlightlyWrong, {}, true), Situation(Grade::Correct, {P(), None()}),
+                                 Situation(Grade::Correct, {D(), D()}), Situation(Grade::CompletelyWrong, {D()}),
+                                 Situation(Grade::Correct, {T()})});
     const int expected[] = {14, 12, 10, 10, 0};
     for (int level = 1; level <= 5; ++level) {
         store.Data->Player->Level = level;
-        ProgressLevelManager progress(&status, &store, nullptr);
-        progress.UpdateProgressAfterGame();
+        const ProgressLevelManager progress(&store, nullptr);
+        progress.UpdateProgressAfterGame(status);
         EXPECT_EQ(status.PointsDelta, expected[level - 1]) << level;
     }
-    EXPECT_GT(status.RefereeRate, 0.0f) << "the rating is set with the points";
-    Simulation::GameStatus empty = Status();
-    ProgressLevelManager none(&empty, &store, nullptr);
-    none.UpdateProgressAfterGame();
-    EXPECT_EQ(empty.PointsDelta, 0);
-    EXPECT_FLOAT_EQ(empty.RefereeRate, 5.0f);
+    MatchResult empty = Status({}, 3.5f, 7);
+    const ProgressLevelManager none(&store, nullptr);
+    none.UpdateProgressAfterGame(empty);
+    EXPECT_EQ(empty.PointsDelta, 0) << "no decisions, no points";
+    EXPECT_FLOAT_EQ(empty.RefereeRate, 3.5f) << "the rating comes with the match";
 }
 
 TEST(LevelManagerTest, TheGameTypeFollowsTheLevelAndTheCup) {

@@ -30,7 +30,7 @@ struct StepCase {
     int32_t pointsAfterMatch;
     CareerStepResult step;
     int32_t levelAfter, pointsAfter;
-    bool newSeason, newCup, seasonAchievement;
+    bool newSeason, nextYear, newCup, seasonAchievement;
 };
 
 class CareerStepTest : public LevelProgressTest, public ::testing::WithParamInterface<StepCase> {};
@@ -52,8 +52,8 @@ TEST_P(CareerStepTest, PointsThenTheStepAfterTheReview) {
     EXPECT_EQ(CareerStep::Apply(*data, &levels), c.step);
     EXPECT_EQ(data->Player->Level, c.levelAfter);
     EXPECT_EQ(data->Player->Points, c.pointsAfter);
-    EXPECT_EQ(data->Season->Year == season + 1, c.newSeason);
     EXPECT_EQ(data->Season->MatchDay == 1, c.newSeason);
+    EXPECT_EQ(data->Season->Year, season + (c.nextYear ? 1 : 0)) << "only a finished season moves the year on";
     EXPECT_EQ(data->WorldCup->GroupA != cupGroup, c.newCup);
     if (c.newCup) {
         EXPECT_EQ(data->WorldCup->Year, data->Season->Year) << "the cup carries the new season's year";
@@ -67,23 +67,25 @@ TEST_P(CareerStepTest, PointsThenTheStepAfterTheReview) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, CareerStepTest,
                          ::testing::Values(StepCase{"UpToTheGoalOffersTheLevelUp", 1, 1, 95, false, 12, 100,
-                                                    CareerStepResult::LevelUpOffer, 1, 100, false, false, false},
-                                           StepCase{"NegativePointsDropToLevelOneAgain", 1, 1, 10, false, -30, -20,
-                                                    CareerStepResult::NextGame, 1, 0, true, false, false},
-                                           StepCase{"NegativePointsDropALevel", 3, 3, 5, false, -10, -5,
-                                                    CareerStepResult::NextGame, 2, 0, true, false, false},
+                                                    CareerStepResult::LevelUpOffer, 1, 100, false, false, false, false},
+                                           StepCase{"APoorMatchAtLevelOneKeepsTheSeason", 1, 1, 10, false, -30, -20,
+                                                    CareerStepResult::NextGame, 1, 0, false, false, false, false},
+                                           StepCase{"APoorLastMatchAtLevelOneStartsTheNextSeason", 1, 1, 10, true, -30,
+                                                    -20, CareerStepResult::NextGame, 1, 0, true, true, false, false},
+                                           StepCase{"NegativePointsDropALevelInTheSameYear", 3, 3, 5, false, -10, -5,
+                                                    CareerStepResult::NextGame, 2, 0, true, false, false, false},
                                            StepCase{"ACompletedSeasonAtTheGoalLevelsUp", 2, 2, 200, true, 0, 200,
-                                                    CareerStepResult::NextGame, 3, 0, true, true, true},
+                                                    CareerStepResult::NextGame, 3, 0, true, true, true, true},
                                            StepCase{"ACompletedSeasonBelowTheGoalStartsAgain", 2, 2, 150, true, 10, 160,
-                                                    CareerStepResult::NextGame, 2, 160, true, true, true},
+                                                    CareerStepResult::NextGame, 2, 160, true, true, true, true},
                                            StepCase{"NegativePointsInTheLastMatchOnlyDropTheLevel", 2, 2, 10, true, -20,
-                                                    -10, CareerStepResult::NextGame, 1, 0, true, false, false},
+                                                    -10, CareerStepResult::NextGame, 1, 0, true, true, false, false},
                                            StepCase{"NothingBelowTheGoal", 4, 4, 390, false, 5, 395,
-                                                    CareerStepResult::NextGame, 4, 395, false, false, false},
+                                                    CareerStepResult::NextGame, 4, 395, false, false, false, false},
                                            StepCase{"NoCapAtTheTop", 5, 5, 1000, false, 30, 1030,
-                                                    CareerStepResult::NextGame, 5, 1030, false, false, false},
+                                                    CareerStepResult::NextGame, 5, 1030, false, false, false, false},
                                            StepCase{"ACompletedSeasonAtTheTopDrawsSeasonAndCup", 5, 5, 1000, true, 30,
-                                                    1030, CareerStepResult::NextGame, 5, 1030, true, true, true}),
+                                                    1030, CareerStepResult::NextGame, 5, 1030, true, true, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelProgressTest, ANegativeCupFinalLeavesTheChampionAtTheTop) {
@@ -120,8 +122,8 @@ TEST_F(LevelProgressTest, TakingTheOfferMovesUpAndContinuingKeepsTheGoal) {
     EXPECT_EQ(p.MaxAchievedLevel, 2);
     EXPECT_EQ(p.Status, RefereeStatus::Novice);
     EXPECT_FALSE(p.IsLevelProgressViewed);
-    EXPECT_EQ(data->Season->Year, year + 1);
-    EXPECT_EQ(data->WorldCup->Year, year + 1);
+    EXPECT_EQ(data->Season->Year, year) << "a level taken in the middle of a season keeps its year";
+    EXPECT_EQ(data->WorldCup->Year, year);
     EXPECT_EQ(LevelManager::GetGameType(*data), GameType::Division3);
 }
 

@@ -1,61 +1,58 @@
 #pragma once
 
 #include "core/career/GameData.h"
-#include "core/simulation/GameStatus.h"
+#include "core/career/MatchResult.h"
 
 #include <initializer_list>
 
 // Test helpers: decided foul situations and match records.
 namespace ProgressFixtures {
 
-enum class Grade { Correct, SlightlyWrong, CompletelyWrong };
+using Grade = Core::DecisionGrade;
 
-inline Core::Simulation::RefereeDecisionKind Kind(Grade grade) {
-    using Core::Simulation::RefereeDecisionKind;
-    switch (grade) {
-    case Grade::Correct:
-        return RefereeDecisionKind::Correct();
-    case Grade::SlightlyWrong:
-        return RefereeDecisionKind::SlightlyWrong("HINT");
-    case Grade::CompletelyWrong:
-        break;
-    }
-    return RefereeDecisionKind::CompletelyWrong("HINT");
-}
+// The fouls one player got in a situation.
+struct PlayerCall {
+    bool personal = false;
+    bool technical = false;
+    bool disqualifying = false;
+};
 
 // One situation with one player decision per entry (P, T, D flags).
-inline Core::Simulation::FoulDecisionOverview
-Situation(Grade grade, std::initializer_list<Core::Simulation::PlayerDecision> players = {}, bool ignored = false) {
-    Core::Simulation::FoulDecisionOverview decision;
-    decision.DecisionKind = Kind(grade);
+inline Core::MatchDecision Situation(Grade grade, std::initializer_list<PlayerCall> players = {},
+                                     bool ignored = false) {
+    Core::MatchDecision decision;
+    decision.Grade = grade;
     decision.IsIgnored = ignored;
-    for (const auto& player : players)
-        decision.PlayerDecisions.emplace_back(nullptr, player);
+    for (const PlayerCall& player : players) {
+        decision.AnyPersonalFoul |= player.personal;
+        decision.AnyTechnicalFoul |= player.technical;
+        decision.AnyDisqualifyingFoul |= player.disqualifying;
+    }
     return decision;
 }
 
-inline Core::Simulation::PlayerDecision P() {
+inline PlayerCall P() {
     return {true, false, false};
 }
-inline Core::Simulation::PlayerDecision T() {
+inline PlayerCall T() {
     return {false, true, false};
 }
-inline Core::Simulation::PlayerDecision D() {
+inline PlayerCall D() {
     return {false, false, true};
 }
-inline Core::Simulation::PlayerDecision None() {
+inline PlayerCall None() {
     return {};
 }
 
-inline Core::Simulation::GameStatus Status(std::initializer_list<Core::Simulation::FoulDecisionOverview> decisions = {},
-                                           float rate = 5, int pointsDelta = 0) {
-    Core::Simulation::GameStatus status;
-    status.FoulDecisions.assign(decisions.begin(), decisions.end());
-    status.RefereeRate = rate;
-    status.PointsDelta = pointsDelta;
-    status.HomeTeamGoals = 80;
-    status.AwayTeamGoals = 70;
-    return status;
+inline Core::MatchResult Status(std::initializer_list<Core::MatchDecision> decisions = {}, float rate = 5,
+                                int pointsDelta = 0) {
+    Core::MatchResult result;
+    result.Decisions.assign(decisions.begin(), decisions.end());
+    result.RefereeRate = rate;
+    result.PointsDelta = pointsDelta;
+    result.HomeTeamGoals = 80;
+    result.AwayTeamGoals = 70;
+    return result;
 }
 
 // A career at a level with a started season of that level's league.

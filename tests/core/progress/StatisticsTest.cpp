@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 using namespace Core;
@@ -95,21 +98,35 @@ TEST_F(StatisticsTest, MoneyStopsAtABillion) {
     EXPECT_EQ(Stats().Money, 1'000'000'000);
 }
 
-TEST_F(StatisticsTest, SubscribersGrowByBandAndShareOfTheAudience) {
-    // A perfect match at level 1 adds 0 to 99.
-    for (int i = 0; i < 200; ++i) {
-        Stats().SocialNetworkSubscribers = 0;
-        statistics.UpdateSubscribers(Status({}, 5));
-        EXPECT_GE(Stats().SocialNetworkSubscribers, 0);
-        EXPECT_LT(Stats().SocialNetworkSubscribers, 100);
-    }
-    // A poor match with a large audience draws between the bound and 30 to 40 % of it.
-    for (int i = 0; i < 200; ++i) {
-        Stats().SocialNetworkSubscribers = 1'000'000;
-        statistics.UpdateSubscribers(Status({}, 1.5f));
-        const int32_t added = Stats().SocialNetworkSubscribers - 1'000'000;
-        EXPECT_GE(added, 50);
-        EXPECT_LE(added, 400'000);
+// The audience after one match by band: the upper bands add their fixed draws, the lower two take away a share of
+// the audience (at least the level's bound), never below none.
+TEST_F(StatisticsTest, SubscribersFollowTheBand) {
+    struct Case {
+        const char* name;
+        float rate;
+        int32_t level, before, lowest, highest;
+    };
+    const Case cases[] = {
+        {"a perfect match at level 1 adds up to 99", 5, 1, 0, 0, 99},
+        {"a good match at level 1 adds up to 49", 3.5f, 1, 0, 0, 49},
+        {"a good match at level 3", 3.5f, 3, 2'000, 3'000, 6'999},
+        {"a middling match loses 50 up to 30 %", 2.5f, 1, 1'000'000, 700'000, 999'950},
+        {"a poor match loses 50 up to 40 %", 1.5f, 1, 1'000'000, 600'000, 999'950},
+        {"a poor match at level 3 loses at least 500", 1.5f, 3, 1'000'000, 600'000, 999'500},
+        {"a small audience falls no lower than none", 1.5f, 1, 20, 0, 14},
+        {"no audience stays none", 2.5f, 2, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        store.Data->Player->Level = c.level;
+        int32_t lowest = INT32_MAX, highest = INT32_MIN;
+        for (int i = 0; i < 300; ++i) {
+            Stats().SocialNetworkSubscribers = c.before;
+            statistics.UpdateSubscribers(Status({}, c.rate));
+            lowest = std::min(lowest, Stats().SocialNetworkSubscribers);
+            highest = std::max(highest, Stats().SocialNetworkSubscribers);
+        }
+        EXPECT_GE(lowest, c.lowest) << c.name;
+        EXPECT_LE(highest, c.highest) << c.name;
     }
     Stats().SocialNetworkSubscribers = 99'999'990;
     store.Data->Player->Level = 4;

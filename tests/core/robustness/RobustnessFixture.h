@@ -5,15 +5,16 @@
 #include "core/career/GameDataSerializer.h"
 #include "core/career/InterviewSceneController.h"
 #include "core/logs/LogsManager.h"
+#include "core/navigation/SceneLoader.h"
 #include "core/progress/LevelManager.h"
 #include "core/scenes/InterviewScene.h"
-#include "core/scenes/SceneLoader.h"
 #include "core/scenes/Scenes.h"
 #include "core/scenes/ScreenScenes.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/MatchSetup.h"
 #include "core/simulation/SimpleTeamStrategy.h"
 #include "core/simulation/SimulationController.h"
+#include "core/ui/match/SubstitutionPanel.h"
 #include "engine/Clock.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -49,8 +50,6 @@ protected:
         dataDir = pattern;
         Engine::Clock::SetOverride(Engine::DateTime{2030, 6, 1, 12, 0, 0, 0});
         Engine::Random::Seed(11);
-        Engine::Runtime::RegisterScene(Core::SceneLoader::Interview, Core::BuildInterviewScene);
-        Engine::Runtime::RegisterScene(Core::SceneLoader::Game, Core::BuildGameScene);
     }
     void TearDown() override {
         store = nullptr;
@@ -66,6 +65,8 @@ protected:
         store = nullptr;
         runtime.reset();
         runtime = std::make_unique<Engine::HeadlessRuntime>(Engine::HeadlessRuntime::Options{folder});
+        runtime->RegisterScene(Core::SceneLoader::Interview, Core::BuildInterviewScene);
+        runtime->RegisterScene(Core::SceneLoader::Game, Core::BuildGameScene);
         runtime->LoadSceneNow("Start", [](Engine::Scene& scene) { Core::AddSceneServices(scene); });
         runtime->Step();
         store = runtime->FindComponent<Core::GameDataController>(true);
@@ -108,6 +109,7 @@ protected:
                     nullptr, nullptr, nullptr);
             };
             match = Core::Simulation::MatchSetup::Build(scene.Root(), options);
+            Core::UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);
             match.Driver->LevelUpOverlayPanel = scene.Root()->AddChild("LevelUpOffer");
         });
         runtime->Step();

@@ -247,6 +247,7 @@ TEST_F(HubTest, TheSaveSoundOnlyForASaveThatWorkedAndANoticeEitherWay) {
     Data().Statistics->Money = 123;
     Tap("Game/TopBar/SaveButton");
     EXPECT_EQ(audio.CountPlays("Save"), 1);
+    EXPECT_EQ(audio.CountPlays("Click"), 0); // the save sound replaces the click
     EXPECT_EQ(Text("Game/SaveNotice/Text"), "Career saved");
     EXPECT_EQ(Saved()->Statistics->Money, 123);
 }

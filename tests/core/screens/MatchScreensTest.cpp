@@ -1,14 +1,18 @@
+#include "ScreensFixture.h"
+#include "core/career/GameInfo.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/scenes/Scenes.h"
+#include "core/scenes/ScreenScenes.h"
 #include "core/simulation/MatchSetup.h"
-#include "core/simulation/fouls/FoulSceneBuilder.h"
-#include "core/simulation/fouls/PlayerFoulActionList.h"
 #include "core/simulation/teams/Coach.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
+#include "core/ui/match/FoulSceneBuilder.h"
 #include "core/ui/match/MatchScreen.h"
+#include "core/ui/match/PlayerFoulActionList.h"
 #include "core/ui/match/PlayerInfo.h"
 #include "core/ui/match/PlayerInfoDialog.h"
+#include "core/ui/match/SubstitutionPanel.h"
 #include "core/ui/match/TeamInfoPanel.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
@@ -31,7 +35,8 @@ protected:
         rt.LoadSceneNow("MatchDay", [this](Engine::Scene& scene) {
             Core::AddSceneServices(scene);
             match = Sim::MatchSetup::Build(scene.Root(), {});
-            Sim::BuildFoulScene(scene.Root(), match.BackCourt);
+            Core::UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);
+            Core::UI::BuildFoulScene(scene.Root(), match.BackCourt);
             Core::UI::BuildMatchScreen(scene.Root(), match.Driver);
         });
         rt.Step(2);
@@ -111,13 +116,62 @@ TEST_F(MatchScreensTest, TheDialogTellsAPlayerFromACoachAndTheDecisionListsOpenI
     EXPECT_FALSE(dialog->SuperStarLabel->IsActiveSelf());
     EXPECT_NE(dialog->PlayerName->GetText()->GetPlainText().find(match.Home->GetTeamName()), std::string::npos);
 
-    auto lists = rt.FindAllComponents<Sim::PlayerFoulActionList>(true);
+    auto lists = rt.FindAllComponents<Core::UI::PlayerFoulActionList>(true);
     ASSERT_FALSE(lists.empty());
     for (auto* list : lists) {
         ASSERT_TRUE(list->InfoDialog);
         list->InfoDialog(&player);
         EXPECT_TRUE(dialog->IsShown());
         dialog->Cancel();
+    }
+}
+
+// The match scene as the game builds it, on the recording audio backend: the venue's crowd from the start (a street
+// has none), the whistle's own sound when the referee taps it, and no click in its place.
+class MatchSoundsTest : public ScreensFixture {
+protected:
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        Engine::Runtime::RegisterScene("MatchDay", Core::BuildMatchDayScene);
+    }
+    Engine::RecordingAudio& Audio() { return runtime->Headless().GetAudio(); }
+    // Starts the match and plays until the first whistle shows; false when none came in ten game minutes.
+    bool PlayToTheWhistle() {
+        Tap("MatchDay/GameStatusOverlay/Panel/StartGameButton");
+        for (int frame = 0; frame < 600 * 60; ++frame) {
+            if (runtime->FindNode("MatchDay/FoulWhistle")->IsActiveInHierarchy()) return true;
+            runtime->Step();
+        }
+        return false;
+    }
+};
+
+TEST_F(MatchSoundsTest, TheVenuesCrowdPlaysFromTheStartAndTheWhistleTapBlowsIt) {
+    struct Case {
+        Core::GameType type;
+        const char* crowd; // the clip that plays, or none
+    };
+    for (const Case& c : {Case{Core::GameType::Street, nullptr}, Case{Core::GameType::Division3, "Crowd1"},
+                          Case{Core::GameType::WorldCup, "Crowd2"}}) {
+        SCOPED_TRACE(int(c.type));
+        Engine::Random::Seed(3);
+        Load("MainMenu");
+        // A referee of one's own: the match is the career's next game, not the scene's demonstration.
+        Store()->Data->Player->Name = "Referee";
+        Store()->Data->Player->NextGameInfo->Type = c.type;
+        Audio().Clear();
+        Load("MatchDay");
+        EXPECT_EQ(Audio().CountPlays("Stadiums/"), c.crowd ? 1 : 0);
+        if (c.crowd) {
+            EXPECT_EQ(Audio().CountPlays(c.crowd), 1);
+        }
+
+        ASSERT_TRUE(PlayToTheWhistle());
+        Audio().Clear();
+        Tap("MatchDay/FoulWhistle");
+        EXPECT_EQ(Audio().CountPlays("Match/Whistle"), 1);
+        EXPECT_EQ(Audio().CountPlays("UI/Click"), 0);
+        EXPECT_TRUE(Shown("MatchDay/FoulOverlay"));
     }
 }
 

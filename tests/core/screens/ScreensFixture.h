@@ -48,8 +48,8 @@ protected:
                                                           {"SampleCareer", Core::BuildSampleCareerScene},
                                                           {"SampleCupCareer", Core::BuildSampleCupCareerScene}};
         for (const auto& [name, build] : scenes)
-            Engine::Runtime::RegisterScene(name, build);
-        Core::RegisterScenes();
+            runtime->RegisterScene(name, build);
+        Core::RegisterScenes(*runtime);
     }
     void Load(const std::string& scene, int frames = 2) {
         runtime->LoadSceneNow(scene);

@@ -2,7 +2,7 @@
 
 #include "core/simulation/FoulEventBase.h"
 #include "core/simulation/RateCalculationManager.h"
-#include "core/simulation/SubstitutionPanel.h"
+#include "core/ui/match/FoulWhistleIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -257,7 +257,9 @@ TEST(Driver, AFoulNotCalledIsRecordedAsIgnoredAndLeavesTheCourtAsItStood) {
     MatchFixture f;
     f.Start();
     Engine::Node* whistle = f.rt.GetScene()->Root()->AddChild("Whistle");
-    f.m.Driver->FoulWhistle = whistle;
+    auto* icons = whistle->AddComponent<Core::UI::FoulWhistleIcons>();
+    icons->Whistle = whistle;
+    f.m.Driver->WhistleTemplate = icons;
     f.m.Time->Minutes = 3;
     Sim::Player* culprit = f.AwayPlayer(1);
     auto cells = Cells(f);

@@ -14,6 +14,7 @@
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/ui/match/SubstitutionPanel.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/headless/HeadlessPlatform.h"
@@ -78,6 +79,7 @@ private:
 struct MatchFixture {
     Engine::HeadlessRuntime rt;
     Sim::MatchSetup m;
+    Core::UI::SubstitutionPanels banners;
     ScriptedStrategy* home = nullptr;
     ScriptedStrategy* away = nullptr;
     Engine::Node* scoreLabel = nullptr;
@@ -103,6 +105,7 @@ struct MatchFixture {
         };
         rt.LoadSceneNow("MatchDay", [&](Engine::Scene& scene) {
             m = Sim::MatchSetup::Build(scene.Root(), options);
+            banners = Core::UI::BuildSubstitutionPanels(scene.Root(), *m.Substitutions);
             goalBanner = scene.Root()->AddChild("Goal");
             scoreLabel = goalBanner->AddChild("Label");
             m.Driver->GoalAnimation = goalBanner;

@@ -4,6 +4,7 @@
 #include "core/simulation/MatchSetup.h"
 #include "core/simulation/SimpleTeamStrategy.h"
 #include "core/simulation/SimulationController.h"
+#include "core/ui/match/SubstitutionPanel.h"
 #include "engine/Random.h"
 #include "engine/headless/HeadlessPlatform.h"
 
@@ -46,6 +47,7 @@ MatchRun PlayMatch(std::uint64_t seed, bool fouls = false) {
                                                              fouls ? m.Injuries : nullptr);
         };
         m = Sim::MatchSetup::Build(scene.Root(), {.CellSize = 40, .Game = game, .Strategies = simple});
+        Core::UI::BuildSubstitutionPanels(scene.Root(), *m.Substitutions);
     });
     m.Driver->BuiltInStrategyRaisesFouls = fouls;
     MatchRun run;

@@ -1,8 +1,8 @@
 #include "MatchFixture.h"
 
 #include "core/simulation/SubstitutionController.h"
-#include "core/simulation/SubstitutionPanel.h"
 #include "core/simulation/teams/UsedPlayersData.h"
+#include "core/ui/match/SubstitutionPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,8 @@ TEST_F(SubstitutionTest, ANewPlayerTakesOverNumberStarRoleCellAndBall) {
     EXPECT_EQ(out->Role, role);
     EXPECT_EQ(out->Cell, cell);
     EXPECT_TRUE(out->HasPossession());
-    EXPECT_EQ(f.m.AwayPanel->OutPlayer->GetText()->GetText(), oldName);
-    EXPECT_EQ(f.m.AwayPanel->InPlayer->GetText()->GetText(), out->GetName());
+    EXPECT_EQ(f.banners.Away->OutPlayer->GetText()->GetText(), oldName);
+    EXPECT_EQ(f.banners.Away->InPlayer->GetText()->GetText(), out->GetName());
     f.rt.Step();
     EXPECT_FALSE(out->InjuryIcon->IsActiveSelf()) << "the injury badge goes at once";
     EXPECT_TRUE(out->SuperStarIcon->IsActiveSelf());
@@ -52,8 +52,8 @@ TEST_F(SubstitutionTest, OnePerTeamAndStoppageASentOffPlayerBeforeAnInjuredOne) 
     substitutions.DoSubstitution();
     EXPECT_FALSE(sentOff->IsDisqualified);
     EXPECT_TRUE(injured->IsInjured());
-    EXPECT_TRUE(f.m.HomePanel->IsActive());
-    EXPECT_FALSE(f.m.AwayPanel->IsActive()) << "nobody of the away team had to go";
+    EXPECT_TRUE(f.banners.Home->IsActive());
+    EXPECT_FALSE(f.banners.Away->IsActive()) << "nobody of the away team had to go";
 
     // The banner shows for 3 s of real time, also while play is paused.
     f.m.Driver->PauseGame();
@@ -61,8 +61,8 @@ TEST_F(SubstitutionTest, OnePerTeamAndStoppageASentOffPlayerBeforeAnInjuredOne) 
     substitutions.DoSubstitution();
     EXPECT_TRUE(injured->IsInjured()) << "no second substitution while the banner shows";
     f.rt.Step(10);
-    EXPECT_FALSE(f.m.HomePanel->IsActive());
-    EXPECT_EQ(f.m.HomePanel->GetNode()->opacity, 0);
+    EXPECT_FALSE(f.banners.Home->IsActive());
+    EXPECT_EQ(f.banners.Home->GetNode()->opacity, 0);
     substitutions.DoSubstitution();
     EXPECT_FALSE(injured->IsInjured());
 }

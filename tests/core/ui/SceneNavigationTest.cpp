@@ -1,5 +1,5 @@
+#include "core/navigation/SceneLoader.h"
 #include "core/scenes/LoadingBar.h"
-#include "core/scenes/SceneLoader.h"
 #include "core/scenes/Scenes.h"
 #include "core/ui/HyperLink.h"
 #include "engine/Log.h"
@@ -15,7 +15,7 @@ using Core::SceneLoader;
 class SceneLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Runtime::RegisterScene("To", [](Engine::Scene& s) { s.Root()->AddChild("Marker"); });
+        runtime.RegisterScene("To", [](Engine::Scene& s) { s.Root()->AddChild("Marker"); });
     }
     void LoadFrom(bool withIndicator) {
         runtime.LoadSceneNow("From", [this, withIndicator](Engine::Scene& s) {
@@ -66,7 +66,7 @@ TEST_F(SceneLoaderTest, ASecondLoadWhileOneIsPendingIsIgnoredAndTheOldSceneTakes
             loader->LoadGame();
             loader->LoadMatchDay();
         });
-        Engine::Runtime::RegisterScene("Game", [](Engine::Scene&) {});
+        runtime.RegisterScene("Game", [](Engine::Scene&) {});
         runtime.InjectTap({200, 100});
         runtime.InjectTap({200, 100});
         Engine::LogCapture log;
@@ -124,10 +124,10 @@ TEST(LoadingBarTest, ARunOfLitDotsMovesAndWraps) {
 TEST(ScenesTest, PlaceholdersYieldToRegisteredScreensAndLeadBack) {
     static bool built = false;
     static Core::SceneRegistration registration("Credits", [](Engine::Scene&) { built = true; });
-    Core::RegisterScenes();
-    for (const char* name : SceneLoader::SceneNames)
-        EXPECT_TRUE(Engine::Runtime::HasScene(name)) << name;
     Engine::HeadlessRuntime runtime;
+    Core::RegisterScenes(runtime);
+    for (const char* name : SceneLoader::SceneNames)
+        EXPECT_TRUE(runtime.HasScene(name)) << name;
     runtime.LoadSceneNow("Credits");
     EXPECT_TRUE(built);
     runtime.LoadSceneNow("Interview");

@@ -14,8 +14,10 @@ class LocalizationManager;
 }
 
 namespace Core::Simulation {
-
 class Player;
+}
+
+namespace Core::UI {
 
 // The decisions for one player of a foul: a personal (or offensive), a technical and a disqualifying foul.
 // A personal or a technical foul closes the list; a disqualifying foul given first still allows one of them.
@@ -28,29 +30,31 @@ public:
     // Lists what the player has been given so far (optional).
     Engine::Node* GivenLabel = nullptr;
     // Shows the player's card; the match screen's info dialog sets it.
-    std::function<void(Player*)> InfoDialog;
+    std::function<void(Simulation::Player*)> InfoDialog;
 
     void OnSceneStart() override;
 
-    void ResetState(Player* player, const Localization::LocalizationManager* localizationManager);
+    void ResetState(Simulation::Player* player, const Localization::LocalizationManager* localizationManager);
     void DoPersonalFoul();
     void DoTechnicalFoul();
     void DoDisqualifyingFoul();
     void ShowInfo();
     bool IsAnyActionPerformed() const { return isPersonalFoul || isTechnicalFoul || isDisqualifyingFoul; }
-    PlayerDecision GetRefereeDecision() const { return {isPersonalFoul, isTechnicalFoul, isDisqualifyingFoul}; }
-    Player* GetPlayer() const { return myPlayer; }
+    Simulation::PlayerDecision GetRefereeDecision() const {
+        return {isPersonalFoul, isTechnicalFoul, isDisqualifyingFoul};
+    }
+    Simulation::Player* GetPlayer() const { return myPlayer; }
 
 private:
     void UpdateButtons();
     void UpdateGivenLabel();
 
     const Localization::LocalizationManager* localizationManager = nullptr;
-    Player* myPlayer = nullptr;
+    Simulation::Player* myPlayer = nullptr;
     bool isPersonalFoul = false;
     bool isTechnicalFoul = false;
     bool isDisqualifyingFoul = false;
     bool bound = false;
 };
 
-} // namespace Core::Simulation
+} // namespace Core::UI

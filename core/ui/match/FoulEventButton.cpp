@@ -1,4 +1,4 @@
-#include "core/simulation/fouls/FoulEventButton.h"
+#include "core/ui/match/FoulEventButton.h"
 
 #include "core/simulation/SimulationController.h"
 #include "core/util/Utils.h"
@@ -8,10 +8,13 @@
 
 #include <stdexcept>
 
-namespace Core::Simulation {
+namespace Core::UI {
+
+using Simulation::FoulAreaZone;
+using Simulation::FoulKind;
 
 void FoulEventButton::OnCreate() {
-    simulationController = Find<SimulationController>(true);
+    simulationController = Find<Simulation::SimulationController>(true);
     GetNode()->AddButton().AddListener([this] { CheckFoul(); });
 }
 
@@ -49,4 +52,4 @@ void FoulEventButton::CheckFoul() {
     if (simulationController) simulationController->StartFoulCheck();
 }
 
-} // namespace Core::Simulation
+} // namespace Core::UI

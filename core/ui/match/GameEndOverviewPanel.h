@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/progress/LevelInfo.h"
+#include "core/simulation/fouls/GameEndReview.h"
 #include "core/ui/OverlayCanvas.h"
 
 #include <functional>
@@ -16,29 +17,30 @@ class GameDataController;
 namespace Localization {
 class LocalizationManager;
 }
-namespace UI {
-class DeltaSlider;
-class PageController;
-} // namespace UI
 } // namespace Core
 
 namespace Core::Simulation {
-
 class GameStatus;
-class RefereeDecisionReviewItem;
 class SimulationController;
 class TeamsController;
+} // namespace Core::Simulation
+
+namespace Core::UI {
+
+class DeltaSlider;
+class PageController;
+class RefereeDecisionReviewItem;
 
 // The end-of-match review: the score, the points earned toward the next level, one line per decided situation
 // with its grade and hint, and the final rating. Its continue control leads on to the next match.
-class GameEndOverviewPanel : public UI::OverlayCanvas {
+class GameEndOverviewPanel : public OverlayCanvas, public Simulation::GameEndReview {
 public:
     Engine::Node* ScoreTitle = nullptr;
     Engine::Node* DecisionsGroup = nullptr;
     Engine::Node* Rate = nullptr;
     Engine::Node* NextLevelPointsPanel = nullptr;
     Engine::Node* AchievedPointsLabel = nullptr;
-    UI::DeltaSlider* DeltaPointsSlider = nullptr;
+    DeltaSlider* DeltaPointsSlider = nullptr;
     Engine::Node* ContinueButton = nullptr;
     // Makes one review line under the given parent (the scene's line template).
     std::function<RefereeDecisionReviewItem*(Engine::Node* parent)> ReviewItemTemplate;
@@ -58,15 +60,15 @@ public:
 
 private:
     GameDataController* gameDataController = nullptr;
-    GameStatus* gameStatus = nullptr;
-    TeamsController* teamsController = nullptr;
+    Simulation::GameStatus* gameStatus = nullptr;
+    Simulation::TeamsController* teamsController = nullptr;
     Localization::LocalizationManager* localizationManager = nullptr;
-    SimulationController* simulationController = nullptr;
-    UI::PageController* pageController = nullptr;
+    Simulation::SimulationController* simulationController = nullptr;
+    PageController* pageController = nullptr;
     int levelPointsBeforeGame = 0;
     LevelInfo levelBeforeGame;
     std::vector<RefereeDecisionReviewItem*> lines;
     bool continued = false;
 };
 
-} // namespace Core::Simulation
+} // namespace Core::UI

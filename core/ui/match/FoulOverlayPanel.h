@@ -2,6 +2,7 @@
 
 #include "core/simulation/FoulDecisionOverview.h"
 #include "core/simulation/GameResumeKind.h"
+#include "core/simulation/fouls/FoulDecisionPanel.h"
 #include "core/ui/OverlayCanvas.h"
 
 #include <array>
@@ -18,18 +19,23 @@ class LocalizationManager;
 }
 
 namespace Core::Simulation {
-
-class CoachFoulActionList;
+class Coach;
 class FoulEventBase;
 class GameTime;
-class PlayerFoulActionList;
+class Player;
 class Team;
 class TeamsController;
+} // namespace Core::Simulation
+
+namespace Core::UI {
+
+class CoachFoulActionList;
+class PlayerFoulActionList;
 
 // The referee's decision panel for one foul situation. The foul page shows the situation and a decision list
 // for each player involved, with the ignore, interrupt and finish controls; the possession page chooses how
 // play resumes. Finishing grades the decision through the event and keeps the record for the decision flow.
-class FoulOverlayPanel : public UI::OverlayCanvas {
+class FoulOverlayPanel : public OverlayCanvas, public Simulation::FoulDecisionPanel {
 public:
     Engine::Node* FoulText = nullptr;
     PlayerFoulActionList* Player1ActionList = nullptr;
@@ -56,9 +62,11 @@ public:
     void OnCreate() override;
     void OnSceneStart() override;
     void OnFrame() override;
+    void Show() override { OverlayCanvas::Show(); }
+    bool IsActive() const override { return OverlayCanvas::IsActive(); }
 
     // Bound to the panel's controls.
-    void Ignore();
+    void Ignore() override;
     void Interrupt();
     void ContinueToPossessionPage();
     void BackToFoulPage();
@@ -69,39 +77,39 @@ public:
     // accept the chosen resume.
     bool Finish();
 
-    // A new situation: the previous record is dropped and the panel reset (it stays hidden).
-    void SetFoulEvent(std::shared_ptr<FoulEventBase> foulEvent);
+    void SetFoulEvent(std::shared_ptr<Simulation::FoulEventBase> foulEvent) override;
     void ResetUI();
     void UpdateFoulActionButtons();
     bool IsAnyActionPerformed() const;
-    FoulDecisionOverview GetRefereeDecision(const RefereeDecisionKind& decisionKind) const;
-    std::vector<std::pair<Player*, PlayerDecision>> GetPlayerDecisions() const;
-    std::vector<std::pair<Coach*, CoachDecision>> GetCoachDecisions() const;
-    GameResumeKind GetResumeKind() const { return gameResumeKind; }
-    Team* GetTeamPossession(int teamIndex) const;
-    Team* GetTeamWithPossession() const { return teamWithPossession; }
+    Simulation::FoulDecisionOverview GetRefereeDecision(const Simulation::RefereeDecisionKind& decisionKind) const;
+    std::vector<std::pair<Simulation::Player*, Simulation::PlayerDecision>> GetPlayerDecisions() const;
+    std::vector<std::pair<Simulation::Coach*, Simulation::CoachDecision>> GetCoachDecisions() const;
+    Simulation::GameResumeKind GetResumeKind() const { return gameResumeKind; }
+    Simulation::Team* GetTeamPossession(int teamIndex) const;
+    Simulation::Team* GetTeamWithPossession() const { return teamWithPossession; }
     // The record of the last Ignore or Finish for the current situation; none before either.
-    const std::optional<FoulDecisionOverview>& GetPlayerDecisionOverview() const { return decisionOverview; }
-    // The current situation has been ignored or finished (the record above is set).
-    bool IsDecided() const { return decisionOverview.has_value(); }
-    FoulEventBase* GetCurrentEvent() const { return currentEvent.get(); }
+    const std::optional<Simulation::FoulDecisionOverview>& GetPlayerDecisionOverview() const override {
+        return decisionOverview;
+    }
+    bool IsDecided() const override { return decisionOverview.has_value(); }
+    Simulation::FoulEventBase* GetCurrentEvent() const override { return currentEvent.get(); }
     bool IsPossessionPageShown() const;
 
 private:
-    void SetResume(GameResumeKind kind, int teamIndex);
+    void SetResume(Simulation::GameResumeKind kind, int teamIndex);
     void UpdateResumeUI();
     void SetHint(const char* key);
-    void Decide(const RefereeDecisionKind& grade);
+    void Decide(const Simulation::RefereeDecisionKind& grade);
 
-    GameTime* gameTime = nullptr;
-    TeamsController* teamsController = nullptr;
+    Simulation::GameTime* gameTime = nullptr;
+    Simulation::TeamsController* teamsController = nullptr;
     Localization::LocalizationManager* localizationManager = nullptr;
-    std::shared_ptr<FoulEventBase> currentEvent;
-    std::optional<FoulDecisionOverview> decisionOverview;
+    std::shared_ptr<Simulation::FoulEventBase> currentEvent;
+    std::optional<Simulation::FoulDecisionOverview> decisionOverview;
     bool interrupted = false;
-    GameResumeKind gameResumeKind = GameResumeKind::TipOff;
-    Team* teamWithPossession = nullptr;
+    Simulation::GameResumeKind gameResumeKind = Simulation::GameResumeKind::TipOff;
+    Simulation::Team* teamWithPossession = nullptr;
     bool bound = false;
 };
 
-} // namespace Core::Simulation
+} // namespace Core::UI

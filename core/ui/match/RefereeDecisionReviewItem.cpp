@@ -1,4 +1,4 @@
-#include "core/simulation/fouls/RefereeDecisionReviewItem.h"
+#include "core/ui/match/RefereeDecisionReviewItem.h"
 
 #include "core/localization/LocalizationManager.h"
 #include "core/util/TextUtils.h"
@@ -9,7 +9,9 @@
 
 #include <stdexcept>
 
-namespace Core::Simulation {
+namespace Core::UI {
+
+using namespace Simulation;
 
 namespace {
 void SetLabel(Engine::Node* node, const std::string& text) {
@@ -88,4 +90,4 @@ void RefereeDecisionReviewItem::SetIcon(bool isFoul) {
     if (Icon && isFoul) Icon->AddImage().sprite = Util::Utils::LoadSprite("Sprites/Whistle/Color Whistle");
 }
 
-} // namespace Core::Simulation
+} // namespace Core::UI

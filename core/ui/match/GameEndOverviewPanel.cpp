@@ -1,15 +1,15 @@
-#include "core/simulation/fouls/GameEndOverviewPanel.h"
+#include "core/ui/match/GameEndOverviewPanel.h"
 
 #include "core/career/GameDataController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/progress/LevelManager.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/SimulationController.h"
-#include "core/simulation/fouls/RefereeDecisionReviewItem.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/ui/DeltaSlider.h"
 #include "core/ui/PageController.h"
+#include "core/ui/match/RefereeDecisionReviewItem.h"
 #include "core/util/UIUtil.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
@@ -17,7 +17,9 @@
 
 #include <algorithm>
 
-namespace Core::Simulation {
+namespace Core::UI {
+
+using namespace Simulation;
 
 namespace {
 // A career's level outside the table is the loader's to repair; the review only must not fail on it.
@@ -36,7 +38,7 @@ void GameEndOverviewPanel::OnCreate() {
     teamsController = Find<TeamsController>(true);
     localizationManager = Find<Localization::LocalizationManager>(true);
     simulationController = Find<SimulationController>(true);
-    pageController = GetNode()->GetComponent<UI::PageController>();
+    pageController = GetNode()->GetComponent<PageController>();
     if (ContinueButton) ContinueButton->AddButton().AddListener([this] { Continue(); });
 }
 
@@ -109,4 +111,4 @@ void GameEndOverviewPanel::InstantiateGameDecisions() {
     }
 }
 
-} // namespace Core::Simulation
+} // namespace Core::UI

@@ -2,6 +2,7 @@
 
 #include "core/simulation/FoulKind.h"
 #include "core/simulation/RefereeDecisionKind.h"
+#include "core/ui/Palette.h"
 #include "engine/Component.h"
 
 #include <optional>
@@ -15,16 +16,16 @@ namespace Core::Localization {
 class LocalizationManager;
 }
 
-namespace Core::Simulation {
+namespace Core::UI {
 
 // One line of the end-of-match review: when the situation was decided, its grade in the grade's colour (after
 // a grey "ignored" for an ignored one) and the hint that explains a mistake.
 class RefereeDecisionReviewItem : public Engine::Component {
 public:
-    static constexpr const char* IgnoredColor = "#696969";
-    static constexpr const char* CorrectColor = "#008000";
-    static constexpr const char* WrongColor = "#FFD700";
-    static constexpr const char* CompletelyWrongColor = "#B22222";
+    static constexpr const char* IgnoredColor = Palette::Markup::DecisionIgnored;
+    static constexpr const char* CorrectColor = Palette::Markup::DecisionCorrect;
+    static constexpr const char* WrongColor = Palette::Markup::DecisionWrong;
+    static constexpr const char* CompletelyWrongColor = Palette::Markup::DecisionCompletelyWrong;
 
     Engine::Node* Minute = nullptr;
     Engine::Node* Type = nullptr;
@@ -33,13 +34,13 @@ public:
     Engine::Node* Icon = nullptr;
 
     // The line also names the kind of situation, so the player sees which call a grade belongs to.
-    void SetFoul(int minute, int quarter, bool ignored, const RefereeDecisionKind& decision, FoulKind foulKind,
-                 const Localization::LocalizationManager& localizationManager);
+    void SetFoul(int minute, int quarter, bool ignored, const Simulation::RefereeDecisionKind& decision,
+                 Simulation::FoulKind foulKind, const Localization::LocalizationManager& localizationManager);
     // "FOUL_KIND_TRAVELLING" and so on; a value outside the enumeration fails naming "foulKind".
-    static const char* GetFoulKindKey(FoulKind foulKind);
-    static std::string GetFoulText(bool isIgnored, const RefereeDecisionKind& decision,
+    static const char* GetFoulKindKey(Simulation::FoulKind foulKind);
+    static std::string GetFoulText(bool isIgnored, const Simulation::RefereeDecisionKind& decision,
                                    const Localization::LocalizationManager& localizationManager);
-    static std::string DoGetDecisionText(const RefereeDecisionKind& decision,
+    static std::string DoGetDecisionText(const Simulation::RefereeDecisionKind& decision,
                                          const Localization::LocalizationManager& localizationManager);
     static std::string GetMinuteText(int minute, int quarter,
                                      const Localization::LocalizationManager& localizationManager);
@@ -48,4 +49,4 @@ public:
     void SetIcon(bool isFoul);
 };
 
-} // namespace Core::Simulation
+} // namespace Core::UI

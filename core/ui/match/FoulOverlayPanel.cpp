@@ -1,15 +1,16 @@
-#include "core/simulation/fouls/FoulOverlayPanel.h"
+#include "core/ui/match/FoulOverlayPanel.h"
 
 #include "core/localization/LocalizationManager.h"
 #include "core/simulation/GameTime.h"
-#include "core/simulation/fouls/CoachFoulActionList.h"
 #include "core/simulation/fouls/CoachFoulEvent.h"
-#include "core/simulation/fouls/PlayerFoulActionList.h"
 #include "core/simulation/fouls/PlayerFoulEvent.h"
 #include "core/simulation/fouls/PlayerToPlayerFoulEvent.h"
 #include "core/simulation/fouls/ResumeOnlyFoulEvent.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/ui/Palette.h"
+#include "core/ui/match/CoachFoulActionList.h"
+#include "core/ui/match/PlayerFoulActionList.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -18,7 +19,9 @@
 
 #include <functional>
 
-namespace Core::Simulation {
+namespace Core::UI {
+
+using namespace Simulation;
 
 namespace {
 
@@ -274,7 +277,7 @@ void FoulOverlayPanel::UpdateResumeUI() {
             bool chosen =
                 int(gameResumeKind) == i + 1 && teamWithPossession && teamWithPossession == GetTeamPossession(team);
             // The chosen resume is drawn in the accent colour, the others plain.
-            button->GetImage()->color = chosen ? Engine::Color::Rgb(0xFFFFFF) : Engine::Color::Rgb(0x8A93A6);
+            button->GetImage()->color = chosen ? Palette::Untinted : Palette::ResumeNotChosen;
             button->scale = chosen ? 1.04f : 1.0f;
         }
     }
@@ -285,4 +288,4 @@ void FoulOverlayPanel::UpdateResumeUI() {
     SetLabel(ResumeLabel, localizationManager->GetText("RESUME_CHOSEN_LABEL", {choice}));
 }
 
-} // namespace Core::Simulation
+} // namespace Core::UI

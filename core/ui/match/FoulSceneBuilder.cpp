@@ -1,14 +1,17 @@
-#include "core/simulation/fouls/FoulSceneBuilder.h"
+#include "core/ui/match/FoulSceneBuilder.h"
 
 #include "core/simulation/BackCourtButtonController.h"
-#include "core/simulation/fouls/FoulOverlayPanel.h"
-#include "core/simulation/fouls/GameEndOverviewPanel.h"
 #include "core/simulation/fouls/InjuryButtonController.h"
-#include "core/simulation/fouls/PlayerFoulActionList.h"
-#include "core/simulation/fouls/RefereeDecisionReviewItem.h"
 #include "core/ui/DeltaSlider.h"
 #include "core/ui/PageController.h"
+#include "core/ui/Palette.h"
+#include "core/ui/Style.h"
 #include "core/ui/Widgets.h"
+#include "core/ui/match/FoulOverlayPanel.h"
+#include "core/ui/match/FoulWhistleIcons.h"
+#include "core/ui/match/GameEndOverviewPanel.h"
+#include "core/ui/match/PlayerFoulActionList.h"
+#include "core/ui/match/RefereeDecisionReviewItem.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Node.h"
@@ -17,14 +20,12 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 
-namespace Core::Simulation {
-
-namespace Widgets = UI::Widgets;
+namespace Core::UI {
 
 namespace {
 
-constexpr Engine::Color RowColor = Engine::Color::Rgb(0x1F3160);
-constexpr Engine::Color HintColor = Engine::Color::Rgb(0xFCA311);
+constexpr Engine::Color RowColor = Palette::NavyLight;
+constexpr Engine::Color HintColor = Palette::Orange;
 
 Engine::Node* Picture(Engine::Node* parent, const std::string& name, const std::string& sprite, Engine::Color fallback,
                       Engine::Rect rect, float cornerRadius = 24) {
@@ -42,28 +43,30 @@ Engine::Node* Picture(Engine::Node* parent, const std::string& name, const std::
 }
 
 Engine::Node* Overlay(Engine::Node* screen, const std::string& name) {
-    Engine::Node* overlay = Widgets::Backdrop(screen, name, Engine::Color{10, 14, 28, 168}, "Sprites/UI/Panels/Scrim");
+    Engine::Node* overlay = Style::Backdrop(screen, name, "Sprites/UI/Panels/Scrim", 0, Palette::DecisionScrim);
     overlay->modal = true;
     overlay->SetActive(false);
     return overlay;
 }
 
 Engine::Node* Centered(Engine::Node* parent, const std::string& name, const std::string& sprite, Engine::Vec2 size) {
-    Engine::Node* node = Picture(parent, name, sprite, Widgets::PanelBlue, {0, 0, size.x, size.y}, 36);
+    Engine::Node* node = Picture(parent, name, sprite, Palette::PanelBlue, {0, 0, size.x, size.y}, 36);
     node->Anchor({0.5f, 0.5f}, {0, 0}, size);
     return node;
 }
 
 Engine::Node* Text(Engine::Node* parent, const std::string& name, float fontSize, Engine::Rect rect,
                    Engine::TextAlign align = Engine::TextAlign::Left, bool bold = false) {
-    Engine::Node* node = Widgets::Label(parent, name, "", fontSize, rect);
+    Engine::Node* node =
+        Style::Label(parent, name, "", rect, fontSize, Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
     node->GetText()->align = align;
     node->GetText()->bold = bold;
     return node;
 }
 
 Engine::Node* Title(Engine::Node* parent, const std::string& key, float fontSize, Engine::Rect rect) {
-    Engine::Node* node = Widgets::LocalizedLabel(parent, "Title", key, fontSize, rect);
+    Engine::Node* node = Style::KeyLabel(parent, "Title", key, rect, fontSize, Palette::Text, Engine::TextAlign::Left,
+                                         Style::CompactFit);
     node->GetText()->align = Engine::TextAlign::Center;
     node->GetText()->bold = true;
     return node;
@@ -76,7 +79,7 @@ Engine::Node* SmallButton(Engine::Node* parent, const std::string& name, const s
     caption->fontSize = fontSize;
     caption->wrap = false;
     caption->minFontScale = 0.6f;
-    if (colour != "Orange" && colour != "White") caption->color = Widgets::LightText;
+    if (colour != "Orange" && colour != "White") caption->color = Palette::Text;
     return button;
 }
 
@@ -96,7 +99,7 @@ Engine::Node* ControlButton(Engine::Node* row, const std::string& name, const st
     Engine::Node* button = Widgets::Button(row, name, key, {0, 0, 340, 100}, "Sprites/UI/Buttons/" + colour);
     Engine::Text* caption = button->FindChild("Label")->GetText();
     caption->fontSize = 34;
-    if (colour != "Orange" && colour != "White") caption->color = Widgets::LightText;
+    if (colour != "Orange" && colour != "White") caption->color = Palette::Text;
     return button;
 }
 
@@ -128,8 +131,8 @@ FoulOverlayPanel* BuildFoulOverlay(Engine::Node* screen) {
     panel->FoulText = Text(foulPage, "FoulText", 34, {80, 130, 1140, 170});
     panel->Player1ActionList = DecisionRow(foulPage, "Player1", 320);
     panel->Player2ActionList = DecisionRow(foulPage, "Player2", 490);
-    panel->NoPlayersLabel =
-        Widgets::LocalizedLabel(foulPage, "NoPlayers", "NO_PLAYERS_LABEL", 32, {140, 400, 1020, 140});
+    panel->NoPlayersLabel = Style::KeyLabel(foulPage, "NoPlayers", "NO_PLAYERS_LABEL", {140, 400, 1020, 140}, 32,
+                                            Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
     panel->NoPlayersLabel->GetText()->align = Engine::TextAlign::Center;
     panel->NoPlayersLabel->GetText()->color = HintColor;
     Engine::Node* controls = ControlRow(foulPage, {60, 700, 1180, 100});
@@ -170,13 +173,13 @@ RefereeDecisionReviewItem* MakeReviewLine(Engine::Node* parent) {
     Engine::Node* row = Picture(parent, "Decision", "Sprites/UI/Panels/Row", RowColor, {0, 0, 1400, 110}, 12);
     auto* item = row->AddComponent<RefereeDecisionReviewItem>();
     // The whistle is dark: it sits on a light disc to stand out from the row.
-    Picture(row, "IconBack", "", Widgets::LightText, {24, 15, 80, 80}, 40);
-    item->Icon = Picture(row, "Icon", "", Widgets::LightText, {32, 23, 64, 64});
+    Picture(row, "IconBack", "", Palette::Text, {24, 15, 80, 80}, 40);
+    item->Icon = Picture(row, "Icon", "", Palette::Text, {32, 23, 64, 64});
     item->Minute = Text(row, "Minute", 30, {130, 8, 330, 50}, Engine::TextAlign::Left, true);
     item->Type = Text(row, "Type", 24, {130, 58, 330, 42});
     item->Review = Text(row, "Review", 30, {480, 8, 900, 50});
     item->Hint = Text(row, "Hint", 24, {480, 58, 900, 42});
-    item->Hint->GetText()->color = Engine::Color::Rgb(0xB8C2D9);
+    item->Hint->GetText()->color = Palette::ReviewHint;
     return item;
 }
 
@@ -194,7 +197,7 @@ GameEndOverviewPanel* BuildGameEndOverview(Engine::Node* screen) {
     Engine::Node* frame = Centered(overlay, "Panel", "Sprites/UI/Panels/Panel", {1680, 960});
     Engine::Node* page = frame->AddChild("Page");
     page->Stretch();
-    auto* pages = overlay->AddComponent<UI::PageController>();
+    auto* pages = overlay->AddComponent<PageController>();
     pages->Pages = {page};
     auto* panel = overlay->AddComponent<GameEndOverviewPanel>();
     panel->Overlay = overlay;
@@ -205,11 +208,10 @@ GameEndOverviewPanel* BuildGameEndOverview(Engine::Node* screen) {
     progress->SetRect(160, 230, 1360, 90);
     panel->NextLevelPointsPanel = progress;
     panel->AchievedPointsLabel = Text(progress, "AchievedPoints", 30, {0, 0, 1360, 48});
-    auto* slider = progress->AddComponent<UI::DeltaSlider>();
-    Engine::Color transparent{0, 0, 0, 0};
-    slider->NegativeDeltaSlider = Bar(progress, "Loss", Engine::Color::Rgb(0xD62839), Engine::Color::Rgb(0x2B3A5A));
-    slider->PositiveDeltaSlider = Bar(progress, "Gain", Engine::Color::Rgb(0x2FB344), transparent);
-    slider->InitSlider = Bar(progress, "Init", Widgets::Accent, transparent);
+    auto* slider = progress->AddComponent<DeltaSlider>();
+    slider->NegativeDeltaSlider = Bar(progress, "Loss", Palette::PointsLoss, Palette::PointsTrack);
+    slider->PositiveDeltaSlider = Bar(progress, "Gain", Palette::PointsGain, Palette::Transparent);
+    slider->InitSlider = Bar(progress, "Init", Palette::Orange, Palette::Transparent);
     panel->DeltaPointsSlider = slider;
 
     Engine::Node* scroll = page->AddChild("Decisions");
@@ -232,10 +234,10 @@ GameEndOverviewPanel* BuildGameEndOverview(Engine::Node* screen) {
 
 Engine::Node* CallButton(Engine::Node* screen, const std::string& name, const std::string& icon,
                          const std::string& captionKey, Engine::Rect rect) {
-    Engine::Node* button =
-        Picture(screen, name, "Sprites/UI/Buttons/Round/Red", Engine::Color::Rgb(0xD62839), rect, rect.w / 2);
-    Picture(button, "Icon", icon, Widgets::LightText, {rect.w * 0.2f, rect.h * 0.14f, rect.w * 0.6f, rect.h * 0.6f});
-    Engine::Node* caption = Widgets::LocalizedLabel(button, "Label", captionKey, 24, {-40, rect.h, rect.w + 80, 40});
+    Engine::Node* button = Picture(screen, name, "Sprites/UI/Buttons/Round/Red", Palette::CallButton, rect, rect.w / 2);
+    Picture(button, "Icon", icon, Palette::Text, {rect.w * 0.2f, rect.h * 0.14f, rect.w * 0.6f, rect.h * 0.6f});
+    Engine::Node* caption = Style::KeyLabel(button, "Label", captionKey, {-40, rect.h, rect.w + 80, 40}, 24,
+                                            Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
     caption->GetText()->align = Engine::TextAlign::Center;
     caption->GetText()->bold = true;
     button->SetActive(false);
@@ -244,11 +246,12 @@ Engine::Node* CallButton(Engine::Node* screen, const std::string& name, const st
 
 } // namespace
 
-FoulSceneNodes BuildFoulScene(Engine::Node* screen, BackCourtButtonController* backCourt) {
+FoulSceneNodes BuildFoulScene(Engine::Node* screen, Simulation::BackCourtButtonController* backCourt) {
     FoulSceneNodes nodes;
+    nodes.Whistles = screen->AddComponent<FoulWhistleIcons>();
     Engine::Node* injury =
         CallButton(screen, "InjuryCall", "Sprites/Icons/Injury", "INJURY_CALL_BUTTON", {1740, 690, 140, 140});
-    nodes.InjuryButton = injury->AddComponent<InjuryButtonController>();
+    nodes.InjuryButton = injury->AddComponent<Simulation::InjuryButtonController>();
     nodes.InjuryButton->Button = injury;
     nodes.BackCourtButton =
         CallButton(screen, "BackCourtCall", "Sprites/Icons/BackCourt", "BACK_COURT_CALL_BUTTON", {1740, 870, 140, 140});
@@ -258,4 +261,4 @@ FoulSceneNodes BuildFoulScene(Engine::Node* screen, BackCourtButtonController* b
     return nodes;
 }
 
-} // namespace Core::Simulation
+} // namespace Core::UI

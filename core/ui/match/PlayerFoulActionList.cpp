@@ -1,4 +1,4 @@
-#include "core/simulation/fouls/PlayerFoulActionList.h"
+#include "core/ui/match/PlayerFoulActionList.h"
 
 #include "core/localization/LocalizationManager.h"
 #include "core/simulation/teams/Player.h"
@@ -8,7 +8,9 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 
-namespace Core::Simulation {
+namespace Core::UI {
+
+using namespace Simulation;
 
 namespace {
 
@@ -110,4 +112,4 @@ void PlayerFoulActionList::ShowInfo() {
     if (InfoDialog && myPlayer) InfoDialog(myPlayer);
 }
 
-} // namespace Core::Simulation
+} // namespace Core::UI

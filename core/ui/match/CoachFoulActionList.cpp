@@ -1,4 +1,4 @@
-#include "core/simulation/fouls/CoachFoulActionList.h"
+#include "core/ui/match/CoachFoulActionList.h"
 
 #include "core/localization/LocalizationManager.h"
 #include "core/simulation/teams/Coach.h"
@@ -6,7 +6,9 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 
-namespace Core::Simulation {
+namespace Core::UI {
+
+using namespace Simulation;
 
 void CoachFoulActionList::ResetState(Coach* coach, const Localization::LocalizationManager* localizationManager) {
     myCoach = coach;
@@ -35,4 +37,4 @@ void CoachFoulActionList::ShowInfo() {
     if (InfoDialog && myCoach) InfoDialog(myCoach);
 }
 
-} // namespace Core::Simulation
+} // namespace Core::UI

@@ -1,4 +1,4 @@
-#include "core/scenes/SceneLoader.h"
+#include "core/navigation/SceneLoader.h"
 
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -13,7 +13,7 @@ void SceneLoader::Load(const std::string& scene) {
         Engine::Log::Info("Scene load of " + scene + " ignored: another load is pending");
         return;
     }
-    if (!Engine::Runtime::HasScene(scene)) {
+    if (!runtime.HasScene(scene)) {
         Engine::Log::Error("Unknown scene: " + scene);
         return;
     }

@@ -14,8 +14,10 @@ class LocalizationManager;
 }
 
 namespace Core::Simulation {
-
 class Coach;
+}
+
+namespace Core::UI {
 
 // The decisions for a coach: a verbal warning, and sending him off. No situation offers it yet.
 class CoachFoulActionList : public Engine::Component {
@@ -23,20 +25,20 @@ public:
     Engine::Node* CoachNameLabel = nullptr;
     Engine::Node* VerbalWarningButton = nullptr;
     Engine::Node* DeleteButton = nullptr;
-    std::function<void(Coach*)> InfoDialog;
+    std::function<void(Simulation::Coach*)> InfoDialog;
 
-    void ResetState(Coach* coach, const Localization::LocalizationManager* localizationManager);
+    void ResetState(Simulation::Coach* coach, const Localization::LocalizationManager* localizationManager);
     void VerbalWarn();
     void Delete();
     void ShowInfo();
     bool IsAnyActionPerformed() const { return isVerbalWarnPerformed || isDeletePerformed; }
-    CoachDecision GetRefereeDecision() const { return {isVerbalWarnPerformed, isDeletePerformed}; }
-    Coach* GetCoach() const { return myCoach; }
+    Simulation::CoachDecision GetRefereeDecision() const { return {isVerbalWarnPerformed, isDeletePerformed}; }
+    Simulation::Coach* GetCoach() const { return myCoach; }
 
 private:
-    Coach* myCoach = nullptr;
+    Simulation::Coach* myCoach = nullptr;
     bool isVerbalWarnPerformed = false;
     bool isDeletePerformed = false;
 };
 
-} // namespace Core::Simulation
+} // namespace Core::UI

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/simulation/FoulAreaZone.h"
+#include "core/simulation/FoulKind.h"
+
+namespace Engine {
+class Node;
+}
+
+namespace Core::Simulation {
+
+class CourtCell;
+
+// The whistle icons of a match, made by the match screen: one at a situation's cell, tapped to open the
+// decision panel, removed when the wait for the tap is over.
+class FoulWhistleTemplate {
+public:
+    // The icon shown at the cell, or null without the cell on screen.
+    virtual Engine::Node* Spawn(CourtCell* cell, FoulKind foulKind, FoulAreaZone foulAreaZone) = 0;
+    virtual void Remove(Engine::Node* icon) = 0;
+
+protected:
+    ~FoulWhistleTemplate() = default;
+};
+
+} // namespace Core::Simulation

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace Engine {
+class Node;
+}
+
+namespace Core::Simulation {
+class BackCourtButtonController;
+class InjuryButtonController;
+} // namespace Core::Simulation
+
+namespace Core::UI {
+
+class FoulOverlayPanel;
+class FoulWhistleIcons;
+class GameEndOverviewPanel;
+
+// The referee's part of the match screen, built over the court: the whistle icons, the decision panel, the
+// injury and back-court calls and the end-of-match review. The driver finds the panels and the icons itself.
+struct FoulSceneNodes {
+    FoulOverlayPanel* FoulOverlay = nullptr;
+    GameEndOverviewPanel* GameEndOverview = nullptr;
+    Simulation::InjuryButtonController* InjuryButton = nullptr;
+    Engine::Node* BackCourtButton = nullptr;
+    FoulWhistleIcons* Whistles = nullptr;
+};
+
+// `screen` is the scene's full-screen node; the back-court control of the match, if any, gets its button.
+FoulSceneNodes BuildFoulScene(Engine::Node* screen, Simulation::BackCourtButtonController* backCourt);
+
+} // namespace Core::UI

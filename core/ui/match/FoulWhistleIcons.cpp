@@ -1,0 +1,37 @@
+#include "core/ui/match/FoulWhistleIcons.h"
+
+#include "core/simulation/court/CourtCell.h"
+#include "core/ui/match/FoulEventButton.h"
+#include "engine/Node.h"
+
+namespace Core::UI {
+
+void FoulWhistleIcons::OnSceneStart() {
+    if (Whistle) Whistle->SetActive(false);
+}
+
+Engine::Node* FoulWhistleIcons::Spawn(Simulation::CourtCell* cell, Simulation::FoulKind foulKind,
+                                      Simulation::FoulAreaZone foulAreaZone) {
+    if (!cell || !cell->View || !cell->View->GetParent()) return nullptr;
+    Engine::Node* icon = Whistle;
+    if (!icon) {
+        icon = cell->View->GetParent()->AddChild("FoulWhistle");
+        icon->size = {IconSize, IconSize};
+    }
+    auto* button = icon->GetComponent<FoulEventButton>();
+    if (!button) button = icon->AddComponent<FoulEventButton>();
+    button->SetFoulKind(foulKind, foulAreaZone);
+    icon->SetActive(true);
+    icon->SetWorldPosition(cell->View->GetWorldPosition());
+    return icon;
+}
+
+void FoulWhistleIcons::Remove(Engine::Node* icon) {
+    if (!icon) return;
+    if (icon == Whistle)
+        icon->SetActive(false);
+    else
+        icon->Destroy();
+}
+
+} // namespace Core::UI
