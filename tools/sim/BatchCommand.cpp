@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -28,6 +29,8 @@ struct BatchFigures {
     long long CellConflicts = 0;
     long long RunningFrames = 0;
     int MaxRunningFrames = 0;
+    std::vector<int> WinnerScores;
+    std::vector<int> Margins;
     long long Shots = 0;
     long long Baskets = 0;
     long long FreeThrowsMade = 0;
@@ -57,6 +60,8 @@ struct BatchFigures {
         CellConflicts += s.CellConflicts;
         RunningFrames += s.RunningFrames;
         MaxRunningFrames = std::max(MaxRunningFrames, s.RunningFrames);
+        WinnerScores.push_back(std::max(s.HomeScore, s.AwayScore));
+        Margins.push_back(std::abs(s.HomeScore - s.AwayScore));
         Shots += s.Shots;
         Baskets += s.Baskets;
         FreeThrowsMade += s.FreeThrowsMade;
@@ -84,6 +89,14 @@ std::string Fixed(double value, int digits = 2) {
     return buffer;
 }
 
+// The 5th, 50th and 95th percentiles, as a JSON array.
+std::string Percentiles(std::vector<int> values) {
+    if (values.empty()) return "[]";
+    std::sort(values.begin(), values.end());
+    auto at = [&values](double share) { return values[std::size_t(share * double(values.size() - 1))]; };
+    return "[" + std::to_string(at(0.05)) + "," + std::to_string(at(0.5)) + "," + std::to_string(at(0.95)) + "]";
+}
+
 // Frames are of 1/60 s.
 constexpr double FrameSeconds = 1.0 / 60;
 
@@ -95,6 +108,8 @@ std::string ToJson(const BatchFigures& b, const MatchOptions& options, bool timi
         << ",\"meanHomeScore\":" << Fixed(b.PerMatch(double(b.HomeScore)))
         << ",\"meanAwayScore\":" << Fixed(b.PerMatch(double(b.AwayScore)))
         << ",\"meanPointsPerTeam\":" << Fixed(b.PerMatch(double(b.HomeScore + b.AwayScore)) / 2)
+        << ",\"winnerScorePercentiles\":" << Percentiles(b.WinnerScores)
+        << ",\"marginPercentiles\":" << Percentiles(b.Margins)
         << ",\"homeWinShare\":" << Fixed(b.Share(b.HomeWins, b.Matches), 4)
         << ",\"overtimeShare\":" << Fixed(b.Share(b.Overtime, b.Matches), 4)
         << ",\"meanPeriods\":" << Fixed(b.PerMatch(double(b.Periods)), 3) << ",\"maxPeriods\":" << b.MaxPeriods
