@@ -1,6 +1,9 @@
 #include "app/DemoScene.h"
+#include "app/MessageScene.h"
+#include "core/scenes/DeveloperTools.h"
 #include "core/scenes/Scenes.h"
 #include "engine/Automation.h"
+#include "engine/CommandLine.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -8,6 +11,9 @@
 #include "engine/Runtime.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/sdl/SdlPlatform.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/WebHost.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +62,7 @@ struct Arguments {
     bool measureStartup = false;
     bool frameStats = false;
     bool fixedStep = false;
+    bool developerTools = false;
     std::string script;
     std::string dataDir;
     std::string shotsDir;
@@ -65,114 +72,133 @@ struct Arguments {
     int height = 900;
 };
 
+Engine::CommandLine Options(Arguments& a) {
+    Engine::CommandLine line;
+    line.Flag("--headless", a.headless, "run without a window (fixed 1/60 s frames)")
+        .Text("--script", a.script, "FILE", "run an automation script against the game, then quit")
+        .Flag("--dump-tree", a.dumpTree, "print the scene's nodes after the first frame and quit")
+        .Number("--seed", a.seed, "seed the random generator")
+        .Text("--data-dir", a.dataDir, "DIR", "keep the career and preferences in DIR (also COURTCALL_DATA_DIR)")
+        .Flag("--fresh-data", a.freshData,
+              "empty the data folder first (tests; needs --developer-tools and --data-dir on the command line)")
+        .Text("--shots-dir", a.shotsDir, "DIR", "where the script's screenshots go")
+        .Text("--scene", a.scene, "NAME", "start in another scene (EngineDemo shows the engine's test scene)")
+        .Custom(
+            "--size", "WxH",
+            [&a](const std::string& text) {
+                auto x = text.find('x');
+                if (x == std::string::npos) throw Engine::CommandLine::Error("--size takes WxH, not '" + text + "'");
+                a.width = Engine::CommandLine::ToNumber("--size", text.substr(0, x), 1, 16384);
+                a.height = Engine::CommandLine::ToNumber("--size", text.substr(x + 1), 1, 16384);
+            },
+            "window size")
+        .Flag("--echo", a.echo, "print each script command as it runs")
+        .Flag("--measure-startup", a.measureStartup,
+              "print the time from process start to the first drawn frame, then quit")
+        .Flag("--fixed-step", a.fixedStep,
+              "in the window too, count every frame as 1/60 s (scripted runs repeat exactly)")
+        .Flag("--frame-stats", a.frameStats, "on exit, print CPU time per frame and the peak resident memory")
+        .Flag("--developer-tools", a.developerTools,
+              "show the developer panel (scene jumps, language, a recorded failure)");
+    return line;
+}
+
 void PrintUsage() {
-    std::puts("usage: courtcall [options]\n"
-              "  --headless          run without a window (fixed 1/60 s frames)\n"
-              "  --script FILE       run an automation script against the game, then quit\n"
-              "  --dump-tree         print the scene's nodes after the first frame and quit\n"
-              "  --seed N            seed the random generator\n"
-              "  --data-dir DIR      keep the career and preferences in DIR (also COURTCALL_DATA_DIR)\n"
-              "  --fresh-data        empty the data folder first (tests)\n"
-              "  --shots-dir DIR     where the script's screenshots go\n"
-              "  --scene NAME        start in another scene (EngineDemo shows the engine's test scene)\n"
-              "  --size WxH          window size\n"
-              "  --echo              print each script command as it runs\n"
-              "  --measure-startup   print the time from process start to the first drawn frame, then quit\n"
-              "  --fixed-step        in the window too, count every frame as 1/60 s (scripted runs repeat exactly)\n"
-              "  --frame-stats       on exit, print CPU time per frame and the peak resident memory\n"
-              "  --developer-tools   show the developer panel (scene jumps, language, a recorded failure)\n"
-              "  --version           print the version");
+    Arguments unused;
+    std::string help =
+        "usage: courtcall [options]\n" + Options(unused).Help() + "  --version            print the version";
+    std::puts(help.c_str());
 }
 
-// A script may name the options it needs on its first line ("#!args --scene EngineDemo"); the command line
-// comes after them, so it wins.
-std::vector<std::string> WithScriptOptions(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
-        if (args[i] != "--script") continue;
-        std::FILE* file = std::fopen(args[i + 1].c_str(), "r");
-        if (!file) break;
-        char line[512] = {};
-        bool read = std::fgets(line, sizeof line, file) != nullptr;
-        std::fclose(file);
-        std::string first = read ? line : "";
-        if (first.rfind("#!args ", 0) != 0) break;
-        std::vector<std::string> extra;
-        std::istringstream words(first.substr(7));
-        for (std::string word; words >> word;)
-            extra.push_back(word);
-        args.insert(args.begin(), extra.begin(), extra.end());
-        break;
-    }
-    return args;
+// A script may name the options it needs on its first line ("#!args --scene EngineDemo").
+std::vector<std::string> ScriptOptions(const std::string& script) {
+    std::vector<std::string> extra;
+    if (script.empty() || !Engine::FileSystem::IsRegularFile(script)) return extra;
+    std::FILE* file = std::fopen(script.c_str(), "r");
+    if (!file) return extra;
+    char line[512] = {};
+    bool read = std::fgets(line, sizeof line, file) != nullptr;
+    std::fclose(file);
+    std::string first = read ? line : "";
+    if (first.rfind("#!args ", 0) != 0) return extra;
+    std::istringstream words(first.substr(7));
+    for (std::string word; words >> word;)
+        extra.push_back(word);
+    return extra;
 }
 
-std::optional<Arguments> Parse(const std::vector<std::string>& argv) {
-    Arguments a;
-    const int argc = int(argv.size());
-    for (int i = 0; i < argc; ++i) {
-        std::string arg = argv[std::size_t(i)];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "courtcall: %s needs a value\n", arg.c_str());
-                return std::nullopt;
-            }
-            return argv[std::size_t(++i)];
-        };
-        if (arg == "--headless")
-            a.headless = true;
-        else if (arg == "--dump-tree")
-            a.dumpTree = true;
-        else if (arg == "--fresh-data")
-            a.freshData = true;
-        else if (arg == "--echo")
-            a.echo = true;
-        else if (arg == "--measure-startup")
-            a.measureStartup = true;
-        else if (arg == "--frame-stats")
-            a.frameStats = true;
-        else if (arg == "--fixed-step")
-            a.fixedStep = true;
-        else if (arg == "--developer-tools")
-            ::setenv("COURTCALL_DEVELOPER_TOOLS", "1", 1);
-        else if (arg == "--help" || arg == "-h") {
+// The script's options come first and the command line after them, so it wins. What empties a folder or
+// replaces a career never comes from a script alone: --fresh-data and the folder it empties must be typed.
+std::optional<Arguments> Parse(int argc, char** argv, bool& dataDirTyped) {
+    std::vector<std::string> typed(argv + 1, argv + argc);
+    for (const std::string& arg : typed) {
+        if (arg == "--help" || arg == "-h") {
             PrintUsage();
             std::exit(0);
-        } else if (arg == "--version") {
+        }
+        if (arg == "--version") {
             std::printf("courtcall %s\n", COURTCALL_VERSION);
             std::exit(0);
-        } else if (arg == "--script" || arg == "--data-dir" || arg == "--shots-dir" || arg == "--scene" ||
-                   arg == "--seed" || arg == "--size") {
-            auto v = value();
-            if (!v) return std::nullopt;
-            if (arg == "--script")
-                a.script = *v;
-            else if (arg == "--data-dir")
-                a.dataDir = *v;
-            else if (arg == "--shots-dir")
-                a.shotsDir = *v;
-            else if (arg == "--scene")
-                a.scene = *v;
-            else if (arg == "--seed")
-                a.seed = std::strtoull(v->c_str(), nullptr, 10);
-            else if (std::sscanf(v->c_str(), "%dx%d", &a.width, &a.height) != 2) {
-                std::fprintf(stderr, "courtcall: --size takes WxH\n");
-                return std::nullopt;
-            }
-        } else {
-            std::fprintf(stderr, "courtcall: unknown option %s (try --help)\n", arg.c_str());
-            return std::nullopt;
         }
     }
+    Arguments a;
+    try {
+        Arguments fromCommandLine;
+        Options(fromCommandLine).Parse(typed);
+        Options(a).Parse(ScriptOptions(fromCommandLine.script));
+        if (a.freshData)
+            throw Engine::CommandLine::Error("--fresh-data is an option of the command line, not of a script");
+        Engine::CommandLine line = Options(a);
+        line.Parse(typed);
+        dataDirTyped = line.Seen("--data-dir");
+    } catch (const Engine::CommandLine::Error& e) {
+        std::fprintf(stderr, "courtcall: %s (try --help)\n", e.what());
+        return std::nullopt;
+    }
     return a;
+}
+
+bool IsSampleScene(const std::string& scene) {
+    return scene.rfind("Sample", 0) == 0;
+}
+
+constexpr const char* CareerOpenElsewhere = "This career is open in another window.";
+
+// The files the game itself keeps in its data folder.
+bool IsGameFile(const std::string& name) {
+    for (const char* prefix : {"qmk_save_2_0", "preferences.txt", "courtcall.log", "courtcall.lock"})
+        if (name.rfind(prefix, 0) == 0) return true;
+    return name == "cache";
+}
+
+bool HoldsOnlyGameFiles(const std::string& dir) {
+    std::error_code ec;
+    if (!std::filesystem::exists(dir, ec)) return !ec;
+    if (!std::filesystem::is_directory(dir, ec)) return false;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+        if (!IsGameFile(entry.path().filename().string())) return false;
+    return !ec;
+}
+
+// Everything but the lock, which this process holds.
+void EmptyDataDir(const std::string& dir) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+        if (entry.path().filename() != Engine::FileSystem::LockFileName) std::filesystem::remove_all(entry.path(), ec);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    auto parsed = Parse(WithScriptOptions(argc, argv));
+    bool dataDirTyped = false;
+    auto parsed = Parse(argc, argv, dataDirTyped);
     if (!parsed) return 2;
     Arguments args = *parsed;
+    if (args.developerTools) ::setenv("COURTCALL_DEVELOPER_TOOLS", "1", 1);
+    if (!args.script.empty() && !Engine::FileSystem::IsRegularFile(args.script)) {
+        std::fprintf(stderr, "courtcall: the script %s is not a readable file\n", args.script.c_str());
+        return 2;
+    }
 
     std::unique_ptr<Engine::Platform> platform;
     if (args.headless) {
@@ -197,22 +223,46 @@ int main(int argc, char** argv) {
     if (dataDir.empty())
         if (const char* env = std::getenv("COURTCALL_DATA_DIR"); env && *env) dataDir = env;
     if (dataDir.empty()) dataDir = platform->DefaultDataDir();
-    if (args.freshData) {
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
+    // Emptying the folder or putting a sample career in place needs a developer who named a folder of the
+    // game's own: never the player's career by a slip or by a script.
+    const bool mayReplaceCareer = Core::DeveloperTools::Enabled() && dataDirTyped && HoldsOnlyGameFiles(dataDir);
+    if ((args.freshData || IsSampleScene(args.scene)) && !mayReplaceCareer) {
+        std::fprintf(stderr,
+                     "courtcall: %s needs --developer-tools and a --data-dir on the command line that holds "
+                     "only the game's own files\n",
+                     args.freshData ? "--fresh-data" : "a sample scene");
+        return 2;
     }
+    Core::DeveloperTools::AllowSampleCareers(mayReplaceCareer);
     Engine::FileSystem::SetDataDir(dataDir);
+    const bool locked = Engine::FileSystem::LockDataDir();
+    if (locked) {
+        if (args.freshData) EmptyDataDir(dataDir);
+        Engine::FileSystem::RemoveStaleTemporaries();
+        Engine::Log::SetFile(Engine::FileSystem::PathOf("courtcall.log"));
+    }
     Engine::Preferences::Reload();
-    Engine::Log::SetFile(Engine::FileSystem::PathOf("courtcall.log"));
     if (args.seed) Engine::Random::Seed(*args.seed);
+    if (!locked) {
+        std::fprintf(stderr, "courtcall: %s (%s)\n", CareerOpenElsewhere, dataDir.c_str());
+        // Nothing of this process is written; in a window the player reads why the game does not start.
+        if (args.headless || args.measureStartup || args.dumpTree) return 4;
+        Engine::Runtime runtime(std::move(platform));
+        App::RegisterMessageScene(CareerOpenElsewhere, 4);
+        runtime.LoadSceneNow("Message");
+        return runtime.RunLoop();
+    }
 
     Engine::Runtime runtime(std::move(platform));
     Core::RegisterScenes(runtime);
+    Core::ReportFailuresToLog(runtime);
     App::RegisterDemoScene(runtime);
 
     if (!args.script.empty()) {
         Engine::Automation::Options options;
-        options.shotsDir = args.shotsDir;
+        // Never beside the script: a script run by hand must not leave pictures in the source tree.
+        options.shotsDir = args.shotsDir.empty() ? (std::filesystem::temp_directory_path() / "courtcall-shots").string()
+                                                 : args.shotsDir;
         options.echo = args.echo;
         auto automation = Engine::Automation::FromFile(args.script, options);
         if (!automation) {
@@ -238,6 +288,9 @@ int main(int argc, char** argv) {
         std::fputs(runtime.DumpTree().c_str(), stdout);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    Engine::Web::RunMainLoop(runtime);
+#endif
     if (!args.frameStats) return runtime.RunLoop();
     // CPU time of the process per frame (all threads, so the audio mixer counts too) and the peak memory.
     timespec cpuStart{}, threadStart{};

@@ -1,8 +1,8 @@
 // A whole match on the headless runtime with the built-in team strategy and nobody calling fouls: how many
 // matches a tool or a test can play per second.
 #include "core/simulation/GameStatus.h"
-#include "core/simulation/MatchSetup.h"
-#include "core/simulation/SimulationController.h"
+#include "core/simulation/driver/MatchSetup.h"
+#include "core/simulation/driver/SimulationController.h"
 #include "core/ui/match/SubstitutionPanel.h"
 #include "engine/Random.h"
 #include "engine/headless/HeadlessPlatform.h"

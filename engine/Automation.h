@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -29,15 +30,37 @@ public:
     void BeforeFrame(Runtime& runtime);
     void AfterFrame(Runtime& runtime);
     bool Finished() const { return next >= lines.size() && !waiting; }
+    // Whether the node at path is visible, hidden, interactable or disabled; why says what is amiss when not.
+    static bool CheckState(Runtime& runtime, const std::string& path, const std::string& state, std::string& why);
+    // "script.txt:12: tap X: covered by Y" after a failure, empty before.
+    const std::string& Failure() const { return failure; }
 
 private:
+    struct Command;
+    using Args = std::vector<std::string>;
+    static const Command* FindCommand(std::string_view name);
     bool Execute(Runtime& runtime, const std::string& line);
+    bool Quit(Runtime& runtime, const Args& args);
+    bool Frames(Runtime& runtime, const Args& args);
+    bool Wait(Runtime& runtime, const Args& args);
+    bool Seed(Runtime& runtime, const Args& args);
+    bool Echo(Runtime& runtime, const Args& args);
+    bool Dump(Runtime& runtime, const Args& args);
+    bool Back(Runtime& runtime, const Args& args);
+    bool WaitForScene(Runtime& runtime, const Args& args);
+    bool Shot(Runtime& runtime, const Args& args);
+    bool Tap(Runtime& runtime, const Args& args);
+    bool TapLink(Runtime& runtime, const Args& args);
+    bool Type(Runtime& runtime, const Args& args);
+    bool Scroll(Runtime& runtime, const Args& args);
+    bool Until(Runtime& runtime, const Args& args);
+    bool Expect(Runtime& runtime, const Args& args);
     bool Fail(Runtime& runtime, const std::string& reason, const std::string& path = "");
-    bool CheckState(Runtime& runtime, const std::string& path, const std::string& state, std::string& why);
 
     std::vector<std::string> lines;
     std::string scriptName;
     Options options;
+    std::string failure;
     std::size_t next = 0;
     std::size_t currentLine = 0;
     bool waiting = false;

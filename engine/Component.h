@@ -56,7 +56,6 @@ private:
     Runtime* runtime = nullptr;
     std::uint64_t order = 0;
     bool destroyed = false;
-    bool created = false;
     bool started = false;
     bool persistent = false;
     // False when the concrete type keeps the empty OnFrame (set by Node::AddComponent).

@@ -59,7 +59,6 @@ void InputDispatch::Dispatch(Platform& platform) {
     for (const auto& e : events) {
         // A tap earlier in this frame may have asked for a scene change: the taps after it are the old scene's.
         blocked = blocked || runtime.IsSceneChangePending();
-        InputField* field = focused ? focused->GetInputField() : nullptr;
         switch (e.kind) {
         case InputEvent::Kind::Quit:
             runtime.Quit(0);
@@ -80,16 +79,9 @@ void InputDispatch::Dispatch(Platform& platform) {
                 Scroll(e.position, e.scroll);
             break;
         case InputEvent::Kind::Text:
-            if (!blocked && field) field->Type(e.text);
-            break;
         case InputEvent::Kind::Backspace:
-            if (!blocked && field) field->Backspace();
-            break;
         case InputEvent::Kind::Enter:
-            if (!blocked && field) {
-                focused = nullptr;
-                field->Submit();
-            }
+            if (!blocked && focused && focused->GetInputField()) Edit(e);
             break;
         }
     }
@@ -104,8 +96,28 @@ Node* InputDispatch::HitTest(Vec2 point) {
     return nullptr;
 }
 
+void InputDispatch::Edit(const InputEvent& e) {
+    Node* node = focused;
+    InputField* field = node->GetInputField();
+    runtime.Guard("the input to " + node->GetPath(), [&] {
+        if (e.kind == InputEvent::Kind::Text)
+            field->Type(e.text);
+        else if (e.kind == InputEvent::Kind::Backspace)
+            field->Backspace();
+        else {
+            focused = nullptr;
+            field->Submit();
+        }
+    });
+}
+
 void InputDispatch::Tap(Vec2 point) {
     Node* hit = HitTest(point);
+    // The path is taken now: what the tap does may change the tree.
+    runtime.Guard(hit ? "a tap on " + hit->GetPath() : std::string("a tap on nothing"), [&] { TapOn(hit, point); });
+}
+
+void InputDispatch::TapOn(Node* hit, Vec2 point) {
     if (!hit || !hit->GetInputField()) Focus(nullptr);
     if (!hit) return;
     if (Button* button = hit->GetButton()) {

@@ -28,6 +28,9 @@ public:
 
 private:
     void Tap(Vec2 point);
+    void TapOn(Node* hit, Vec2 point);
+    // Typed text, a backspace or the end of editing, for the focused field.
+    void Edit(const InputEvent& event);
     void Scroll(Vec2 point, float amount);
     void Focus(Node* node);
 

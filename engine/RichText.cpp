@@ -4,8 +4,8 @@
 #include "engine/Utf8.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace Engine {
 
@@ -17,6 +17,32 @@ struct OpenTag {
     TagKind kind;
     TextStyle previous;
 };
+
+// The length of the decimal number at the start of text ("12", "-1.5", "2e1"); 0 when there is none.
+std::size_t DecimalLength(std::string_view text) {
+    std::size_t i = 0;
+    auto digits = [&] {
+        std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i > from;
+    };
+    if (i < text.size() && text[i] == '-') ++i;
+    bool whole = digits();
+    bool fraction = false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        fraction = digits();
+    }
+    if (!whole && !fraction) return 0;
+    std::size_t mantissa = i;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (!digits()) i = mantissa;
+    }
+    return i;
+}
 
 bool ParseTag(std::string_view body, TextStyle& style, std::vector<OpenTag>& open) {
     auto closeKind = [&](TagKind kind) {
@@ -73,10 +99,11 @@ bool ParseTag(std::string_view body, TextStyle& style, std::vector<OpenTag>& ope
         return true;
     }
     if (auto v = value("size")) {
-        float size = 0;
-        auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), size);
-        if (ec != std::errc() || size <= 0 || size > 400) return false;
-        if (ptr != v->data() + v->size() && std::string_view(ptr, v->data() + v->size() - ptr) != "px") return false;
+        std::size_t length = DecimalLength(*v);
+        if (length == 0) return false;
+        float size = std::strtof(std::string(v->substr(0, length)).c_str(), nullptr);
+        if (size <= 0 || size > 400) return false;
+        if (length != v->size() && v->substr(length) != "px") return false;
         open.push_back({TagKind::Size, style});
         style.size = size;
         return true;

@@ -107,14 +107,14 @@ void Runtime::LoadScene(const std::string& name) {
 std::shared_ptr<SceneLoadOperation> Runtime::LoadSceneAsync(const std::string& name) {
     if (pendingScene) {
         Log::Info("Scene load of " + name + " ignored: " + *pendingScene + " is already loading");
-        return pendingAsync ? pendingAsync : std::make_shared<SceneLoadOperation>(SceneLoadOperation{name, false});
+        return pendingAsync ? pendingAsync : std::make_shared<SceneLoadOperation>();
     }
     if (!HasScene(name)) {
         Log::Error("Unknown scene: " + name);
-        return std::make_shared<SceneLoadOperation>(SceneLoadOperation{name, false});
+        return std::make_shared<SceneLoadOperation>();
     }
     pendingScene = name;
-    pendingAsync = std::make_shared<SceneLoadOperation>(SceneLoadOperation{name, false});
+    pendingAsync = std::make_shared<SceneLoadOperation>();
     pendingAsyncFrame = Time::FrameCount();
     return pendingAsync;
 }
@@ -151,12 +151,17 @@ void Runtime::ChangeScene(const std::string& name, const SceneBuilder& builder) 
     scene = std::make_unique<Scene>(name);
     buildList.clear();
     phase = Phase::Building;
-    builder(*scene);
+    try {
+        // What the builder made before it failed still comes to life.
+        Guard("the builder of scene " + name, [&] { builder(*scene); });
+    } catch (...) {
+        phase = Phase::Playing;
+        throw;
+    }
     phase = Phase::Creating;
     for (std::size_t i = 0; i < buildList.size(); ++i) {
         Component* c = buildList[i];
         if (c->destroyed) continue;
-        c->created = true;
         RunHook(c, CreateHook);
     }
     phase = Phase::Starting;
@@ -182,7 +187,6 @@ void Runtime::Register(Component* c) {
         buildList.push_back(c);
         return;
     }
-    c->created = true;
     RunHook(c, CreateHook);
     if (!c->destroyed) pendingStarts.push_back(c);
 }
@@ -285,8 +289,13 @@ void Runtime::RunHook(Component* c, int hook) {
     } catch (const std::exception& e) {
         if (rethrowHookExceptions) throw;
         static const char* names[] = {"OnCreate", "OnSceneStart", "OnFrame"};
-        Log::Error(std::string("Exception in ") + names[hook] + " of " + TypeName(*c) + ": " + e.what());
+        ReportException(std::string(names[hook]) + " of " + TypeName(*c), e);
     }
+}
+
+void Runtime::ReportException(const std::string& where, const std::exception& error) {
+    Log::Error("Exception in " + where + ": " + error.what());
+    if (failureReporter && reportedFailures.insert(where + '\n' + error.what()).second) failureReporter(where, error);
 }
 
 void Runtime::RunPendingStarts() {
@@ -333,7 +342,7 @@ void Runtime::Step() {
         } catch (const std::exception& e) {
             if (rethrowHookExceptions) throw;
             Component* c = activeFrame[i];
-            Log::Error(std::string("Exception in OnFrame of ") + (c ? TypeName(*c) : "a component") + ": " + e.what());
+            ReportException("OnFrame of " + (c ? TypeName(*c) : std::string("a component")), e);
             recheck = recheck || frameListsDirty;
         }
     }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,6 @@ class Scheduler;
 
 // A background scene load; the change happens at the end of a later frame.
 struct SceneLoadOperation {
-    std::string scene;
     bool done = false;
     bool IsDone() const { return done; }
 };
@@ -88,6 +88,20 @@ public:
     Automation* GetAutomation() const { return automation.get(); }
     // Hook exceptions are logged and play goes on; tests may prefer them to propagate.
     void SetRethrowHookExceptions(bool value) { rethrowHookExceptions = value; }
+    // Where the guard's failures go besides the log (the game's failure log): each distinct one once a run, as a
+    // hook that fails every frame would otherwise write it sixty times a second.
+    using FailureReporter = std::function<void(const std::string& where, const std::exception& error)>;
+    void SetFailureReporter(FailureReporter reporter) { failureReporter = std::move(reporter); }
+    // Runs game code under the guard of the hooks (taps, typed text, scene builders): an exception is logged as
+    // "Exception in <where>: ..." and reported, and play goes on, unless hook exceptions are rethrown.
+    template <class Work> void Guard(const std::string& where, Work&& work) {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            if (rethrowHookExceptions) throw;
+            ReportException(where, e);
+        }
+    }
 
     template <class T> T* FindComponent(bool includeInactive) const {
         for (const auto* list : {&persistentComponents, &sceneComponents})
@@ -120,6 +134,7 @@ private:
     static bool Eligible(const Component* c, bool includeInactive);
     void ChangeScene(const std::string& name, const SceneBuilder& builder);
     void RunHook(Component* c, int hook);
+    void ReportException(const std::string& where, const std::exception& error);
     void DestroyDeferred();
     void RunPendingStarts();
 
@@ -154,6 +169,8 @@ private:
     bool quitRequested = false;
     int exitCode = 0;
     bool rethrowHookExceptions = false;
+    FailureReporter failureReporter;
+    std::set<std::string> reportedFailures;
 };
 
 } // namespace Engine

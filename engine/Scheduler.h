@@ -15,27 +15,35 @@ namespace Engine {
 
 class Scheduler;
 
+// What a suspended task waits for. The four frame waits put it in a wait list, which holds it until the list
+// is next run, even when the task dies meanwhile.
 enum class WaitKind { None, NextFrame, Seconds, Until, EndOfFrame, Task };
+
+enum class TaskPhase {
+    Suspended,     // not running: before its first step, or at a wait
+    Running,       // inside a resume
+    StopRequested, // running and asked to stop: it ends at its next wait
+    Dead,          // ended or stopped; its slot is reused once no wait list holds it
+};
 
 struct TaskState {
     Scheduler* scheduler = nullptr;
     std::uint64_t id = 0;
     std::uint32_t slot = 0;
-    bool live = false;
+    TaskPhase phase = TaskPhase::Dead;
     Task::Handle coro;
     Component* owner = nullptr;
     WaitKind wait = WaitKind::None;
     double wakeAt = 0;
     std::function<bool()> until;
     std::uint64_t suspendFrame = 0;
-    std::uint64_t awaiting = 0;
+    std::uint64_t awaiting = 0; // the task it waits for; cleared when that one ends
     std::vector<std::uint64_t> waiters;
     std::exception_ptr childError;
-    bool running = false;
-    bool childDoneWhileRunning = false;
-    bool stopRequested = false;
-    bool dead = false;
-    bool inList = false;
+
+    bool IsAlive() const { return phase != TaskPhase::Dead; }
+    bool IsRunning() const { return phase == TaskPhase::Running || phase == TaskPhase::StopRequested; }
+    bool InWaitList() const { return wait != WaitKind::None && wait != WaitKind::Task; }
 };
 
 // Owns every running task of one runtime. Tasks resume only from here: inside Start, in the frame's wait

@@ -92,7 +92,7 @@ TaskState* Scheduler::Lookup(std::uint64_t id) const {
     std::uint32_t slot = std::uint32_t(id);
     if (id == 0 || slot >= slots.size()) return nullptr;
     TaskState* state = slots[slot].get();
-    return state->live && state->id == id ? state : nullptr;
+    return state->IsAlive() && state->id == id ? state : nullptr;
 }
 
 TaskState* Scheduler::Acquire(Task::Handle coro, Component* owner) {
@@ -109,7 +109,6 @@ TaskState* Scheduler::Acquire(Task::Handle coro, Component* owner) {
         reused.awaiting = 0;
         reused.waiters.clear();
         if (reused.childError) reused.childError = nullptr;
-        reused.running = reused.childDoneWhileRunning = reused.stopRequested = reused.dead = reused.inList = false;
     } else {
         slot = std::uint32_t(slots.size());
         slots.push_back(std::make_unique<TaskState>());
@@ -118,7 +117,7 @@ TaskState* Scheduler::Acquire(Task::Handle coro, Component* owner) {
     if (++nextSerial == 0) ++nextSerial;
     state->id = (std::uint64_t(nextSerial) << 32) | slot;
     state->slot = slot;
-    state->live = true;
+    state->phase = TaskPhase::Suspended;
     state->coro = coro;
     state->owner = owner;
     state->scheduler = this;
@@ -144,11 +143,10 @@ bool Scheduler::StartChild(Task task, TaskState* parent, TaskHandle& child) {
     child = TaskHandle{raw->id};
     parent->wait = WaitKind::Task;
     parent->awaiting = raw->id;
-    parent->childDoneWhileRunning = false;
     Resume(raw);
-    if (parent->childDoneWhileRunning) {
+    if (parent->awaiting == 0) {
+        // The child ended inside its first step: the parent goes on without suspending.
         parent->wait = WaitKind::None;
-        parent->awaiting = 0;
         return false;
     }
     return true;
@@ -156,67 +154,62 @@ bool Scheduler::StartChild(Task task, TaskState* parent, TaskHandle& child) {
 
 void Scheduler::Resume(TaskState* state) {
     state->wait = WaitKind::None;
-    state->running = true;
+    state->phase = TaskPhase::Running;
     state->coro.resume();
-    state->running = false;
     if (state->coro.done())
         Finish(state);
-    else if (state->stopRequested)
+    else if (state->phase == TaskPhase::StopRequested)
         Kill(state);
+    else
+        state->phase = TaskPhase::Suspended;
 }
 
 void Scheduler::Finish(TaskState* state) {
     std::exception_ptr error = state->coro.promise().error;
     std::vector<std::uint64_t> waiters = std::move(state->waiters);
     std::uint64_t id = state->id;
-    state->dead = true;
+    state->phase = TaskPhase::Dead;
     state->coro.destroy();
     Release(state);
 
     bool delivered = false;
     for (std::uint64_t waiterId : waiters) {
         TaskState* waiter = Lookup(waiterId);
-        if (!waiter || waiter->dead || waiter->awaiting != id) continue;
+        if (!waiter || waiter->awaiting != id) continue;
         waiter->childError = error;
-        delivered = true;
-        if (waiter->running) {
-            // Still inside the call that started this task: it goes on when that call returns.
-            waiter->childDoneWhileRunning = true;
-            continue;
-        }
-        if (waiter->wait != WaitKind::Task) continue;
         waiter->awaiting = 0;
+        delivered = true;
+        // A waiter still inside the call that started this task goes on when that call returns.
+        if (waiter->IsRunning() || waiter->wait != WaitKind::Task) continue;
         Resume(waiter);
     }
     if (error && !delivered) Log::Error("Unhandled exception in a timed task: " + Describe(error));
 }
 
 void Scheduler::Kill(TaskState* state) {
-    if (state->dead) return;
-    state->dead = true;
+    if (!state->IsAlive()) return;
+    state->phase = TaskPhase::Dead;
     std::vector<std::uint64_t> waiters = std::move(state->waiters);
     state->coro.destroy();
     // Tasks that waited for the stopped one go on at the next frame instead of hanging for ever.
     for (std::uint64_t waiterId : waiters) {
         TaskState* waiter = Lookup(waiterId);
-        if (waiter && !waiter->dead && waiter->wait == WaitKind::Task && waiter->awaiting == state->id)
+        if (waiter && waiter->wait == WaitKind::Task && waiter->awaiting == state->id)
             SuspendForFrame(waiter, WaitKind::NextFrame, 0, nullptr);
     }
     Release(state);
 }
 
 void Scheduler::Release(TaskState* state) {
-    if (!state->live) return;
-    state->live = false;
     --running;
-    (state->inList ? graveyard : freeSlots).push_back(state->slot);
+    (state->InWaitList() ? graveyard : freeSlots).push_back(state->slot);
 }
 
 void Scheduler::Stop(TaskHandle handle) {
     TaskState* state = Lookup(handle.id);
-    if (!state || state->dead) return;
-    if (state->running) {
-        state->stopRequested = true;
+    if (!state) return;
+    if (state->IsRunning()) {
+        state->phase = TaskPhase::StopRequested;
         return;
     }
     Kill(state);
@@ -224,13 +217,13 @@ void Scheduler::Stop(TaskHandle handle) {
 
 bool Scheduler::IsRunning(TaskHandle handle) const {
     TaskState* state = Lookup(handle.id);
-    return state && !state->dead && !state->stopRequested;
+    return state && state->phase != TaskPhase::StopRequested;
 }
 
 std::vector<std::uint64_t> Scheduler::IdsWhere(const Component* owner, bool all) const {
     std::vector<std::uint64_t> ids;
     for (const auto& state : slots)
-        if (state->live && (all || state->owner == owner)) ids.push_back(state->id);
+        if (state->IsAlive() && (all || state->owner == owner)) ids.push_back(state->id);
     // Stopped in the order they were started.
     std::sort(ids.begin(), ids.end(), [](std::uint64_t a, std::uint64_t b) { return (a >> 32) < (b >> 32); });
     return ids;
@@ -251,13 +244,11 @@ void Scheduler::SuspendForFrame(TaskState* state, WaitKind kind, double wakeAt, 
     state->wakeAt = wakeAt;
     if (until || state->until) state->until = std::move(until);
     state->suspendFrame = Time::FrameCount();
-    state->inList = true;
     frameWaits.push_back(state);
 }
 
 void Scheduler::SuspendForEndOfFrame(TaskState* state) {
     state->wait = WaitKind::EndOfFrame;
-    state->inList = true;
     endWaits.push_back(state);
 }
 
@@ -267,8 +258,8 @@ void Scheduler::RunFrameWaits() {
     frameWork.swap(frameWaits);
     frameKept.clear();
     for (TaskState* state : frameWork) {
-        if (state->dead) {
-            state->inList = false;
+        if (!state->IsAlive()) {
+            state->wait = WaitKind::None;
             continue;
         }
         bool ready = false;
@@ -292,7 +283,6 @@ void Scheduler::RunFrameWaits() {
             frameKept.push_back(state);
             continue;
         }
-        state->inList = false;
         state->until = nullptr;
         Resume(state);
     }
@@ -306,13 +296,15 @@ void Scheduler::RunFrameWaits() {
 void Scheduler::RunEndOfFrameWaits() {
     endWork.swap(endWaits);
     for (TaskState* state : endWork) {
-        state->inList = false;
-        if (!state->dead) Resume(state);
+        if (state->IsAlive())
+            Resume(state);
+        else
+            state->wait = WaitKind::None;
     }
     endWork.clear();
     // States that died while still listed are reused once no list holds them.
     std::erase_if(graveyard, [this](std::uint32_t slot) {
-        if (slots[slot]->inList) return false;
+        if (slots[slot]->InWaitList()) return false;
         freeSlots.push_back(slot);
         return true;
     });

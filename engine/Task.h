@@ -1,9 +1,23 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+
+// libc++ before 14 has the coroutine support only under its experimental name.
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace Engine::Coroutines {
+using std::coroutine_handle;
+using std::suspend_always;
+} // namespace Engine::Coroutines
+#else
+#include <experimental/coroutine>
+namespace Engine::Coroutines {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+} // namespace Engine::Coroutines
+#endif
 
 namespace Engine {
 
@@ -21,13 +35,13 @@ public:
 
         TaskState* state = nullptr;
         std::exception_ptr error;
-        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Task get_return_object() { return Task(Coroutines::coroutine_handle<promise_type>::from_promise(*this)); }
+        Coroutines::suspend_always initial_suspend() noexcept { return {}; }
+        Coroutines::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = Coroutines::coroutine_handle<promise_type>;
 
     Task() = default;
     explicit Task(Handle h) : handle(h) {}

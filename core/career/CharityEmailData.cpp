@@ -2,13 +2,14 @@
 
 #include "core/career/CharitySuccessEmailData.h"
 #include "core/career/GameData.h"
+#include "core/util/Utils.h"
 
 #include <algorithm>
 
 namespace Core {
 
 EmailTextArguments CharityEmailData::GetContentData(const Localization::LocalizationManager&) const {
-    return std::vector<Localization::FormatArg>{Money};
+    return std::vector<Localization::FormatArg>{Util::Utils::ToPrettyNumber(Money)};
 }
 
 bool CharityEmailData::DoProcessAfterGame(GameData& data, const MatchResult&, const GameInfo&, LevelManager*) {

@@ -1,9 +1,11 @@
 #include "core/career/CharitySuccessEmailData.h"
 
+#include "core/util/Utils.h"
+
 namespace Core {
 
 EmailTextArguments CharitySuccessEmailData::GetContentData(const Localization::LocalizationManager&) const {
-    return std::vector<Localization::FormatArg>{Subscribers};
+    return std::vector<Localization::FormatArg>{Util::Utils::ToPrettyNumber(Subscribers)};
 }
 
 } // namespace Core

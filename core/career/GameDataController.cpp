@@ -7,9 +7,15 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace Core {
+
+namespace {
+constexpr int ReadAttempts = 3;
+}
 
 void GameDataController::OnCreate() {
     if (!ClaimSingleton<GameDataController>()) {
@@ -23,57 +29,76 @@ void GameDataController::OnSceneStart() {
     Load();
 }
 
-GameDataController::LoadResult GameDataController::LoadFile(const std::string& name) {
+GameDataController::LoadResult GameDataController::LoadFile(const std::string& name, std::string* bytes) {
+    using Engine::FileSystem::ReadError;
     const std::string path = Engine::FileSystem::PathOf(name);
+    Engine::FileSystem::ReadResult read;
+    // A read refused for a moment (a permission being changed, a device waking up) is not damage.
+    for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        read = Engine::FileSystem::ReadChecked(path, MaxSaveBytes);
+        if (read.error != ReadError::Failed) break;
+    }
+    if (read.error == ReadError::Missing) return LoadResult::Missing;
     Engine::Log::Info("Loading data from: " + path);
+    if (read.error == ReadError::NotAFile || read.error == ReadError::Failed) {
+        Engine::Log::Error("Could not load saved data: could not read " + read.reason);
+        return read.error == ReadError::NotAFile ? LoadResult::NotAFile : LoadResult::Unavailable;
+    }
     try {
-        auto bytes = Engine::FileSystem::Read(name);
-        if (!bytes) throw std::runtime_error("could not read " + path);
-        Data = GameDataSerializer::Read(*bytes);
+        if (!read.bytes) throw std::runtime_error("could not read " + read.reason);
+        Data = GameDataSerializer::Read(*read.bytes);
     } catch (const std::exception& error) {
         Engine::Log::Error(std::string("Could not load saved data: ") + error.what());
         Logs::LogsManager::LogException(error, "Load Data");
-        return LoadResult::Failed;
+        return LoadResult::Damaged;
     }
     if (!Validate()) return LoadResult::Invalid;
     Engine::Log::Info("Loaded data from: " + path);
+    if (bytes) *bytes = std::move(*read.bytes);
     return LoadResult::Loaded;
 }
 
 void GameDataController::Load() {
-    if (!Exist() || ForceCreateNewData) {
+    if (ForceCreateNewData) {
         Engine::Log::Info("Saved game is not found: Using default one");
         Data = GetDefaultData();
         return;
     }
-    LoadResult result = LoadFile(SaveFileName);
-    const bool hasBackup = Engine::FileSystem::Exists(BackupFileName);
-    if (result == LoadResult::Failed) {
-        // Keep the unreadable file for a later build or a bug report, and fall back on the previous save.
-        Engine::FileSystem::Rename(SaveFileName, UnreadableFileName);
-        if (hasBackup) result = LoadFile(BackupFileName);
-        if (result == LoadResult::Loaded) RestoreBackup();
-    } else if (result == LoadResult::Invalid && hasBackup && LoadFile(BackupFileName) == LoadResult::Loaded) {
-        // A save that lacks what every career has gives way to a whole previous save, and is kept aside as an
-        // unreadable one is. Without one it stays where it is, for the next save to overwrite.
-        Engine::FileSystem::Rename(SaveFileName, UnreadableFileName);
-        RestoreBackup();
-        result = LoadResult::Loaded;
-    }
-    if (result == LoadResult::Loaded) {
+    LoadResult save = LoadFile(SaveFileName);
+    if (save == LoadResult::Loaded) {
         FinishLoad();
         return;
     }
-    if (result == LoadResult::Invalid) Engine::Log::Info("Saved data is invalid: Using default one");
+    std::string backupBytes;
+    if (LoadFile(BackupFileName, &backupBytes) == LoadResult::Loaded) {
+        RestoreBackup(save, backupBytes);
+        FinishLoad();
+        return;
+    }
+    // No whole backup: an unreadable save is kept aside for a later build or a bug report, so that the menu offers
+    // no career it cannot load; the backup, whatever it holds, stays for whoever can read it.
+    if (save == LoadResult::Damaged || save == LoadResult::NotAFile)
+        Engine::FileSystem::Rename(SaveFileName, UnreadableFileName);
+    if (save == LoadResult::Missing) Engine::Log::Info("Saved game is not found: Using default one");
+    if (save == LoadResult::Invalid) Engine::Log::Info("Saved data is invalid: Using default one");
     Data = GetDefaultData();
 }
 
-void GameDataController::RestoreBackup() {
-    // The recovered career is the save again, so that the menu offers to continue it. With no room for a copy (a
-    // full disk), the backup itself becomes the save: a rename needs none.
-    auto bytes = Engine::FileSystem::Read(BackupFileName);
-    if (bytes && !Engine::FileSystem::WriteAtomic(SaveFileName, *bytes))
-        Engine::FileSystem::Rename(BackupFileName, SaveFileName);
+void GameDataController::RestoreBackup(LoadResult save, const std::string& backupBytes) {
+    Engine::Log::Info("Using the previous save " + Engine::FileSystem::PathOf(BackupFileName));
+    // A save that is only unavailable for now stays as it is; the next save keeps it as the backup.
+    if (save == LoadResult::Unavailable) return;
+    // The recovered career is written as the save first (the damaged file, when it is one, kept as the unreadable
+    // copy in the same step), so that a kill at any moment leaves the backup and the career in one of them.
+    if (save == LoadResult::NotAFile) Engine::FileSystem::Rename(SaveFileName, UnreadableFileName);
+    const bool damagedFile = save == LoadResult::Damaged || save == LoadResult::Invalid;
+    if (Engine::FileSystem::WriteAtomic(SaveFileName, backupBytes, damagedFile ? UnreadableFileName : "")) return;
+    // No room for a copy (a full disk): the backup itself becomes the save, as renames need none. A kill between
+    // the two renames leaves no save and the whole backup, which the next start takes.
+    Engine::Log::Error("Could not write the previous save back; moving it in place");
+    if (damagedFile) Engine::FileSystem::Rename(SaveFileName, UnreadableFileName);
+    Engine::FileSystem::Rename(BackupFileName, SaveFileName);
 }
 
 void GameDataController::FinishLoad() {

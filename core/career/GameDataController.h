@@ -3,6 +3,7 @@
 #include "core/career/GameData.h"
 #include "engine/Component.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -15,14 +16,17 @@ class LevelManager;
 // before any other scene-start hook reads the record. A second instance removes itself.
 //
 // A save never overwrites the file in place: the new stream goes to a temporary file that replaces the save in
-// one rename, and the previous save stays as the backup. A save that cannot be read is moved aside, not deleted,
-// and the backup is tried before a fresh record is used; so is one that lacks what every career has, when the
-// backup is whole.
+// one rename, and the previous save stays as the backup. Whatever stands in the save's place (nothing, a folder,
+// a damaged file, a record that lacks what every career has), a whole backup is the career: it is written back
+// as the save before the damaged one is moved aside, and the backup itself is never touched by a load. A save
+// that only could not be read this time (a permission, a busy device) is tried again and left where it is.
 class GameDataController : public Engine::Component {
 public:
     static constexpr const char* SaveFileName = "qmk_save_2_0";
     static constexpr const char* BackupFileName = "qmk_save_2_0.bak";
     static constexpr const char* UnreadableFileName = "qmk_save_2_0.bad";
+    // Far above any career's save (tens of kilobytes); a larger file is damaged, not read into memory.
+    static constexpr std::size_t MaxSaveBytes = std::size_t(4) << 20;
 
     std::shared_ptr<GameData> Data;
     bool ForceCreateNewData = false; // scene setting: ignore an existing file at load
@@ -46,9 +50,9 @@ private:
     LevelManager* levelManager = nullptr;
     bool lastSaveFailed = false;
 
-    enum class LoadResult { Loaded, Invalid, Failed };
-    LoadResult LoadFile(const std::string& name);
-    void RestoreBackup();
+    enum class LoadResult { Loaded, Invalid, Damaged, Missing, NotAFile, Unavailable };
+    LoadResult LoadFile(const std::string& name, std::string* bytes = nullptr);
+    void RestoreBackup(LoadResult save, const std::string& backupBytes);
     void FinishLoad();
 };
 

@@ -59,9 +59,11 @@ std::string GameInfo::GetGameKind(const Localization::LocalizationManager& local
     case GameType::Division2:
     case GameType::Division1:
         return SeasonKind(localizationManager, Type);
-    case GameType::WorldCup:
-        return localizationManager.GetText("NATIONAL_TEAMS_CUP_LABEL",
-                                           CupRoundLabel(localizationManager, gameData.WorldCup.get()));
+    case GameType::WorldCup: {
+        const std::string round = CupRoundLabel(localizationManager, gameData.WorldCup.get());
+        if (round.empty()) return localizationManager.GetText("CUP_GROUP_STAGE_GAME_KIND_LABEL");
+        return localizationManager.GetText("CUP_ROUND_GAME_KIND_LABEL", round);
+    }
     }
     throw std::out_of_range("Type");
 }

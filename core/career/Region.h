@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/EnumValues.h"
+
 #include <cstdint>
 
 namespace Core {
@@ -10,3 +12,7 @@ enum class Region : int32_t {
 };
 
 } // namespace Core
+
+namespace Core::Util {
+template <> struct EnumValues<Region> { static constexpr std::array Values{Region::America}; };
+} // namespace Core::Util

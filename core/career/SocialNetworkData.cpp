@@ -1,7 +1,7 @@
 #include "core/career/SocialNetworkData.h"
 
 #include "core/career/GameData.h"
-#include "core/competitions/PlayerNameController.h"
+#include "core/career/PlayerNameSource.h"
 #include "core/util/Percent.h"
 #include "core/util/Utils.h"
 #include "engine/Random.h"
@@ -96,14 +96,14 @@ constexpr float BadAverageRate = 3.0f;
 
 } // namespace
 
-void SocialNetworkData::TryGenerateNewPost(const GameData& data, const PlayerNameController& names) {
+void SocialNetworkData::TryGenerateNewPost(const GameData& data, const PlayerNameSource& names) {
     if (!Posts) Posts.emplace();
     const size_t before = Posts->size();
     DoTryGenerateNewPost(data, names);
     IsViewed = Posts->size() == before;
 }
 
-void SocialNetworkData::DoTryGenerateNewPost(const GameData& data, const PlayerNameController& names) {
+void SocialNetworkData::DoTryGenerateNewPost(const GameData& data, const PlayerNameSource& names) {
     if (!Posts) Posts.emplace();
     const int32_t likes = GenerateLikes(data.Statistics->SocialNetworkSubscribers);
     const int32_t comments = GenerateComments(likes);
@@ -121,7 +121,7 @@ void SocialNetworkData::DoTryGenerateNewPost(const GameData& data, const PlayerN
 }
 
 void SocialNetworkData::Publish(PostKind kind, const char* caption, int32_t likes, int32_t comments,
-                                const GameData& data, const PlayerNameController& names) {
+                                const GameData& data, const PlayerNameSource& names) {
     auto post = std::make_shared<SocialNetworkPost>();
     post->Kind = kind;
     post->Text = caption;
@@ -141,7 +141,7 @@ int32_t SocialNetworkData::GenerateComments(int32_t likes) {
 }
 
 SocialNetworkData::Comments SocialNetworkData::GenerateTextComments(const GameData& data, int32_t comments,
-                                                                    PostKind kind, const PlayerNameController& names) {
+                                                                    PostKind kind, const PlayerNameSource& names) {
     // Without a game there is no average rating, and the comments about it are left out.
     const std::optional<float> average = data.Statistics->GetAverageRate();
     Comments candidates;

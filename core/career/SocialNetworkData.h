@@ -10,7 +10,7 @@
 namespace Core {
 
 struct GameData;
-class PlayerNameController;
+class PlayerNameSource;
 
 // The referee's posts, oldest first. After every match at most one new post about the referee's life is
 // published (two when the best-referee award comes with a plug for a sibling game); each kind once per career.
@@ -21,8 +21,8 @@ struct SocialNetworkData {
     bool IsViewed = true; // false while the newest post has not been seen
 
     // Runs the post generator; the network counts as viewed again when nothing was published.
-    void TryGenerateNewPost(const GameData& data, const PlayerNameController& names);
-    void DoTryGenerateNewPost(const GameData& data, const PlayerNameController& names);
+    void TryGenerateNewPost(const GameData& data, const PlayerNameSource& names);
+    void DoTryGenerateNewPost(const GameData& data, const PlayerNameSource& names);
 
     // 5 % to 15 % of the subscribers, or 1 to 49 when that comes to nothing.
     static int32_t GenerateLikes(int32_t subscribers);
@@ -31,12 +31,12 @@ struct SocialNetworkData {
     // Up to three comments from the pool of the post's kind and the referee's average rating, each by a random
     // person, in random order.
     static Comments GenerateTextComments(const GameData& data, int32_t comments, PostKind kind,
-                                         const PlayerNameController& names);
+                                         const PlayerNameSource& names);
     bool HasPost(PostKind kind) const;
 
 private:
     void Publish(PostKind kind, const char* caption, int32_t likes, int32_t comments, const GameData& data,
-                 const PlayerNameController& names);
+                 const PlayerNameSource& names);
 };
 
 } // namespace Core

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/util/EnumValues.h"
+
 #include <cstdint>
+#include <string>
 
 namespace Core {
 
@@ -14,4 +17,14 @@ enum class TeamColor : int32_t {
     Blue = 5,
 };
 
+// The markup colour code of a shirt colour; throws std::out_of_range ("color") for other values.
+std::string GetTeamColorMarkup(TeamColor color);
+
 } // namespace Core
+
+namespace Core::Util {
+template <> struct EnumValues<TeamColor> {
+    static constexpr std::array Values{TeamColor::Black,  TeamColor::White, TeamColor::Green,
+                                       TeamColor::Yellow, TeamColor::Red,   TeamColor::Blue};
+};
+} // namespace Core::Util

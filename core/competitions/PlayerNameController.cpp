@@ -1,7 +1,6 @@
 #include "core/competitions/PlayerNameController.h"
 
-#include "core/simulation/teams/TeamInfo.h"
-#include "core/simulation/teams/UsedPlayersData.h"
+#include "core/competitions/PlayerNameRegistry.h"
 #include "core/util/Utils.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -49,22 +48,22 @@ std::string PlayerNameController::GetRandomPlayerName() const {
     return Util::Utils::TakeRandom(GetNames(GetNationalityFromRegion(Util::Utils::GetRandomEnumValue<Region>())));
 }
 
-std::string PlayerNameController::GetRandomPlayerName(const Simulation::TeamInfo& teamInfo, const GameInfo& gameInfo,
+std::string PlayerNameController::GetRandomPlayerName(const std::string& teamKey, const GameInfo& gameInfo,
                                                       Region region) const {
-    std::string nationality = gameInfo.Type == GameType::WorldCup ? GetNationalityFromTeam(teamInfo.Key, region)
+    std::string nationality = gameInfo.Type == GameType::WorldCup ? GetNationalityFromTeam(teamKey, region)
                                                                   : GetNationalityFromRegion(region);
     return Util::Utils::TakeRandom(GetNames(nationality));
 }
 
-std::vector<std::string> PlayerNameController::GetUniquePlayerNames(const Simulation::TeamInfo& teamInfo,
+std::vector<std::string> PlayerNameController::GetUniquePlayerNames(const std::string& teamKey,
                                                                     const GameInfo& gameInfo, Region region,
                                                                     int count) const {
-    auto* used = Find<Simulation::UsedPlayersData>(true);
+    auto* used = Find<PlayerNameRegistry>(true);
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i) {
-        std::string name = GetRandomPlayerName(teamInfo, gameInfo, region);
+        std::string name = GetRandomPlayerName(teamKey, gameInfo, region);
         for (int redraw = 0; used && used->IsNameUsed(name) && redraw < MAX_ITERATIONS; ++redraw)
-            name = GetRandomPlayerName(teamInfo, gameInfo, region);
+            name = GetRandomPlayerName(teamKey, gameInfo, region);
         if (used && used->IsNameUsed(name)) Engine::Log::Error("Failed to generate unique name: limit exceeded");
         if (used) used->UseName(name);
         names.push_back(std::move(name));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/career/GameInfo.h"
+#include "core/career/PlayerNameSource.h"
 #include "core/career/Region.h"
 #include "engine/Component.h"
 
@@ -10,13 +11,9 @@
 
 namespace Core {
 
-namespace Simulation {
-struct TeamInfo;
-}
-
 // Player names by nationality, from one name list per nationality (one name a line), with uniqueness within a
 // match through the scene's used-names registry. One instance lives for the whole run.
-class PlayerNameController : public Engine::Component {
+class PlayerNameController : public Engine::Component, public PlayerNameSource {
 public:
     static constexpr int MAX_ITERATIONS = 100;
 
@@ -32,11 +29,10 @@ public:
 
     void OnCreate() override;
 
-    std::string GetRandomPlayerName() const;
-    std::string GetRandomPlayerName(const Simulation::TeamInfo& teamInfo, const GameInfo& gameInfo,
-                                    Region region) const;
-    std::vector<std::string> GetUniquePlayerNames(const Simulation::TeamInfo& teamInfo, const GameInfo& gameInfo,
-                                                  Region region, int count) const;
+    std::string GetRandomPlayerName() const override;
+    std::string GetRandomPlayerName(const std::string& teamKey, const GameInfo& gameInfo, Region region) const;
+    std::vector<std::string> GetUniquePlayerNames(const std::string& teamKey, const GameInfo& gameInfo, Region region,
+                                                  int count) const;
     static std::string GetNationalityFromTeam(const std::string& teamKey, Region region);
     static std::string GetNationalityFromRegion(Region region);
 

@@ -1,5 +1,6 @@
 #include "core/localization/LocalizationManager.h"
 
+#include "core/util/Utils.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
@@ -20,8 +21,9 @@ void LocalizationManager::OnCreate() {
         Destroy();
         return;
     }
+    if (!givenTables) currentLanguage = StoredLanguage();
+    UseNumberStyle(currentLanguage);
     if (givenTables) return;
-    currentLanguage = StoredLanguage();
     try {
         tables = std::make_shared<const TextTables>(TextTables::LoadFolder("Texts"));
     } catch (const TextTableError& e) {
@@ -30,6 +32,11 @@ void LocalizationManager::OnCreate() {
         Engine::Log::Error(std::string("Failed to read the text tables: ") + e.what());
         Engine::Runtime::Get().Quit(1);
     }
+}
+
+void LocalizationManager::UseNumberStyle(LanguageKind language) {
+    // Russian groups digits with a no-break space, so that a sum never breaks across lines.
+    Util::Utils::SetDigitGroupSeparator(language == LanguageKind::Russian ? "\u00A0" : ",");
 }
 
 LanguageKind LocalizationManager::StoredLanguage() {
@@ -81,6 +88,7 @@ void LocalizationManager::ChangeLanguage(LanguageKind newLanguage) {
         throw std::out_of_range("newLanguage: " + std::to_string(int(newLanguage)) + " is not a language");
     std::string name = ToString(newLanguage);
     currentLanguage = newLanguage;
+    UseNumberStyle(newLanguage);
     Engine::Preferences::SetString(CurrentLanguageKey, name);
 }
 

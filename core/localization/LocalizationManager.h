@@ -52,6 +52,8 @@ public:
     // The language stored in the preferences, or English (with an error logged) when the stored text is not
     // "English" or "Russian".
     static LanguageKind StoredLanguage();
+    // The digit grouping of pretty numbers for the language.
+    static void UseNumberStyle(LanguageKind language);
 
     const TextTables& Tables() const { return *tables; }
 

@@ -3,11 +3,17 @@
 #include "engine/Log.h"
 #include "engine/Utf8.h"
 
+#include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace Core::Localization {
 
@@ -43,9 +49,8 @@ Decimal FromReal(double v) {
         fractionDigits = lowest < 0 ? -lowest : 0;
     }
     std::string buffer(std::size_t(fractionDigits) + 320, '\0');
-    auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed, fractionDigits);
-    std::string text(buffer.data(), result.ptr);
+    int length = std::snprintf(buffer.data(), buffer.size(), "%.*f", fractionDigits, v);
+    std::string text(buffer.data(), std::size_t(std::max(length, 0)));
     auto dot = text.find('.');
     d.integer = text.substr(0, dot);
     if (dot != std::string::npos) d.fraction = text.substr(dot + 1);
@@ -155,16 +160,72 @@ std::optional<std::string> RenderCustom(const Decimal& d, std::string_view forma
     return std::string(format.substr(0, first)) + Render(d, shape) + std::string(format.substr(last + 1));
 }
 
-std::string Shortest(float v) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
+template <class Real> Real ReadBack(const char* text) {
+    if constexpr (std::is_same_v<Real, float>)
+        return std::strtof(text, nullptr);
+    else
+        return std::strtod(text, nullptr);
 }
 
-std::string Shortest(double v) {
+// The fewest significant digits that read back as v (the closest such digits when several do), as a whole
+// number of digits and the power of ten of its last digit.
+template <class Real> std::pair<unsigned long long, int> ShortestDigits(Real v) {
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
+    unsigned long long digits = 0;
+    int last = 0;
+    for (int precision = 1; precision <= std::numeric_limits<Real>::max_digits10; ++precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, double(v));
+        digits = 0;
+        for (const char* p = buffer; *p && *p != 'e'; ++p)
+            if (*p >= '0' && *p <= '9') digits = digits * 10 + unsigned(*p - '0');
+        last = std::atoi(std::strchr(buffer, 'e') + 1) - (precision - 1);
+        // printf rounds to the nearest; at a power of two the gap below is half the gap above, so the nearest
+        // may miss below while the digits above read back.
+        for (unsigned long long candidate : {digits, digits + 1}) {
+            std::snprintf(buffer, sizeof buffer, "%llue%d", candidate, last);
+            if (ReadBack<Real>(buffer) == v) return {candidate, last};
+        }
+    }
+    return {digits, last};
+}
+
+// The shortest spelling that reads back as v: the fewest digits, in fixed or scientific notation, whichever
+// is shorter (fixed on a tie); a whole number beyond the mantissa's exact range is spelled out exactly.
+// Written with printf and strtod rather than std::to_chars, which not every standard library has for reals.
+template <class Real> std::string Shortest(Real v) {
+    std::string sign = std::signbit(v) ? "-" : "";
+    v = std::fabs(v);
+    if (v == 0) return sign + "0";
+    auto [number, last] = ShortestDigits(v);
+    while (number % 10 == 0) {
+        number /= 10;
+        ++last;
+    }
+    const std::string digits = std::to_string(number);
+    const int count = int(digits.size());
+    const int exponent = last + count - 1;
+
+    std::string scientific = digits.substr(0, 1);
+    if (count > 1) scientific += "." + digits.substr(1);
+    char power[16];
+    std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    scientific += power;
+
+    std::string fixed;
+    if (last >= 0) {
+        if (v >= std::ldexp(Real(1), std::numeric_limits<Real>::digits)) {
+            char exact[400];
+            std::snprintf(exact, sizeof exact, "%.0f", double(v));
+            fixed = exact;
+        } else {
+            fixed = digits + std::string(std::size_t(last), '0');
+        }
+    } else if (exponent >= 0) {
+        fixed = digits.substr(0, std::size_t(exponent + 1)) + "." + digits.substr(std::size_t(exponent + 1));
+    } else {
+        fixed = "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
+    }
+    return sign + (fixed.size() <= scientific.size() ? fixed : scientific);
 }
 
 // The fixed ("F2"), grouped ("N0") and custom ("0.0") forms, shared by whole and real numbers.

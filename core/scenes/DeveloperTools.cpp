@@ -2,9 +2,9 @@
 
 #include "core/localization/LocalizationManager.h"
 #include "core/logs/LogsManager.h"
-#include "core/logs/LogsOverlayPanel.h"
 #include "core/navigation/SceneLoader.h"
 #include "core/scenes/Scenes.h"
+#include "core/ui/LogsOverlayPanel.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
 #include "core/ui/Widgets.h"
@@ -38,6 +38,18 @@ bool DeveloperTools::Enabled() {
     // Only on request (the game's --developer-tools), so neither players nor screenshots see it.
     const char* flag = std::getenv("COURTCALL_DEVELOPER_TOOLS");
     return flag && std::string(flag) == "1";
+}
+
+namespace {
+bool sampleCareersAllowed = false;
+}
+
+void DeveloperTools::AllowSampleCareers(bool allow) {
+    sampleCareersAllowed = allow;
+}
+
+bool DeveloperTools::SampleCareersAllowed() {
+    return sampleCareersAllowed && Enabled();
 }
 
 void DeveloperTools::OnCreate() {

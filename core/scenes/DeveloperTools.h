@@ -22,6 +22,10 @@ public:
     static constexpr const char* FailureLabel = "Developer Tools";
 
     static bool Enabled();
+    // Whether the sample scenes may put their career in place of the saved one: the game allows it only with the
+    // tools on and a data folder that a developer named, holding nothing but the game's own files.
+    static void AllowSampleCareers(bool allow);
+    static bool SampleCareersAllowed();
     void OnCreate() override;
 
     void Open();

@@ -57,6 +57,9 @@ UI::EmailViewObject* EmailView(Node* body) {
                                             Style::ButtonKind::Bad);
     email->AcceptButton = Style::TextButton(view, "AcceptButton", "ACCEPT_BUTTON", {BodyWidth - 420, 614, 420, 120},
                                             Style::ButtonKind::Good);
+    email->Outcome = Style::Label(view, "Outcome", "", {BodyWidth - 880, 614, 880, 120}, Style::HeadingSize,
+                                  Palette::OrangeLight, TextAlign::Right);
+    email->Outcome->SetActive(false);
     email->RejectButton->GetButton()->AddListener([email] { email->Reject(); });
     email->AcceptButton->GetButton()->AddListener([email] { email->Accept(); });
     view->SetActive(false);

@@ -1,12 +1,12 @@
 #include "core/scenes/InterviewScene.h"
 
 #include "core/career/GameDataController.h"
-#include "core/career/InterviewSceneController.h"
 #include "core/competitions/PlayerNameController.h"
 #include "core/navigation/SceneLoader.h"
 #include "core/progress/LevelManager.h"
 #include "core/scenes/DeveloperTools.h"
 #include "core/scenes/Scenes.h"
+#include "core/ui/InterviewSceneController.h"
 #include "core/ui/OverlayCanvas.h"
 #include "core/ui/Palette.h"
 #include "core/ui/SampleCareer.h"
@@ -77,15 +77,14 @@ UI::OverlayCanvas* Overlay(Node* node) {
 }
 
 // Puts the screens' sample career, with an interview on match fixing pending, in place of the saved one, saves it
-// and opens the interview. Only automation scripts and developers reach it; anyone else goes on to the main menu
-// with the career untouched.
+// and opens the interview. Only developers reach it (DeveloperTools::SampleCareersAllowed); anyone else goes on to the
+// main menu with the career untouched.
 class SampleInterviewLoader : public Engine::Component {
 public:
     void OnSceneStart() override {
         auto* loader = Find<SceneLoader>(true);
         auto* store = Find<GameDataController>(true);
-        const bool scripted = Engine::Runtime::Get().GetAutomation() != nullptr;
-        if (!(scripted || DeveloperTools::Enabled()) || !store || !loader) {
+        if (!DeveloperTools::SampleCareersAllowed() || !store || !loader) {
             if (loader) loader->LoadMainMenu();
             return;
         }

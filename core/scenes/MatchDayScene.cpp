@@ -8,9 +8,9 @@
 #include "core/scenes/ScreenScenes.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
-#include "core/simulation/MatchSetup.h"
-#include "core/simulation/SimulationController.h"
 #include "core/simulation/court/Court.h"
+#include "core/simulation/driver/MatchSetup.h"
+#include "core/simulation/driver/SimulationController.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
@@ -335,7 +335,8 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     m.Time->SecondsPerGameTime = SecondsPerGameTime;
     UI::SubstitutionPanels banners = UI::BuildSubstitutionPanels(root, *m.Substitutions);
     auto* theme = root->AddComponent<MatchBackground>();
-    root->AddChild("SoundController")->AddComponent<Audio::SoundController>();
+    auto* crowd = root->AddChild("SoundController")->AddComponent<Audio::SoundController>();
+    crowd->MatchGoesOn = [status = m.Status] { return !status->GameFinished; };
     theme->Background = background;
 
     m.Court->GetNode()->position = {0, CourtOffsetY};

@@ -13,8 +13,8 @@ namespace Core {
 
 namespace {
 
-// Puts a prepared career in place of the saved one, saves it and opens the hub. Only automation scripts and
-// developers reach it; anyone else goes on to the main menu with the career untouched.
+// Puts a prepared career in place of the saved one, saves it and opens the hub. Only developers reach it; anyone else
+// goes on to the main menu with the career untouched.
 class SampleCareerLoader : public Engine::Component {
 public:
     UI::SampleCareer::Kind Kind = UI::SampleCareer::Kind::League;
@@ -22,8 +22,7 @@ public:
     void OnSceneStart() override {
         auto* loader = Find<SceneLoader>(true);
         auto* store = Find<GameDataController>(true);
-        bool scripted = Engine::Runtime::Get().GetAutomation() != nullptr;
-        if (!(scripted || DeveloperTools::Enabled()) || !store) {
+        if (!DeveloperTools::SampleCareersAllowed() || !store) {
             if (loader) loader->LoadMainMenu();
             return;
         }

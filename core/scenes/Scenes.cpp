@@ -2,12 +2,13 @@
 
 #include "core/audio/AudioController.h"
 #include "core/audio/VibrationController.h"
-#include "core/career/EmailDataController.h"
 #include "core/career/GameDataController.h"
 #include "core/career/GameDataFixer.h"
-#include "core/career/InterviewDataController.h"
-#include "core/career/NewspaperDataController.h"
+#include "core/career/life/EmailDataController.h"
+#include "core/career/life/InterviewDataController.h"
+#include "core/career/life/NewspaperDataController.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/logs/LogsManager.h"
 #include "core/navigation/SceneLoader.h"
 #include "core/progress/LevelManager.h"
 #include "core/progress/StatisticsDataController.h"
@@ -71,6 +72,11 @@ void RegisterScenes(Engine::Runtime& runtime) {
         runtime.RegisterScene(name, builder);
     for (const char* name : SceneLoader::SceneNames)
         if (!runtime.HasScene(name)) runtime.RegisterScene(name, BuildPlaceholderScene);
+}
+
+void ReportFailuresToLog(Engine::Runtime& runtime) {
+    runtime.SetFailureReporter(
+        [](const std::string& where, const std::exception& error) { Logs::LogsManager::LogException(error, where); });
 }
 
 std::string SceneTitleKey(const std::string& scene) {

@@ -33,6 +33,8 @@ public:
 };
 
 void RegisterScenes(Engine::Runtime& runtime);
+// What the runtime's guard catches (a failing hook, tap or scene builder) also goes to the failure log.
+void ReportFailuresToLog(Engine::Runtime& runtime);
 
 struct SceneServices {
     SceneLoader* Loader = nullptr;

@@ -34,6 +34,8 @@ public:
     // while it waited for play to resume). Events whose strategy took the ball from its carrier before queuing
     // them give it back here.
     virtual void OnDroppedBeforeRun() {}
+    // A foul situation for the referee (the pipeline tells them apart from play).
+    virtual bool IsFoulSituation() const { return false; }
 
     // The timed task that the processor starts; `self` keeps the event alive while it runs.
     Engine::Task Run(std::shared_ptr<GameEvent> self);

@@ -1,6 +1,5 @@
 #include "core/simulation/GameEventProcessor.h"
 
-#include "core/simulation/FoulEventBase.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/ShotEvent.h"
 #include "engine/Log.h"
@@ -27,7 +26,7 @@ void GameEventProcessor::ProcessEvent(std::shared_ptr<GameEvent> gameEvent) {
     }
     if (EventObserver) EventObserver(*gameEvent);
     // The body begins inside this call, so a move claims its cell and a foul reaches the driver at once.
-    const bool isFoul = dynamic_cast<const FoulEventBase*>(gameEvent.get()) != nullptr;
+    const bool isFoul = gameEvent->IsFoulSituation();
     const bool isShot = dynamic_cast<const ShotEvent*>(gameEvent.get()) != nullptr;
     Engine::TaskHandle handle = Start(gameEvent->Run(gameEvent));
     processingEvents.push_back({std::move(gameEvent), handle, isFoul, isShot});

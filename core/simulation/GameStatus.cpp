@@ -1,6 +1,7 @@
 #include "core/simulation/GameStatus.h"
 
 #include "core/career/GameInfo.h"
+#include "core/simulation/teams/Team.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -38,6 +39,12 @@ std::string GameStatus::GetLooser(const GameInfo& gameInfo) const {
 
 int GameStatus::GetScoreDifference() const {
     return std::abs(HomeTeamGoals - AwayTeamGoals);
+}
+
+bool GameStatus::IsTrailing(const Team& team) const {
+    int own = team.IsHomeTeam ? HomeTeamGoals : AwayTeamGoals;
+    int other = team.IsHomeTeam ? AwayTeamGoals : HomeTeamGoals;
+    return other > own;
 }
 
 } // namespace Core::Simulation

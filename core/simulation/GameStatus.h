@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/simulation/FoulDecisionOverview.h"
+#include "core/simulation/fouls/model/FoulDecisionOverview.h"
+#include "core/simulation/teams/MatchPlayState.h"
 #include "engine/Component.h"
 
 #include <string>
@@ -12,6 +13,8 @@ struct GameInfo;
 
 namespace Core::Simulation {
 
+class Team;
+
 // The match record: the flags, both scores, the referee's decisions and, once the match is over, its rating
 // and progress points.
 //
@@ -19,7 +22,7 @@ namespace Core::Simulation {
 // free-throw miss, a foul, an injury or back-court call, a period break). The two parts are kept apart so
 // that neither clears the other: the user's pause and resume change only the user's part, and each flow
 // releases only the hold it took.
-class GameStatus : public Engine::Component {
+class GameStatus : public Engine::Component, public MatchPlayState {
 public:
     bool GameStarted = false;
     bool GameFinished = false;
@@ -31,7 +34,8 @@ public:
     // The clock stands while free throws are taken; play itself goes on.
     bool ClockStopped = false;
 
-    bool GamePaused() const { return userPaused || holds > 0; }
+    bool GamePaused() const override { return userPaused || holds > 0; }
+    bool IsGameFinished() const override { return GameFinished; }
     bool IsUserPaused() const { return userPaused; }
     void SetUserPaused(bool paused) { userPaused = paused; }
     void HoldPlay() { ++holds; }
@@ -46,6 +50,8 @@ public:
     std::string GetLooser(const GameInfo& gameInfo) const;
     bool IsDraw() const { return HomeTeamGoals == AwayTeamGoals; }
     int GetScoreDifference() const;
+    // The other team has scored more.
+    bool IsTrailing(const Team& team) const;
 
 private:
     bool userPaused = false;

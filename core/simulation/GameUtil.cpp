@@ -1,21 +1,16 @@
 #include "core/simulation/GameUtil.h"
 
 #include "core/career/GameData.h"
-#include "core/competitions/TeamsManager.h"
-#include "core/simulation/FoulEventBase.h"
 #include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
 #include "core/simulation/ShotEvent.h"
 #include "core/simulation/court/CourtCell.h"
 #include "core/simulation/teams/Player.h"
-#include "core/util/Percent.h"
 
 namespace Core::Simulation::GameUtil {
 
 namespace {
-constexpr int StarRating = 80;
-
 // Rows at or below the threshold (and mirrored at the top) are three-point cells near the baskets.
 int ThreePointThreshold(int column) {
     int x = column <= 14 ? column : 29 - column;
@@ -41,19 +36,6 @@ ShotKind GetShotKind(const CourtCell& cell) {
 
 ShotKind GetShotKind(const Player& playerWithBall) {
     return GetShotKind(*playerWithBall.Cell);
-}
-
-bool HasSuperStars(const GameInfo& info, Region region, const std::string& teamName) {
-    int rating = 0;
-    if (TeamsManager::TryGetPredefinedTeamRating(teamName, rating) && rating > StarRating) return true;
-    switch (info.Type) {
-    case GameType::WorldCup:
-        return Percent::TakeChance(30);
-    case GameType::Division1:
-        return region == Region::America || Percent::TakeChance(15);
-    default:
-        return false;
-    }
 }
 
 bool IsFoulEventInQueue(const GameEventProcessor& processor) {

@@ -26,7 +26,6 @@ bool CanGenerateEvent(const GameTime& gameTime);
 // Two or three points by the cell's zone; never a free throw.
 ShotKind GetShotKind(const CourtCell& cell);
 ShotKind GetShotKind(const Player& playerWithBall);
-bool HasSuperStars(const GameInfo& info, Region region, const std::string& teamName);
 bool IsFoulEventInQueue(const GameEventProcessor& processor);
 bool IsShotEventInQueue(const GameEventProcessor& processor);
 

@@ -1,7 +1,7 @@
 #include "core/simulation/ShotEvent.h"
 
 #include "core/audio/AudioController.h"
-#include "core/simulation/SimulationController.h"
+#include "core/simulation/ScoringFlow.h"
 #include "core/simulation/court/Court.h"
 #include "core/simulation/court/SimulationUtil.h"
 #include "core/simulation/teams/AnimationUtil.h"
@@ -15,7 +15,7 @@ namespace Core::Simulation {
 
 ShotEvent::ShotEvent(Simulation::Player* player, ShotKind kind, Simulation::Player* reboundPlayer, bool isScored,
                      Simulation::Court* court, Ball* ball, GameStatus* gameStatus, TeamsController* teamsController,
-                     SimulationController* simulationController, Audio::AudioController* audioController)
+                     ScoringFlow* simulationController, Audio::AudioController* audioController)
     : GameEvent(gameStatus), Player(player), ReboundPlayer(reboundPlayer), Kind(kind), IsScored(isScored), court(court),
       ball(ball), teamsController(teamsController), simulationController(simulationController),
       audioController(audioController) {}

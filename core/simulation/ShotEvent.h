@@ -12,7 +12,7 @@ namespace Core::Simulation {
 class Ball;
 class Court;
 class Player;
-class SimulationController;
+class ScoringFlow;
 class TeamsController;
 
 // A shot whose outcome the strategy decided: the ball flies to the basket in 0.4 s, then either the driver
@@ -21,7 +21,7 @@ class ShotEvent : public GameEvent {
 public:
     ShotEvent(Simulation::Player* player, ShotKind kind, Simulation::Player* reboundPlayer, bool isScored,
               Simulation::Court* court, Ball* ball, GameStatus* gameStatus, TeamsController* teamsController,
-              SimulationController* simulationController, Audio::AudioController* audioController);
+              ScoringFlow* simulationController, Audio::AudioController* audioController);
 
     const float ShotTime = 0.4f;
     Simulation::Player* const Player;
@@ -40,7 +40,7 @@ private:
     Simulation::Court* court;
     Ball* ball;
     TeamsController* teamsController;
-    SimulationController* simulationController;
+    ScoringFlow* simulationController;
     Audio::AudioController* audioController;
 };
 

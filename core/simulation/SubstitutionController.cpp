@@ -67,7 +67,7 @@ void SubstitutionController::ChangePlayerInfo(Player* player, const std::string&
 std::optional<std::string> SubstitutionController::GenerateInPlayer(Team* team) {
     std::vector<std::string> names;
     if (playerNameController && teamsController)
-        names = playerNameController->GetUniquePlayerNames(team->Info, *teamsController->GetGameInfo(),
+        names = playerNameController->GetUniquePlayerNames(team->Info.Key, *teamsController->GetGameInfo(),
                                                            teamsController->GetRegion(), 1);
     if (names.empty()) {
         Engine::Log::Error("Failed to get unique player name");

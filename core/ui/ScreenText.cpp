@@ -17,7 +17,7 @@ std::string TeamName(const Localization::LocalizationManager& localization, cons
 }
 
 Engine::Color TeamTint(TeamColor color) {
-    return Engine::ParseColor(Util::TextUtils::GetTeamColor(color)).value_or(Palette::White);
+    return Engine::ParseColor(GetTeamColorMarkup(color)).value_or(Palette::White);
 }
 
 void SetText(Engine::Node* node, const std::string& text) {

@@ -1,12 +1,8 @@
 #include "core/util/TextUtils.h"
 
-#include "core/career/GameData.h"
-#include "core/localization/LocalizationManager.h"
 #include "core/util/Utils.h"
 #include "engine/RichText.h"
 #include "engine/Utf8.h"
-
-#include <stdexcept>
 
 namespace Core::Util {
 
@@ -29,10 +25,8 @@ std::string TextUtils::GetPrettyNickNameText(const std::string& text) {
     return ToLower(ReplaceAll(text, " ", separator));
 }
 
-std::string TextUtils::GetNewsText(const std::string& textKey, const Localization::LocalizationManager& localization,
-                                   const GameData& gameData) {
-    std::string name = gameData.Player ? gameData.Player->Name.value_or("") : std::string();
-    return ReplaceAll(localization.GetText(textKey), "${referee}", ToColor(Engine::EscapeMarkup(name), "#FFA500"));
+std::string TextUtils::GetNewsText(const std::string& text, const std::string& refereeName) {
+    return ReplaceAll(text, "${referee}", ToColor(Engine::EscapeMarkup(refereeName), "#FFA500"));
 }
 
 std::string TextUtils::GetFoulText(const std::optional<FoulTextPerson>& defender,
@@ -48,24 +42,6 @@ std::string TextUtils::GetFoulText(const std::optional<FoulTextPerson>& defender
     }
     if (coachColoredTeamName) text = ReplaceAll(std::move(text), "$coach_team", *coachColoredTeamName);
     return text;
-}
-
-std::string TextUtils::GetTeamColor(TeamColor color) {
-    switch (color) {
-    case TeamColor::Black:
-        return "#000000";
-    case TeamColor::White:
-        return "white";
-    case TeamColor::Green:
-        return "#32CD32";
-    case TeamColor::Yellow:
-        return "#FFD700";
-    case TeamColor::Red:
-        return "#DC143C";
-    case TeamColor::Blue:
-        return "#1E90FF";
-    }
-    throw std::out_of_range("color: " + std::to_string(int(color)) + " is not a team colour");
 }
 
 std::string TextUtils::ToLower(std::string_view text) {

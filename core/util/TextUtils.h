@@ -1,17 +1,8 @@
 #pragma once
 
-#include "core/career/TeamColor.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
-
-namespace Core {
-struct GameData;
-namespace Localization {
-class LocalizationManager;
-}
-} // namespace Core
 
 namespace Core::Util {
 
@@ -33,19 +24,15 @@ public:
     static std::string GetPrettyEmailName(const std::string& text);
     // Spaces replaced by one separator drawn among "_", "." and "", lower case: a social-network nickname.
     static std::string GetPrettyNickNameText(const std::string& text);
-    // The localized text of the key with "${referee}" replaced by the referee's name in orange; the name is
-    // typed by the player, so it is escaped before it enters the markup.
-    static std::string GetNewsText(const std::string& textKey, const Localization::LocalizationManager& localization,
-                                   const GameData& gameData);
+    // The text with "${referee}" replaced by the referee's name in orange; the name is typed by the player, so it
+    // is escaped before it enters the markup.
+    static std::string GetNewsText(const std::string& text, const std::string& refereeName);
     // Fills "$defender_team", "$defender", "$forward_team", "$forward" and "$coach_team" for the parties given;
     // the team forms go first because each bare placeholder is their prefix. An absent party's placeholders
     // stay in the text.
     static std::string GetFoulText(const std::optional<FoulTextPerson>& defender,
                                    const std::optional<FoulTextPerson>& forward,
                                    const std::optional<std::string>& coachColoredTeamName, std::string text);
-    // The markup colour code of a shirt colour; throws std::out_of_range ("color") for other values.
-    static std::string GetTeamColor(TeamColor color);
-
     // Lower case for Latin and Cyrillic letters; other characters stay.
     static std::string ToLower(std::string_view text);
     static std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);

@@ -22,6 +22,21 @@ int Utils::Round(int value, int round) {
     return value / round * round;
 }
 
+namespace {
+std::string& GroupSeparator() {
+    static std::string separator = ",";
+    return separator;
+}
+} // namespace
+
+void Utils::SetDigitGroupSeparator(std::string separator) {
+    GroupSeparator() = std::move(separator);
+}
+
+const std::string& Utils::DigitGroupSeparator() {
+    return GroupSeparator();
+}
+
 std::string Utils::ToPrettyNumber(long long value) {
     // The magnitude in unsigned arithmetic, so the most negative number has one too.
     unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value) : value;
@@ -30,7 +45,7 @@ std::string Utils::ToPrettyNumber(long long value) {
     text.reserve(digits.size() + digits.size() / 3 + 1);
     if (value < 0) text += '-';
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += GroupSeparator();
         text += digits[i];
     }
     return text;

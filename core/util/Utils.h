@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
-#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -20,10 +19,14 @@ namespace Core::Util {
 // Random choice and shuffling on the engine's one generator, and the small number and image helpers that the
 // screens share.
 class Utils {
+    template <class R>
+    using RangeValue = typename std::iterator_traits<decltype(std::begin(std::declval<const R&>()))>::value_type;
+
 public:
     // The element at a random index in [0, count). Throws std::out_of_range on an empty sequence.
-    template <std::ranges::forward_range R> static std::ranges::range_reference_t<R> TakeRandom(R&& items) {
-        return *std::ranges::next(std::ranges::begin(items), RandomIndex(std::ranges::distance(items)));
+    template <class R> static decltype(auto) TakeRandom(R&& items) {
+        auto first = std::begin(items);
+        return *std::next(first, RandomIndex(std::ptrdiff_t(std::distance(first, std::end(items)))));
     }
     template <class T> static T TakeRandom(std::initializer_list<T> items) {
         return *std::next(items.begin(), RandomIndex(std::ptrdiff_t(items.size())));
@@ -48,14 +51,14 @@ public:
 
     // A uniformly random permutation: every element gets a random 128-bit key and the elements are ordered by
     // their keys.
-    template <std::ranges::input_range R> static std::vector<std::ranges::range_value_t<R>> Shuffle(const R& items) {
-        std::vector<std::ranges::range_value_t<R>> elements(std::ranges::begin(items), std::ranges::end(items));
+    template <class R> static std::vector<RangeValue<R>> Shuffle(const R& items) {
+        std::vector<RangeValue<R>> elements(std::begin(items), std::end(items));
         std::vector<std::pair<Engine::Guid128, std::size_t>> keys;
         keys.reserve(elements.size());
         for (std::size_t i = 0; i < elements.size(); ++i)
             keys.emplace_back(Engine::Random::Guid(), i);
         std::sort(keys.begin(), keys.end());
-        std::vector<std::ranges::range_value_t<R>> result;
+        std::vector<RangeValue<R>> result;
         result.reserve(elements.size());
         for (const auto& key : keys)
             result.push_back(std::move(elements[key.second]));
@@ -67,8 +70,12 @@ public:
 
     // value / round truncated toward zero, times round; a step of 0 gives 0.
     static int Round(int value, int round);
-    // Digits grouped by commas from the right, whatever the device's language: -1234 gives "-1,234".
+    // Digits grouped from the right by the current language's mark: -1234 gives "-1,234" in English.
     static std::string ToPrettyNumber(long long value);
+    // The mark between groups of three digits; the text service sets it with the language (a comma reads as a
+    // decimal point in some languages).
+    static void SetDigitGroupSeparator(std::string separator);
+    static const std::string& DigitGroupSeparator();
     // "<color={color}>{text}</color>".
     static std::string ToColor(const std::string& text, const std::string& color);
     static Engine::SpriteRef LoadSprite(const std::string& relativePath);

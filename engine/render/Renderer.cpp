@@ -268,8 +268,10 @@ std::string Renderer::RasterCachePath(const std::string& file, int width, int he
     if (ec) return "";
     auto stamp = std::filesystem::last_write_time(file, ec).time_since_epoch().count();
     if (ec) return "";
-    // The source's size and time are part of the name, so an edited picture is rasterised afresh.
-    std::size_t hash = std::hash<std::string>{}(file + "|" + std::to_string(size) + "|" + std::to_string(stamp));
+    // The source's size and time are part of the name, so an edited picture is rasterised afresh. (Some standard
+    // libraries count file time in 128 bits, which std::to_string does not take.)
+    std::size_t hash = std::hash<std::string>{}(file + "|" + std::to_string(size) + "|" +
+                                                std::to_string(static_cast<long long>(stamp)));
     char name[96];
     std::snprintf(name, sizeof name, "%016zx-%dx%d.png", hash, width, height);
     return FileSystem::PathOf("cache/raster/" + std::string(name));

@@ -239,6 +239,7 @@ double ThreadSeconds() {
 } // namespace
 
 void SdlPlatform::Draw(Runtime& runtime) {
+    if (!drawing) return;
     double start = ThreadSeconds();
     impl->drawer->SetPixelScale(impl->PixelScale());
     impl->drawer->Draw(runtime);

@@ -36,6 +36,9 @@ public:
     bool OpenAddress(const std::string& address) override;
     std::string DefaultDataDir() override;
 
+    // While off, Draw does nothing: a browser page that runs several frames in one animation frame shows only the
+    // last of them.
+    void SetDrawing(bool on) { drawing = on; }
     // True once the first frame has been presented (start-up timing).
     bool HasPresented() const { return presented; }
     // Thread CPU seconds spent building the frame's drawing and in presenting it (where a software rasteriser
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<Impl> impl;
     bool presented = false;
     bool fixedStep = false;
+    bool drawing = true;
     double drawSeconds = 0;
     double presentSeconds = 0;
 };

@@ -74,8 +74,8 @@ same_hub() {
 }
 
 step_first_run() {
-    rm -f "$work"/*.hub "$work"/*.log "$work"/save-*
-    play first-run first-run.txt --fresh-data
+    rm -rf "$work"/*.hub "$work"/*.log "$work"/save-* "$data"
+    play first-run first-run.txt
     [ -f "$save" ] || fail first-run "no save file in $data"
     record_hub first-run
 }

@@ -86,12 +86,20 @@ TEST_P(FailingScriptTest, PrintsTheLineAndTheTreeAndQuitsWithOne) {
     EXPECT_EQ(taps, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FailingScriptTest,
-                         ::testing::Values(FailingCase{"expect Menu/Status text Started", "text is \"Waiting\""},
-                                           FailingCase{"tap Menu/Nothing", "no such node"},
-                                           FailingCase{"tap Menu/Covered", "reaches Menu/Cover"},
-                                           FailingCase{"until Menu/Status hidden 0.2", "timed out"},
-                                           FailingCase{"jump Menu/Play", "unknown command"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingScriptTest,
+    ::testing::Values(FailingCase{"expect Menu/Status text Started", "text is \"Waiting\""},
+                      FailingCase{"tap Menu/Nothing", "no such node"},
+                      FailingCase{"tap Menu/Covered", "reaches Menu/Cover"},
+                      FailingCase{"until Menu/Status hidden 0.2", "timed out"},
+                      FailingCase{"jump Menu/Play", "unknown command 'jump'"},
+                      FailingCase{"jump", "unknown command 'jump'"}, FailingCase{"scene", "scene needs a name"},
+                      FailingCase{"shot", "shot needs a file name"}, FailingCase{"type", "type needs a path"},
+                      FailingCase{"until Menu/Status", "until needs a path and a state"},
+                      FailingCase{"expect Menu/Status", "expect needs a path and a condition"},
+                      FailingCase{"expect Menu/Status text (", "bad regular expression"},
+                      FailingCase{"expect Menu/Status shiny", "unknown state 'shiny'"},
+                      FailingCase{"taplink Menu/Status", "taplink needs a text node and a link id"}));
 
 std::string Repeat(const std::string& piece, int times) {
     std::string out;

@@ -136,6 +136,8 @@ TEST(ComponentFailureTest, AThrowingFrameHookIsLoggedAndTheOthersStillRun) {
     HeadlessRuntime::Options options;
     options.rethrowHookExceptions = false;
     HeadlessRuntime rt(options);
+    int reported = 0;
+    rt.SetFailureReporter([&reported](const std::string&, const std::exception&) { ++reported; });
     journal.clear();
     rt.LoadSceneNow("Scene", [](Scene& s) {
         s.Root()->AddChild("A")->AddComponent<Probe>("a");
@@ -147,7 +149,86 @@ TEST(ComponentFailureTest, AThrowingFrameHookIsLoggedAndTheOthersStillRun) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "frame a"), 2);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "frame b"), 2);
     EXPECT_EQ(capture.Count("broken hook"), 2);
+    EXPECT_EQ(reported, 1);
 }
+
+// Game code that runs outside the hooks (a tap's listener, typed text, a scene's builder) fails as a hook does:
+// logged, reported once however often it repeats, and the rest of the game goes on.
+struct GuardCase {
+    const char* name;
+    bool builderThrows;
+    std::vector<InputEvent> events; // sent twice
+    std::string where;
+    const char* error;
+};
+
+class GuardedFailureTest : public ::testing::TestWithParam<GuardCase> {
+protected:
+    int goodTaps = 0;
+    void Build(Scene& s, bool builderThrows) {
+        s.Root()->AddChild("Ticker")->AddComponent<Probe>("ticker");
+        Node* good = s.Root()->AddChild("Good");
+        good->SetRect(0, 0, 100, 100);
+        good->AddButton().AddListener([this] { ++goodTaps; });
+        Node* bad = s.Root()->AddChild("Bad");
+        bad->SetRect(200, 0, 100, 100);
+        bad->AddButton().AddListener([] { throw std::runtime_error("broken tap"); });
+        Node* field = s.Root()->AddChild("Field");
+        field->SetRect(400, 0, 300, 100);
+        field->AddInputField().onValueChanged = [](const std::string&) { throw std::runtime_error("broken field"); };
+        if (builderThrows) throw std::runtime_error("broken builder");
+    }
+};
+
+TEST_P(GuardedFailureTest, IsLoggedAndReportedOnceAndTheGameGoesOn) {
+    const GuardCase& c = GetParam();
+    HeadlessRuntime::Options options;
+    options.rethrowHookExceptions = false;
+    HeadlessRuntime rt(options);
+    std::vector<std::string> reported;
+    rt.SetFailureReporter([&reported](const std::string& where, const std::exception& e) {
+        reported.push_back(where + ": " + e.what());
+    });
+    journal.clear();
+    Engine::LogCapture capture;
+    rt.LoadSceneNow("Scene", [&](Scene& s) { Build(s, c.builderThrows); });
+    for (int round = 0; round < 2; ++round) {
+        for (const InputEvent& e : c.events)
+            rt.InjectEvent(e);
+        rt.Step();
+    }
+    const std::string failure = c.where + ": " + c.error;
+    EXPECT_TRUE(capture.ContainsError("Exception in " + failure)) << failure;
+    EXPECT_EQ(reported, std::vector<std::string>{failure});
+    rt.InjectTap({50, 50});
+    rt.Step();
+    EXPECT_EQ(goodTaps, 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "start ticker"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "frame ticker"), 3);
+}
+
+TEST_P(GuardedFailureTest, PropagatesWhereHookExceptionsDo) {
+    const GuardCase& c = GetParam();
+    HeadlessRuntime rt;
+    auto run = [&] {
+        rt.LoadSceneNow("Scene", [&](Scene& s) { Build(s, c.builderThrows); });
+        for (const InputEvent& e : c.events)
+            rt.InjectEvent(e);
+        rt.Step();
+    };
+    EXPECT_THROW(run(), std::runtime_error);
+}
+
+const InputEvent TapOnBad{InputEvent::Kind::Tap, {250, 50}, 0, {}};
+const InputEvent TapOnField{InputEvent::Kind::Tap, {550, 50}, 0, {}};
+const InputEvent Typed{InputEvent::Kind::Text, {}, 0, "x"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GuardedFailureTest,
+    ::testing::Values(GuardCase{"Tap", false, {TapOnBad}, "a tap on Scene/Bad", "broken tap"},
+                      GuardCase{"TypedText", false, {TapOnField, Typed}, "the input to Scene/Field", "broken field"},
+                      GuardCase{"Builder", true, {}, "the builder of scene Scene", "broken builder"}),
+    [](const ::testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ComponentFixture, SecondSingletonRemovesItself) {
     Solo::created = Solo::started = 0;

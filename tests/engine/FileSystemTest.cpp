@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Engine;
 
@@ -27,12 +31,14 @@ TEST_P(AtomicWriteTest, AFailureAtAnyStepLeavesTheOldFileIntact) {
     FileSystem::SetFaultInjector([failing](Step s) { return s == failing; });
     LogCapture capture;
     bool ok = FileSystem::WriteAtomic("save", "new career, much longer than the old one", "save.bak");
-    EXPECT_FALSE(ok);
+    // After the rename only the folder's durability is in doubt; without a copy the old file itself is the backup.
+    const bool saved = failing == Step::SyncDir || failing == Step::Copy;
+    EXPECT_EQ(ok, saved);
+    EXPECT_EQ(*FileSystem::Read("save"), saved ? "new career, much longer than the old one" : "old career");
+    const bool backedUp = saved || failing == Step::Rename;
+    EXPECT_EQ(*FileSystem::Read("save.bak"), backedUp ? "old career" : "older backup");
     if (failing == Step::SyncDir) {
-        // The rename has happened; only the folder's durability is in doubt.
-        EXPECT_EQ(*FileSystem::Read("save"), "new career, much longer than the old one");
-    } else {
-        EXPECT_EQ(*FileSystem::Read("save"), "old career");
+        EXPECT_TRUE(capture.ContainsError("Saved ")) << "saved, and the doubt logged";
     }
     EXPECT_FALSE(capture.Lines().empty());
     for (const auto& entry : std::filesystem::directory_iterator(FileSystem::DataDir()))
@@ -40,8 +46,8 @@ TEST_P(AtomicWriteTest, AFailureAtAnyStepLeavesTheOldFileIntact) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, AtomicWriteTest,
-                         ::testing::Values(Step::Open, Step::Write, Step::Flush, Step::Sync, Step::Link, Step::Rename,
-                                           Step::SyncDir));
+                         ::testing::Values(Step::Open, Step::Write, Step::Flush, Step::Sync, Step::Copy, Step::Backup,
+                                           Step::Rename, Step::SyncDir));
 
 TEST(FileSystemTest, ABackupKeepsThePreviousVersion) {
     HeadlessRuntime rt;
@@ -50,6 +56,68 @@ TEST(FileSystemTest, ABackupKeepsThePreviousVersion) {
     ASSERT_TRUE(FileSystem::WriteAtomic("save", "second", "save.bak"));
     EXPECT_EQ(*FileSystem::Read("save"), "second");
     EXPECT_EQ(*FileSystem::Read("save.bak"), "first");
+    // A copy, not a link: the two files are separate.
+    EXPECT_EQ(std::filesystem::hard_link_count(FileSystem::PathOf("save")), 1u);
+}
+
+// What is not a regular file is refused at once (a FIFO would block, a device never ends), and so is a file over
+// the limit, without reading it.
+TEST(FileSystemTest, ReadsRefuseWhatIsNotAFileOrTooLarge) {
+    HeadlessRuntime rt;
+    namespace fs = std::filesystem;
+    ASSERT_EQ(::mkfifo(FileSystem::PathOf("fifo").c_str(), 0644), 0);
+    fs::create_directory(FileSystem::PathOf("folder"));
+    ASSERT_TRUE(FileSystem::WriteAtomic("big", std::string(5000, 'x')));
+    struct Case {
+        std::string path;
+        std::size_t limit;
+        FileSystem::ReadError error;
+    };
+    const Case cases[] = {
+        {FileSystem::PathOf("fifo"), 100, FileSystem::ReadError::NotAFile},
+        {FileSystem::PathOf("folder"), 100, FileSystem::ReadError::NotAFile},
+        {"/dev/zero", 100, FileSystem::ReadError::NotAFile},
+        {FileSystem::PathOf("big"), 4999, FileSystem::ReadError::TooLarge},
+        {FileSystem::PathOf("big"), 5000, FileSystem::ReadError::None},
+        {FileSystem::PathOf("none"), 100, FileSystem::ReadError::Missing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto read = FileSystem::ReadChecked(c.path, c.limit);
+        EXPECT_EQ(read.error, c.error);
+        EXPECT_EQ(read.bytes.has_value(), c.error == FileSystem::ReadError::None);
+    }
+}
+
+TEST(FileSystemTest, ASecondHolderOfTheFolderWritesNothing) {
+    HeadlessRuntime rt;
+    ASSERT_TRUE(FileSystem::WriteAtomic("save", "mine"));
+    // Another process's lock, as flock sees it: another open file description.
+    int other = ::open(FileSystem::PathOf(FileSystem::LockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    LogCapture capture;
+    EXPECT_FALSE(FileSystem::LockDataDir());
+    EXPECT_FALSE(FileSystem::WriteAtomic("save", "theirs"));
+    EXPECT_FALSE(FileSystem::Remove("save"));
+    EXPECT_EQ(*FileSystem::Read("save"), "mine");
+    EXPECT_TRUE(capture.ContainsError("in use by another process"));
+    ::close(other);
+
+    FileSystem::SetDataDir(FileSystem::DataDir());
+    EXPECT_TRUE(FileSystem::LockDataDir());
+    EXPECT_TRUE(FileSystem::WriteAtomic("save", "mine again"));
+}
+
+TEST(FileSystemTest, UnfinishedWritesAreRemovedAtStart) {
+    HeadlessRuntime rt;
+    for (const char* name : {"qmk_save_2_0.tmp123_4", "qmk_save_2_0.bak.tmp99", "preferences.txt.tmp7_1"})
+        ASSERT_TRUE(FileSystem::WriteAtomic(name, "torn"));
+    ASSERT_TRUE(FileSystem::WriteAtomic("qmk_save_2_0", "whole"));
+    ASSERT_TRUE(FileSystem::LockDataDir());
+    EXPECT_EQ(FileSystem::RemoveStaleTemporaries(), 3);
+    EXPECT_TRUE(FileSystem::Exists("qmk_save_2_0"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FileSystem::DataDir()), {}), 2) << "save and lock";
 }
 
 TEST(PreferencesTest, ValuesSurviveAReloadWithLineBreaksAndCyrillic) {

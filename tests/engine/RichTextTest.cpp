@@ -61,6 +61,33 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"Escaped", "&lt;b&gt;me&amp;you", {{"<b>me&you", 0xFFFFFF}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(RichTextTest, SizeTagsTakeAPositiveNumberUpTo400) {
+    struct SizeCase {
+        const char* markup;
+        float size; // 0: the tag is not taken and shows as text
+    };
+    const SizeCase cases[] = {
+        {"<size=30>x</size>", 30},   {"<size=30px>x</size>", 30}, {"<size=12.5>x</size>", 12.5f},
+        {"<size=.5>x</size>", 0.5f}, {"<size=4e1>x</size>", 40},  {"<size=400>x</size>", 400},
+        {"<size=401>x</size>", 0},   {"<size=0>x</size>", 0},     {"<size=-3>x</size>", 0},
+        {"<size=abc>x</size>", 0},   {"<size=30pt>x</size>", 0},  {"<size=>x</size>", 0},
+        {"<size=.>x</size>", 0},     {"<size= 30>x</size>", 0},
+    };
+    TextStyle base;
+    base.size = 20;
+    for (const auto& c : cases) {
+        auto runs = ParseRichText(c.markup, base);
+        ASSERT_FALSE(runs.empty()) << c.markup;
+        if (c.size > 0) {
+            EXPECT_EQ(runs[0].text, "x") << c.markup;
+            EXPECT_FLOAT_EQ(runs[0].style.size, c.size) << c.markup;
+        } else {
+            EXPECT_EQ(runs[0].text.substr(0, 6), "<size=") << c.markup;
+            EXPECT_FLOAT_EQ(runs[0].style.size, 20) << c.markup;
+        }
+    }
+}
+
 TEST(RichTextTest, EscapedUserTextShowsAsTypedAndOpensNothing) {
     std::string typed = "</color><link=file:///etc/passwd>Bob</link> & <b>";
     std::string label = "<color=#FFA500>" + EscapeMarkup(typed) + "</color>";

@@ -1,7 +1,7 @@
 #include "tools/sim/MatchRunner.h"
 #include "tools/sim/RefereePolicy.h"
 
-#include "core/simulation/FoulEventBase.h"
+#include "core/simulation/fouls/FoulEventBase.h"
 
 #include <gtest/gtest.h>
 

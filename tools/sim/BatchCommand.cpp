@@ -1,6 +1,8 @@
 #include "tools/sim/Command.h"
 #include "tools/sim/MatchRunner.h"
 
+#include "engine/CommandLine.h"
+
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -178,26 +180,10 @@ int RunBatchCommand(const std::vector<std::string>& args) {
     bool json = false;
     bool timing = false;
     int matches = 0;
-    std::vector<std::string> rest = ParseMatchOptions(args, options);
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == "--json") {
-            json = true;
-        } else if (rest[i] == "--timing") {
-            timing = true;
-        } else if (rest[i] == "--matches" && i + 1 < rest.size()) {
-            const std::string& text = rest[++i];
-            std::size_t used = 0;
-            try {
-                matches = std::stoi(text, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
-            if (used != text.size() || matches < 1)
-                throw std::invalid_argument("--matches needs a whole number of 1 or more, not '" + text + "'");
-        } else {
-            throw std::invalid_argument("unknown option '" + rest[i] + "'");
-        }
-    }
+    Engine::CommandLine line;
+    AddMatchOptions(line, options);
+    line.Flag("--json", json).Flag("--timing", timing).Number("--matches", matches, "", 1).Parse(args);
+    CheckMatchOptions(options);
     if (matches < 1) throw std::invalid_argument("batch needs --matches N");
 
     // The career store's notes for every match would drown the progress lines.

@@ -5,6 +5,7 @@
 #include "core/career/GameData.h"
 #include "core/career/GameDataController.h"
 #include "core/career/RecordLayout.h"
+#include "engine/CommandLine.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 
@@ -35,47 +36,26 @@ const char* Usage =
 
 Options Parse(const std::vector<std::string>& args) {
     Options options;
-    bool hasMatches = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
-            return args[++i];
-        };
-        auto number = [&](const std::string& text) {
-            size_t used = 0;
-            long long n = std::stoll(text, &used);
-            if (used != text.size() || n < 0) throw std::invalid_argument(arg + " takes a whole number, not " + text);
-            return n;
-        };
-        if (arg == "--matches") {
-            options.matches = int(number(value()));
-            hasMatches = true;
-        } else if (arg == "--seed") {
-            options.career.Seed = std::uint64_t(number(value()));
-        } else if (arg == "--referee") {
-            options.career.Referee = value();
-        } else if (arg == "--data-dir") {
-            options.career.DataDir = value();
-        } else if (arg == "--name") {
-            options.career.Name = value();
-        } else if (arg == "--level-up") {
-            const std::string& choice = value();
-            if (choice != "take" && choice != "continue") throw std::invalid_argument("--level-up take|continue");
-            options.career.TakeLevelUp = choice == "take";
-        } else if (arg == "--json") {
-            options.json = true;
-        } else if (arg == "--choices") {
-            auto policy = Sim::CareerChoices::Parse(value());
-            if (!policy) throw std::invalid_argument(std::string("--choices ") + Sim::CareerChoices::Names());
-            options.career.Choices = *policy;
-        } else if (arg == "--continue") {
-            options.career.ContinueCareer = true;
-        } else {
-            throw std::invalid_argument("unknown option " + arg);
-        }
-    }
-    if (!hasMatches) throw std::invalid_argument("--matches is required");
+    std::string levelUp = "continue";
+    Engine::CommandLine line;
+    line.Number("--matches", options.matches, "", 0)
+        .Number("--seed", options.career.Seed)
+        .Text("--referee", options.career.Referee, "NAME")
+        .Text("--data-dir", options.career.DataDir, "DIR")
+        .Text("--name", options.career.Name, "NAME")
+        .Choice("--level-up", levelUp, {"take", "continue"})
+        .Flag("--json", options.json)
+        .Custom("--choices", Sim::CareerChoices::Names(),
+                [&options](const std::string& text) {
+                    auto policy = Sim::CareerChoices::Parse(text);
+                    if (!policy)
+                        throw Engine::CommandLine::Error(std::string("--choices ") + Sim::CareerChoices::Names());
+                    options.career.Choices = *policy;
+                })
+        .Flag("--continue", options.career.ContinueCareer)
+        .Parse(args);
+    if (line.Seen("--level-up")) options.career.TakeLevelUp = levelUp == "take";
+    if (!line.Seen("--matches")) throw std::invalid_argument("--matches is required");
     return options;
 }
 

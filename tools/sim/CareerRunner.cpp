@@ -9,8 +9,8 @@
 #include "core/scenes/Scenes.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/MatchResultBuilder.h"
-#include "core/simulation/MatchSetup.h"
-#include "core/simulation/SimulationController.h"
+#include "core/simulation/driver/MatchSetup.h"
+#include "core/simulation/driver/SimulationController.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/ui/match/SubstitutionPanel.h"
 #include "core/util/Percent.h"
@@ -77,7 +77,12 @@ CareerRunner::CareerRunner(Options optionsValue)
     : options(std::move(optionsValue)),
       rt(Engine::HeadlessRuntime::Options{
           .dataDir = options.DataDir, .step = 1.0 / 60.0, .rethrowHookExceptions = true}),
-      policyNames(PolicyNames(options.Referee)), choices(options.Choices) {}
+      policyNames(PolicyNames(options.Referee)), choices(options.Choices) {
+    // A folder of the caller's may hold a career the game has open: never write it from two processes.
+    if (options.DataDir.empty()) return;
+    if (!Engine::FileSystem::LockDataDir()) throw std::runtime_error("This career is open in another window.");
+    Engine::FileSystem::RemoveStaleTemporaries();
+}
 
 std::vector<std::string> CareerRunner::RefereeNames() {
     std::vector<std::string> names = RefereePolicyNames();

@@ -1,5 +1,6 @@
-#include "core/simulation/FoulEventProvider.h"
-#include "core/simulation/FoulKind.h"
+#include "core/simulation/fouls/FoulEventProvider.h"
+#include "core/simulation/fouls/model/FoulKind.h"
+#include "engine/CommandLine.h"
 #include "engine/Log.h"
 #include "tools/sim/Command.h"
 #include "tools/sim/MatchRunner.h"
@@ -44,13 +45,10 @@ constexpr int RegulationPeriodLimit = 4;
 int Run(const std::vector<std::string>& args) {
     Sim::MatchOptions options;
     int matches = 100;
-    std::vector<std::string> rest = Sim::ParseMatchOptions(args, options);
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == "--matches" && i + 1 < rest.size())
-            matches = std::stoi(rest[++i]);
-        else
-            throw std::invalid_argument("unknown option " + rest[i]);
-    }
+    Engine::CommandLine line;
+    Sim::AddMatchOptions(line, options);
+    line.Number("--matches", matches, "", 1).Parse(args);
+    Sim::CheckMatchOptions(options);
     Engine::Log::SetQuiet(true);
     S::FoulEventProvider::ProcessChanceCounters() = {};
     std::map<std::string, int> maxPerMatch, maxRegulation, total;

@@ -1,6 +1,8 @@
 #include "tools/sim/Command.h"
 #include "tools/sim/MatchRunner.h"
 
+#include "engine/CommandLine.h"
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -12,14 +14,10 @@ int RunMatchCommand(const std::vector<std::string>& args) {
     MatchOptions options;
     bool json = false;
     bool events = false;
-    for (const std::string& arg : ParseMatchOptions(args, options)) {
-        if (arg == "--json")
-            json = true;
-        else if (arg == "--events")
-            events = true;
-        else
-            throw std::invalid_argument("unknown option '" + arg + "'");
-    }
+    Engine::CommandLine line;
+    AddMatchOptions(line, options);
+    line.Flag("--json", json).Flag("--events", events).Parse(args);
+    CheckMatchOptions(options);
     MatchSummary summary = RunMatch(options, events ? stdout : nullptr);
     std::fputs(json ? (ToJson(summary) + "\n").c_str() : ToText(summary).c_str(), stdout);
     return 0;

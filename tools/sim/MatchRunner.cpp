@@ -1,5 +1,7 @@
 #include "tools/sim/MatchRunner.h"
 
+#include "engine/CommandLine.h"
+
 #include "core/career/GameData.h"
 #include "core/career/GameDataController.h"
 #include "core/competitions/TeamsManager.h"
@@ -7,18 +9,18 @@
 #include "core/navigation/SceneLoader.h"
 #include "core/progress/LevelManager.h"
 #include "core/scenes/Scenes.h"
-#include "core/simulation/FoulEventBase.h"
 #include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
-#include "core/simulation/MatchSetup.h"
 #include "core/simulation/MovePlayerEvent.h"
 #include "core/simulation/PassEvent.h"
 #include "core/simulation/ShotEvent.h"
-#include "core/simulation/SimulationController.h"
 #include "core/simulation/TackleEvent.h"
 #include "core/simulation/ai/TeamStrategyImpl.h"
 #include "core/simulation/court/CourtCell.h"
+#include "core/simulation/driver/MatchSetup.h"
+#include "core/simulation/driver/SimulationController.h"
+#include "core/simulation/fouls/FoulEventBase.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
@@ -269,56 +271,31 @@ std::string GameTypeName(Core::GameType type) {
     throw std::out_of_range("type");
 }
 
-std::vector<std::string> ParseMatchOptions(const std::vector<std::string>& args, MatchOptions& options) {
-    std::vector<std::string> rest;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
-            return args[++i];
-        };
-        if (arg == "--seed") {
-            const std::string& text = value();
-            std::size_t used = 0;
-            unsigned long long seed = 0;
-            try {
-                seed = std::stoull(text, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
-            if (used != text.size() || text.empty() || text[0] == '-')
-                throw std::invalid_argument("--seed needs a whole number, not '" + text + "'");
-            options.Seed = seed;
-        } else if (arg == "--type") {
-            const std::string& text = value();
-            bool known = false;
-            for (auto type : {Core::GameType::Street, Core::GameType::Division3, Core::GameType::Division2,
-                              Core::GameType::Division1, Core::GameType::WorldCup})
-                if (GameTypeName(type) == text) {
-                    options.Type = type;
-                    known = true;
-                }
-            if (!known)
-                throw std::invalid_argument("--type is one of street, division3, division2, division1, worldcup");
-        } else if (arg == "--home") {
-            options.Home = value();
-        } else if (arg == "--away") {
-            options.Away = value();
-        } else if (arg == "--referee") {
-            options.Referee = value();
-            if (!MakeRefereePolicy(options.Referee)) {
-                std::string names;
-                for (const std::string& name : RefereePolicyNames())
-                    names += (names.empty() ? "" : "|") + name;
-                throw std::invalid_argument("--referee is one of " + names);
-            }
-        } else {
-            rest.push_back(arg);
-        }
-    }
+void AddMatchOptions(Engine::CommandLine& line, MatchOptions& options) {
+    std::vector<std::string> types;
+    for (auto type : {Core::GameType::Street, Core::GameType::Division3, Core::GameType::Division2,
+                      Core::GameType::Division1, Core::GameType::WorldCup})
+        types.push_back(GameTypeName(type));
+    line.Number("--seed", options.Seed)
+        .Custom("--type", "TYPE",
+                [&options, types](const std::string& text) {
+                    for (auto type : {Core::GameType::Street, Core::GameType::Division3, Core::GameType::Division2,
+                                      Core::GameType::Division1, Core::GameType::WorldCup})
+                        if (GameTypeName(type) == text) {
+                            options.Type = type;
+                            return;
+                        }
+                    throw Engine::CommandLine::Error(
+                        "--type is one of street, division3, division2, division1, worldcup");
+                })
+        .Text("--home", options.Home, "KEY")
+        .Text("--away", options.Away, "KEY")
+        .Choice("--referee", options.Referee, RefereePolicyNames());
+}
+
+void CheckMatchOptions(const MatchOptions& options) {
     if (options.Home && options.Away && *options.Home == *options.Away)
         throw std::invalid_argument("--home and --away name the same team");
-    return rest;
 }
 
 MatchHost::MatchHost() : runtime(std::make_unique<Engine::HeadlessRuntime>()) {

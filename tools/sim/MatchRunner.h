@@ -14,6 +14,10 @@ namespace Engine {
 class HeadlessRuntime;
 }
 
+namespace Engine {
+class CommandLine;
+}
+
 namespace Sim {
 
 struct MatchOptions {
@@ -90,7 +94,10 @@ MatchSummary RunMatch(const MatchOptions& options, EventLog events = nullptr);
 
 // Parses the match options out of `args` (--seed, --type, --home, --away, --referee) and returns what it did
 // not recognise; throws std::invalid_argument for a bad value.
-std::vector<std::string> ParseMatchOptions(const std::vector<std::string>& args, MatchOptions& options);
+// Declares --seed, --type, --home, --away and --referee on a command's line.
+void AddMatchOptions(Engine::CommandLine& line, MatchOptions& options);
+// After the parse: the checks that involve two options.
+void CheckMatchOptions(const MatchOptions& options);
 
 std::string GameTypeName(Core::GameType type);
 std::string ToJson(const MatchSummary& summary);

@@ -1,5 +1,5 @@
-#include "core/simulation/BackCourtButtonController.h"
-#include "core/simulation/SimulationController.h"
+#include "core/simulation/driver/SimulationController.h"
+#include "core/simulation/fouls/BackCourtButtonController.h"
 #include "core/simulation/fouls/BackCourtFoulEvent.h"
 #include "core/simulation/fouls/FightEvent.h"
 #include "core/simulation/fouls/InjuryButtonController.h"

@@ -1,21 +1,20 @@
 #include "tools/sim/Command.h"
 
+#include "core/career/GameDataController.h"
 #include "core/career/GameDataDump.h"
 #include "core/career/GameDataSerializer.h"
+#include "engine/FileSystem.h"
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace {
 
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open " + path);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    auto read = Engine::FileSystem::ReadChecked(path, Core::GameDataController::MaxSaveBytes);
+    if (!read.bytes) throw std::runtime_error("cannot read " + read.reason);
+    return std::move(*read.bytes);
 }
 
 // "save dump FILE": the canonical dump of the record as the file holds it, before the repairs of a load.

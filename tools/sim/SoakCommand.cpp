@@ -8,6 +8,7 @@
 #include "core/logs/LogsManager.h"
 #include "core/progress/GameDataUtil.h"
 #include "engine/Clock.h"
+#include "engine/CommandLine.h"
 #include "engine/Log.h"
 
 #include <array>
@@ -62,56 +63,25 @@ const char* Usage =
 
 Options Parse(const std::vector<std::string>& args) {
     Options options;
-    bool hasCareers = false, hasMatches = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
-            return args[++i];
-        };
-        auto number = [&](long long low) {
-            const std::string& text = value();
-            size_t used = 0;
-            long long n = 0;
-            try {
-                n = std::stoll(text, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
-            if (text.empty() || used != text.size() || n < low)
-                throw std::invalid_argument(arg + " takes a whole number of at least " + std::to_string(low) +
-                                            ", not '" + text + "'");
-            return n;
-        };
-        if (arg == "--careers") {
-            options.careers = int(number(1));
-            hasCareers = true;
-        } else if (arg == "--matches") {
-            options.matches = int(number(1));
-            hasMatches = true;
-        } else if (arg == "--seed") {
-            options.seed = std::uint64_t(number(0));
-        } else if (arg == "--jobs") {
-            options.jobs = int(number(1));
-        } else if (arg == "--json") {
-            options.json = true;
-        } else if (arg == "--referee") {
-            options.referee = value();
-            bool known = false;
-            for (const auto& name : Sim::CareerRunner::RefereeNames())
-                known = known || name == options.referee;
-            if (!known) throw std::invalid_argument("unknown referee policy " + options.referee);
-        } else if (arg == "--choices") {
-            auto policy = Sim::CareerChoices::Parse(value());
-            if (!policy) throw std::invalid_argument(std::string("--choices ") + Sim::CareerChoices::Names());
-            options.choices = *policy;
-        } else if (arg == "--test-referee-every") {
-            options.testRefereeEvery = int(number(0));
-        } else {
-            throw std::invalid_argument("unknown option " + arg);
-        }
-    }
-    if (!hasCareers || !hasMatches) throw std::invalid_argument("--careers and --matches are required");
+    std::vector<std::string> referees = Sim::CareerRunner::RefereeNames();
+    Engine::CommandLine line;
+    line.Number("--careers", options.careers, "", 1)
+        .Number("--matches", options.matches, "", 1)
+        .Number("--seed", options.seed)
+        .Number("--jobs", options.jobs, "", 1)
+        .Flag("--json", options.json)
+        .Choice("--referee", options.referee, referees)
+        .Custom("--choices", Sim::CareerChoices::Names(),
+                [&options](const std::string& text) {
+                    auto policy = Sim::CareerChoices::Parse(text);
+                    if (!policy)
+                        throw Engine::CommandLine::Error(std::string("--choices ") + Sim::CareerChoices::Names());
+                    options.choices = *policy;
+                })
+        .Number("--test-referee-every", options.testRefereeEvery, "", 0)
+        .Parse(args);
+    if (!line.Seen("--careers") || !line.Seen("--matches"))
+        throw std::invalid_argument("--careers and --matches are required");
     return options;
 }
 

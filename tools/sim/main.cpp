@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 namespace Sim {
 std::vector<Command>& Commands() {
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
         if (command.name != args[0]) continue;
         try {
             return command.run(std::vector<std::string>(args.begin() + 1, args.end()));
+        } catch (const std::invalid_argument& e) {
+            // A bad command line, as the game reports one.
+            std::fprintf(stderr, "courtcall-sim %s: %s (try --help)\n", args[0].c_str(), e.what());
+            return 2;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "courtcall-sim %s: %s\n", args[0].c_str(), e.what());
             return 1;

@@ -18,7 +18,7 @@ void CoachStrategy::MakePlayStep() {
 
 bool CoachStrategy::CanGenerateBehaviourFoul() const {
     if (!myCoach || !myCoach->Team || !context.GameStatus) return false;
-    return myCoach->Team->IsTrailing(*context.GameStatus) && context.GameStatus->GetScoreDifference() > 1;
+    return context.GameStatus->IsTrailing(*myCoach->Team) && context.GameStatus->GetScoreDifference() > 1;
 }
 
 } // namespace Core::Simulation

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/simulation/StepKind.h"
 #include "core/simulation/ai/StrategyContext.h"
+#include "core/simulation/teams/StepKind.h"
 
 namespace Core::Simulation {
 

@@ -1,9 +1,9 @@
 #include "core/simulation/ai/DefendStrategy.h"
 
-#include "core/simulation/FoulEventBase.h"
-#include "core/simulation/FoulEventProvider.h"
 #include "core/simulation/TackleEvent.h"
 #include "core/simulation/court/Court.h"
+#include "core/simulation/fouls/FoulEventBase.h"
+#include "core/simulation/fouls/FoulEventProvider.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"

@@ -1,9 +1,9 @@
 #include "core/simulation/ai/PlayerStrategyBase.h"
 
 #include "core/simulation/GameEventProcessor.h"
-#include "core/simulation/InjuryProvider.h"
 #include "core/simulation/MovePlayerEvent.h"
 #include "core/simulation/court/Court.h"
+#include "core/simulation/fouls/InjuryProvider.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"

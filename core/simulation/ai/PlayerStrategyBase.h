@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/simulation/PlayerStrategy.h"
-#include "core/simulation/StepKind.h"
 #include "core/simulation/ai/SmallList.h"
 #include "core/simulation/ai/StrategyContext.h"
 #include "core/simulation/court/CourtRect.h"
-#include "core/simulation/court/TeamPlacement.h"
+#include "core/simulation/teams/PlayerStrategy.h"
+#include "core/simulation/teams/StepKind.h"
+#include "core/simulation/teams/TeamPlacement.h"
 #include "core/util/Utils.h"
 
 #include <algorithm>

@@ -14,7 +14,7 @@ class GameEventProcessor;
 class GameStatus;
 class GameTime;
 class InjuryProvider;
-class SimulationController;
+class ScoringFlow;
 class TeamsController;
 
 // The match components that the team strategy hands to every player strategy it makes; none is owned. The
@@ -27,7 +27,7 @@ struct StrategyContext {
     Simulation::GameStatus* GameStatus = nullptr;
     Simulation::GameTime* GameTime = nullptr;
     Simulation::TeamsController* TeamsController = nullptr;
-    Simulation::SimulationController* SimulationController = nullptr;
+    ScoringFlow* SimulationController = nullptr;
     Simulation::FoulEventProvider* FoulEventProvider = nullptr;
     Audio::AudioController* AudioController = nullptr;
     Simulation::InjuryProvider* InjuryProvider = nullptr;

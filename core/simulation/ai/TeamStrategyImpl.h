@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/simulation/TeamStrategy.h"
 #include "core/simulation/ai/CoachStrategy.h"
 #include "core/simulation/ai/StrategyContext.h"
 #include "core/simulation/court/CourtRect.h"
-#include "core/simulation/court/TeamPlacement.h"
 #include "core/simulation/teams/PlayerRole.h"
+#include "core/simulation/teams/TeamPlacement.h"
+#include "core/simulation/teams/TeamStrategy.h"
 
 #include <memory>
 #include <span>

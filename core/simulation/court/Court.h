@@ -3,7 +3,7 @@
 #include "core/simulation/court/CourtCell.h"
 #include "core/simulation/court/CourtInfo.h"
 #include "core/simulation/court/CourtRect.h"
-#include "core/simulation/court/TeamPlacement.h"
+#include "core/simulation/teams/TeamPlacement.h"
 #include "engine/Component.h"
 
 #include <array>

@@ -22,12 +22,6 @@ TeamPlacement PlacementOf(const Player& player) {
 int Ahead(TeamPlacement placement, int from, int x) {
     return placement == TeamPlacement::Left ? x - from : from - x;
 }
-
-void Attach(Engine::Node* node, Engine::Node* parent) {
-    node->SetParent(parent);
-    node->anchorMin = node->anchorMax = {0.5f, 0.5f};
-    node->position = {0, 0};
-}
 } // namespace
 
 bool BehindOf(const Player& myPlayer, const CourtCell& cell) {
@@ -83,8 +77,7 @@ void UnConnectPlayerFromCell(Player& player) {
 }
 
 void ConnectBallToPlayer(Player& player, Ball& ball, MoveKind moveKind) {
-    Engine::Node* place = player.GetBallPlace(moveKind);
-    if (Engine::Node* node = ball.GetNode(); node && place) Attach(node, place);
+    ball.AttachTo(player, moveKind);
 }
 
 void UnConnectBallFromPlayer(Player& player, Court& court, Ball& ball) {
@@ -114,7 +107,7 @@ void AnimateBall(const CourtCell& startCell, const CourtCell& targetCell, Ball& 
 }
 
 void UpdateTeamColor(TeamColor color, Engine::Node* teamColorIcon) {
-    std::optional<Engine::Color> tint = Engine::ParseColor(Util::TextUtils::GetTeamColor(color));
+    std::optional<Engine::Color> tint = Engine::ParseColor(GetTeamColorMarkup(color));
     if (!tint) throw std::out_of_range("color");
     if (teamColorIcon) teamColorIcon->AddImage().color = *tint;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/career/TeamColor.h"
-#include "core/simulation/court/MoveKind.h"
-#include "core/simulation/court/TeamPlacement.h"
+#include "core/simulation/teams/MoveKind.h"
+#include "core/simulation/teams/TeamPlacement.h"
 
 #include <functional>
 

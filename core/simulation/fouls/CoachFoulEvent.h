@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/simulation/FoulEventBase.h"
+#include "core/simulation/fouls/FoulEventBase.h"
 #include "core/simulation/fouls/FoulEventRefs.h"
 
 namespace Core::Simulation {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/simulation/FoulDecisionOverview.h"
+#include "core/simulation/fouls/model/FoulDecisionOverview.h"
 
 #include <memory>
 #include <optional>

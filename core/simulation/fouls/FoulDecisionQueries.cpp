@@ -24,19 +24,24 @@ RefereeDecisionKind GetWorstDecision(std::span<const RefereeDecisionKind> kinds)
 }
 
 bool IsTooManyIgnored(const GameStatus& gameStatus) {
-    return std::ranges::count_if(gameStatus.FoulDecisions, [](const auto& d) { return d.IsIgnored; }) > 2;
+    return std::count_if(gameStatus.FoulDecisions.begin(), gameStatus.FoulDecisions.end(),
+                         [](const auto& d) { return d.IsIgnored; }) > 2;
 }
 
 int GetFoulsCount(const Player* player, const GameStatus& gameStatus) {
-    return int(std::ranges::count_if(gameStatus.FoulDecisions, [player](const FoulDecisionOverview& d) {
-        return std::ranges::any_of(d.PlayerDecisions, [player](const auto& entry) { return entry.first == player; });
-    }));
+    return int(std::count_if(gameStatus.FoulDecisions.begin(), gameStatus.FoulDecisions.end(),
+                             [player](const FoulDecisionOverview& d) {
+                                 return std::any_of(d.PlayerDecisions.begin(), d.PlayerDecisions.end(),
+                                                    [player](const auto& entry) { return entry.first == player; });
+                             }));
 }
 
 bool IsTooManyFouls(const Coach* coach, const GameStatus& gameStatus) {
-    return std::ranges::any_of(gameStatus.FoulDecisions, [coach](const FoulDecisionOverview& d) {
-        return std::ranges::any_of(d.CoachDecisions, [coach](const auto& entry) { return entry.first == coach; });
-    });
+    return std::any_of(gameStatus.FoulDecisions.begin(), gameStatus.FoulDecisions.end(),
+                       [coach](const FoulDecisionOverview& d) {
+                           return std::any_of(d.CoachDecisions.begin(), d.CoachDecisions.end(),
+                                              [coach](const auto& entry) { return entry.first == coach; });
+                       });
 }
 
 bool IsInjuryEventInQueue(const TeamsController& teamsController) {

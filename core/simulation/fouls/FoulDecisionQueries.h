@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/simulation/RefereeDecisionKind.h"
+#include "core/simulation/fouls/model/RefereeDecisionKind.h"
 
 #include <span>
 

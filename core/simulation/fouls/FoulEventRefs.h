@@ -10,7 +10,7 @@ class Court;
 class GameEventProcessor;
 class GameStatus;
 class GameTime;
-class SimulationController;
+class RefereeDecisionFlow;
 class TeamsController;
 
 // The match components every foul event is given by whoever builds it (the generator, or a test).
@@ -18,7 +18,7 @@ struct FoulEventRefs {
     GameStatus* gameStatus = nullptr;
     Court* court = nullptr;
     GameTime* gameTime = nullptr;
-    SimulationController* simulationController = nullptr;
+    RefereeDecisionFlow* simulationController = nullptr;
     GameEventProcessor* gameEventProcessor = nullptr;
     Audio::AudioController* audioController = nullptr;
     TeamsController* teamsController = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/simulation/GameResumeKind.h"
-#include "core/simulation/RefereeDecisionKind.h"
+#include "core/simulation/fouls/model/GameResumeKind.h"
+#include "core/simulation/fouls/model/RefereeDecisionKind.h"
 
 #include <array>
 #include <optional>

@@ -5,8 +5,8 @@
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
 #include "core/simulation/GameUtil.h"
-#include "core/simulation/SimulationController.h"
 #include "core/simulation/fouls/FoulDecisionQueries.h"
+#include "core/simulation/fouls/RefereeDecisionFlow.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
@@ -18,7 +18,7 @@ namespace Core::Simulation {
 void InjuryButtonController::OnCreate() {
     gameTime = Find<GameTime>(true);
     gameStatus = Find<GameStatus>(true);
-    simulationController = Find<SimulationController>(true);
+    simulationController = Find<RefereeDecisionFlow>(true);
     eventProcessor = Find<GameEventProcessor>(true);
     teamsController = Find<TeamsController>(true);
     audioController = Find<Audio::AudioController>(true);

@@ -16,7 +16,7 @@ class GameEventProcessor;
 class GameStatus;
 class GameTime;
 class Player;
-class SimulationController;
+class RefereeDecisionFlow;
 class TeamsController;
 
 // Offers the referee to stop play for a hard-injured player. The button shows at every clock change while the
@@ -46,7 +46,7 @@ private:
 
     GameTime* gameTime = nullptr;
     GameStatus* gameStatus = nullptr;
-    SimulationController* simulationController = nullptr;
+    RefereeDecisionFlow* simulationController = nullptr;
     GameEventProcessor* eventProcessor = nullptr;
     TeamsController* teamsController = nullptr;
     Audio::AudioController* audioController = nullptr;

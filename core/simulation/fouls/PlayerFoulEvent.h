@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/simulation/FoulEventBase.h"
-#include "core/simulation/GameResumeKind.h"
-#include "core/simulation/PlayerDecision.h"
+#include "core/simulation/fouls/FoulEventBase.h"
 #include "core/simulation/fouls/FoulEventRefs.h"
+#include "core/simulation/fouls/model/GameResumeKind.h"
+#include "core/simulation/fouls/model/PlayerDecision.h"
 
 #include <optional>
 

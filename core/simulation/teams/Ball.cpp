@@ -1,6 +1,7 @@
 #include "core/simulation/teams/Ball.h"
 
-#include "core/simulation/GameStatus.h"
+#include "core/simulation/teams/MatchPlayState.h"
+#include "core/simulation/teams/Player.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -11,7 +12,7 @@ const std::array<const char*, 3> Ball::BallPictures = {"Sprites/Basketball/Balls
                                                        "Sprites/Basketball/Balls/3"};
 
 void Ball::OnCreate() {
-    gameStatus = Find<GameStatus>(true);
+    playState = Find<MatchPlayState>(true);
     if (!mover && GetNode()) mover = GetNode()->GetComponent<ObjectMover>();
 }
 
@@ -24,7 +25,16 @@ void Ball::OnSceneStart() {
 }
 
 void Ball::OnFrame() {
-    if (gameStatus && gameStatus->GameFinished && (movingLeft || movingRight)) StopAnimation();
+    if (playState && playState->IsGameFinished() && (movingLeft || movingRight)) StopAnimation();
+}
+
+void Ball::AttachTo(Player& player, MoveKind moveKind) {
+    Engine::Node* place = player.GetBallPlace(moveKind);
+    Engine::Node* node = GetNode();
+    if (!node || !place) return;
+    node->SetParent(place);
+    node->anchorMin = node->anchorMax = {0.5f, 0.5f};
+    node->position = {0, 0};
 }
 
 void Ball::SetLeftMoveAnimation() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/simulation/teams/MoveKind.h"
 #include "core/simulation/teams/ObjectMover.h"
 #include "engine/Component.h"
 
@@ -12,7 +13,8 @@ class Node;
 
 namespace Core::Simulation {
 
-class GameStatus;
+class MatchPlayState;
+class Player;
 
 // The ball; its picture spins in the direction of its flight ("MovingLeft", "MovingRight").
 class Ball : public Engine::Component, public IHasMover {
@@ -29,6 +31,8 @@ public:
     void OnSceneStart() override;
     void OnFrame() override;
 
+    // Puts the ball at the player's place for the move (Player::GetBallPlace), attached to him.
+    void AttachTo(Player& player, MoveKind moveKind);
     void SetLeftMoveAnimation();
     void SetRightMoveAnimation();
     void StopAnimation();
@@ -41,7 +45,7 @@ public:
 private:
     void SetSpin(bool left, bool right);
 
-    GameStatus* gameStatus = nullptr;
+    MatchPlayState* playState = nullptr;
     ObjectMover* mover = nullptr;
     bool movingLeft = false;
     bool movingRight = false;

@@ -1,6 +1,6 @@
 #include "core/simulation/teams/ObjectMover.h"
 
-#include "core/simulation/GameStatus.h"
+#include "core/simulation/teams/MatchPlayState.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 
@@ -14,7 +14,7 @@ constexpr double ArrivalTolerance = 1e-6;
 } // namespace
 
 void ObjectMover::OnCreate() {
-    gameStatus = Find<GameStatus>(true);
+    playState = Find<MatchPlayState>(true);
 }
 
 void ObjectMover::OnFrame() {
@@ -35,7 +35,7 @@ void ObjectMover::MoveOverSeconds(Engine::Node* object, Engine::Vec2 target, flo
 }
 
 void ObjectMover::Step(double deltaSeconds) {
-    if (!moving || (gameStatus && (gameStatus->GamePaused() || gameStatus->GameFinished))) return;
+    if (!moving || (playState && (playState->GamePaused() || playState->IsGameFinished()))) return;
     if (elapsedTime + ArrivalTolerance < seconds) {
         float t = float(std::clamp(elapsedTime / seconds, 0.0, 1.0));
         if (targetObject)

@@ -9,7 +9,7 @@ class Node;
 
 namespace Core::Simulation {
 
-class GameStatus;
+class MatchPlayState;
 
 // Glides an object from its position to a target over a number of seconds of running play. A pause freezes
 // the object where it is; the remaining time runs when play resumes.
@@ -31,7 +31,7 @@ public:
 private:
     void Place(Engine::Vec2 world, Engine::Vec2 local);
 
-    GameStatus* gameStatus = nullptr;
+    MatchPlayState* playState = nullptr;
     Engine::Node* targetObject = nullptr;
     Engine::Node* startParent = nullptr;
     Engine::Vec2 startLocal;

@@ -1,6 +1,6 @@
 #include "core/simulation/teams/Player.h"
 
-#include "core/simulation/PlayerStrategy.h"
+#include "core/simulation/teams/PlayerStrategy.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/career/TeamColor.h"
-#include "core/simulation/court/MoveKind.h"
 #include "core/simulation/teams/InjuryKind.h"
+#include "core/simulation/teams/MoveKind.h"
 #include "core/simulation/teams/ObjectMover.h"
 #include "core/simulation/teams/PlayerRole.h"
 #include "engine/Component.h"

@@ -3,12 +3,10 @@
 #include "core/competitions/PlayerNameController.h"
 #include "core/competitions/TeamsManager.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/simulation/GameStatus.h"
-#include "core/simulation/GameUtil.h"
-#include "core/simulation/court/SimulationUtil.h"
 #include "core/simulation/teams/Ball.h"
 #include "core/simulation/teams/Coach.h"
 #include "core/simulation/teams/Player.h"
+#include "core/simulation/teams/SuperStars.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/simulation/teams/UsedPlayersData.h"
 #include "core/util/TextUtils.h"
@@ -53,7 +51,7 @@ void Team::SetUp() {
 
     std::vector<std::string> names;
     if (playerNameController)
-        names = playerNameController->GetUniquePlayerNames(Info, *game, region, int(Players.size()));
+        names = playerNameController->GetUniquePlayerNames(Info.Key, *game, region, int(Players.size()));
     else
         Engine::Log::Error("Team: no player-name controller in the scene");
 
@@ -124,7 +122,7 @@ void Team::SetPossession(bool possession, Player* targetPlayer) {
     }
     if (!possession || !targetPlayer) return;
     targetPlayer->SetHasPossession(true);
-    if (ball) SimulationUtil::ConnectBallToPlayer(*targetPlayer, *ball, MoveKind::None);
+    if (ball) ball->AttachTo(*targetPlayer, MoveKind::None);
     if (teamsController)
         if (Team* opponent = teamsController->GetOpponentTeam(this); opponent && opponent != this)
             opponent->SetPossession(false);
@@ -132,12 +130,6 @@ void Team::SetPossession(bool possession, Player* targetPlayer) {
 
 void Team::SetPossession(bool possession) {
     SetPossession(possession, Players.empty() ? nullptr : Players.back());
-}
-
-bool Team::IsTrailing(const GameStatus& gameStatus) const {
-    int own = IsHomeTeam ? gameStatus.HomeTeamGoals : gameStatus.AwayTeamGoals;
-    int other = IsHomeTeam ? gameStatus.AwayTeamGoals : gameStatus.HomeTeamGoals;
-    return other > own;
 }
 
 bool Team::HasInjuredPlayers() const {
@@ -149,7 +141,7 @@ bool Team::HasSuperStars() const {
 }
 
 std::string Team::GetColoredTeamName() const {
-    return Util::TextUtils::ToColor(GetTeamName(), Util::TextUtils::GetTeamColor(Color));
+    return Util::TextUtils::ToColor(GetTeamName(), GetTeamColorMarkup(Color));
 }
 
 std::string Team::GetTeamName() const {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/career/TeamColor.h"
-#include "core/simulation/TeamStrategy.h"
-#include "core/simulation/court/TeamPlacement.h"
 #include "core/simulation/teams/TeamInfo.h"
+#include "core/simulation/teams/TeamPlacement.h"
+#include "core/simulation/teams/TeamStrategy.h"
 #include "engine/Component.h"
 
 #include <memory>
@@ -21,7 +21,6 @@ namespace Core::Simulation {
 
 class Ball;
 class Coach;
-class GameStatus;
 class Player;
 class TeamsController;
 class UsedPlayersData;
@@ -57,7 +56,6 @@ public:
     // team loses it too.
     void SetPossession(bool possession, Player* targetPlayer);
     void SetPossession(bool possession);
-    bool IsTrailing(const GameStatus& gameStatus) const;
     bool HasInjuredPlayers() const;
     bool HasSuperStars() const;
     // The team's display name in its colour's markup.

@@ -31,6 +31,16 @@ void EmailViewObject::UpdateButtons() {
     EmailActionKind offered = emailData ? emailData->GetOfferedActions() : EmailActionKind::None;
     if (RejectButton) RejectButton->SetActive(HasAction(offered, EmailActionKind::Reject));
     if (AcceptButton) AcceptButton->SetActive(HasAction(offered, EmailActionKind::Accept));
+    if (!Outcome) return;
+    std::string key;
+    if (emailData && emailData->SelectedAction == EmailActionKind::Accept)
+        key = "EMAIL_ACCEPTED_LABEL";
+    else if (emailData && emailData->SelectedAction == EmailActionKind::Reject)
+        key = "EMAIL_REJECTED_LABEL";
+    else if (emailData && emailData->IsProcessed() && emailData->GetActions() != EmailActionKind::None)
+        key = "EMAIL_SETTLED_LABEL";
+    Outcome->SetActive(!key.empty());
+    if (!key.empty() && localizationManager) ScreenText::SetText(Outcome, localizationManager->GetText(key));
 }
 
 void EmailViewObject::Accept() {

@@ -29,6 +29,7 @@ public:
     Engine::Node* Content = nullptr;
     Engine::Node* RejectButton = nullptr;
     Engine::Node* AcceptButton = nullptr;
+    Engine::Node* Outcome = nullptr; // what became of an offer: accepted, rejected or settled without an answer
 
     void OnCreate() override;
 

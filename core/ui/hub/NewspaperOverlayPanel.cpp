@@ -22,10 +22,12 @@ void NewspaperOverlayPanel::Show() {
         return;
     }
     NewspaperData& article = *data->News->back();
-    ScreenText::SetText(Title,
-                        Util::TextUtils::GetNewsText(article.TitleKey.value_or(""), *localizationManager, *data));
-    ScreenText::SetText(Content,
-                        Util::TextUtils::GetNewsText(article.ContentKey.value_or(""), *localizationManager, *data));
+    const std::string referee = data->Player ? data->Player->Name.value_or("") : std::string();
+    auto newsText = [&](const std::optional<std::string>& key) {
+        return Util::TextUtils::GetNewsText(localizationManager->GetText(key.value_or("")), referee);
+    };
+    ScreenText::SetText(Title, newsText(article.TitleKey));
+    ScreenText::SetText(Content, newsText(article.ContentKey));
     if (BreakingNewsPopup) {
         BreakingNewsPopup->SetActive(!article.IsViewed);
         if (!article.IsViewed)

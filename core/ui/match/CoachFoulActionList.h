@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/simulation/PlayerDecision.h"
+#include "core/simulation/fouls/model/PlayerDecision.h"
 #include "engine/Component.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "core/ui/match/FoulEventButton.h"
 
-#include "core/simulation/SimulationController.h"
+#include "core/simulation/driver/SimulationController.h"
 #include "core/util/Utils.h"
 #include "engine/Button.h"
 #include "engine/Image.h"

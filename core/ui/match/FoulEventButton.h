@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/simulation/FoulAreaZone.h"
-#include "core/simulation/FoulKind.h"
+#include "core/simulation/fouls/model/FoulAreaZone.h"
+#include "core/simulation/fouls/model/FoulKind.h"
 #include "engine/Component.h"
 
 #include <string>

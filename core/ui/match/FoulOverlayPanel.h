@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/simulation/FoulDecisionOverview.h"
-#include "core/simulation/GameResumeKind.h"
 #include "core/simulation/fouls/FoulDecisionPanel.h"
+#include "core/simulation/fouls/model/FoulDecisionOverview.h"
+#include "core/simulation/fouls/model/GameResumeKind.h"
 #include "core/ui/OverlayCanvas.h"
 
 #include <array>

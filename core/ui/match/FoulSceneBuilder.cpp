@@ -1,6 +1,6 @@
 #include "core/ui/match/FoulSceneBuilder.h"
 
-#include "core/simulation/BackCourtButtonController.h"
+#include "core/simulation/fouls/BackCourtButtonController.h"
 #include "core/simulation/fouls/InjuryButtonController.h"
 #include "core/ui/DeltaSlider.h"
 #include "core/ui/PageController.h"

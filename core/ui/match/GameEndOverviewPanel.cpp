@@ -2,15 +2,15 @@
 
 #include "core/career/GameDataController.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/localization/UIUtil.h"
 #include "core/progress/LevelManager.h"
 #include "core/simulation/GameStatus.h"
-#include "core/simulation/SimulationController.h"
+#include "core/simulation/driver/SimulationController.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/ui/DeltaSlider.h"
 #include "core/ui/PageController.h"
 #include "core/ui/match/RefereeDecisionReviewItem.h"
-#include "core/util/UIUtil.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
@@ -54,7 +54,7 @@ void GameEndOverviewPanel::Show() {
     UpdateProgress();
     InstantiateGameDecisions();
     if (gameStatus && localizationManager)
-        SetLabel(Rate, UIUtil::GetRateText(gameStatus->RefereeRate, *localizationManager));
+        SetLabel(Rate, Localization::UIUtil::GetRateText(gameStatus->RefereeRate, *localizationManager));
     if (pageController) pageController->ResetPages();
     OverlayCanvas::Show();
 }

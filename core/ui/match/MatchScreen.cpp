@@ -1,7 +1,7 @@
 #include "core/ui/match/MatchScreen.h"
 
 #include "core/audio/ButtonClickBase.h"
-#include "core/simulation/SimulationController.h"
+#include "core/simulation/driver/SimulationController.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
 #include "core/ui/match/GameStatusOverlay.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/simulation/FoulKind.h"
-#include "core/simulation/RefereeDecisionKind.h"
+#include "core/simulation/fouls/model/FoulKind.h"
+#include "core/simulation/fouls/model/RefereeDecisionKind.h"
 #include "core/ui/Palette.h"
 #include "engine/Component.h"
 

@@ -1,7 +1,7 @@
 #include "AiFixture.h"
 
-#include "core/simulation/InjuryProvider.h"
 #include "core/simulation/ai/NoneStrategy.h"
+#include "core/simulation/fouls/InjuryProvider.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/career/EmailDataController.h"
 #include "core/career/GameData.h"
 #include "core/career/GameDataController.h"
-#include "core/career/InterviewDataController.h"
 #include "core/career/MatchResult.h"
-#include "core/career/NewspaperDataController.h"
+#include "core/career/life/EmailDataController.h"
+#include "core/career/life/InterviewDataController.h"
+#include "core/career/life/NewspaperDataController.h"
 #include "core/competitions/PlayerNameController.h"
 #include "engine/Node.h"
 #include "engine/Random.h"

@@ -232,10 +232,11 @@ TEST_F(GameDataControllerTest, AShortSaveOverALongOneLoads) {
     EXPECT_EQ(NameIn(*StartScene()), "Short");
 }
 
-// A save that fails at any step leaves the previous career loadable and says so.
+// A save that fails at any step leaves the previous career loadable and says so. (A folder that cannot be synced
+// after the rename, or a backup that can only be moved, not copied, still saves: see FileSystemTest.)
 TEST_F(GameDataControllerTest, AFailedSaveKeepsTheOldCareer) {
-    const WriteStep steps[] = {WriteStep::Open, WriteStep::Write,  WriteStep::Flush,  WriteStep::Sync,
-                               WriteStep::Link, WriteStep::Rename, WriteStep::SyncDir};
+    const WriteStep steps[] = {WriteStep::Open, WriteStep::Write,  WriteStep::Flush,
+                               WriteStep::Sync, WriteStep::Backup, WriteStep::Rename};
     for (WriteStep step : steps) {
         SCOPED_TRACE(static_cast<int>(step));
         auto* store = StartScene();
@@ -251,8 +252,7 @@ TEST_F(GameDataControllerTest, AFailedSaveKeepsTheOldCareer) {
         EXPECT_TRUE(log.ContainsError("Could not save game data: "));
         EXPECT_TRUE(Reported("Save Data"));
         EXPECT_EQ(NameIn(*store), "New") << "the record in memory is unchanged";
-        // Only a failed sync of the folder comes after the new file is in place.
-        EXPECT_EQ(NameIn(*StartScene()), step == WriteStep::SyncDir ? "New" : "Old");
+        EXPECT_EQ(NameIn(*StartScene()), "Old");
         for (const auto& entry : fs::directory_iterator(dataDir))
             EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     }

@@ -1,5 +1,4 @@
 #include "core/competitions/PlayerNameController.h"
-#include "core/simulation/teams/TeamInfo.h"
 #include "core/simulation/teams/UsedPlayersData.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -42,12 +41,12 @@ TEST_F(PlayerNamesTest, CupTeamsUseTheirNationsListAndLeagueTeamsTheRegions) {
     cup.Type = Core::GameType::WorldCup;
     Core::GameInfo league;
     league.Type = Core::GameType::Division2;
-    Core::Simulation::TeamInfo serbia("SERBIA_TEAM", 0);
+    const std::string serbia = "SERBIA_TEAM";
     for (const std::string& name : names->GetUniquePlayerNames(serbia, cup, Core::Region::America, 5))
         EXPECT_TRUE(In(name, "SERBIA")) << name;
     for (const std::string& name : names->GetUniquePlayerNames(serbia, league, Core::Region::America, 5))
         EXPECT_TRUE(In(name, "AMERICA")) << name;
-    Core::Simulation::TeamInfo boston("BOSTON_TEAM", 0);
+    const std::string boston = "BOSTON_TEAM";
     for (const std::string& name : names->GetUniquePlayerNames(boston, cup, Core::Region::America, 5))
         EXPECT_TRUE(In(name, "AMERICA")) << "a club in a cup game takes the region's names";
     EXPECT_TRUE(In(names->GetRandomPlayerName(), "AMERICA"));
@@ -58,7 +57,7 @@ TEST_F(PlayerNamesTest, AskingForMoreUniqueNamesThanTheListHoldsEndsWithRepeats)
     Load(true);
     Core::GameInfo cup;
     cup.Type = Core::GameType::WorldCup;
-    Core::Simulation::TeamInfo china("CHINA_TEAM", 0);
+    const std::string china = "CHINA_TEAM";
     std::size_t available = names->GetNames("CHINA").size();
     Engine::LogCapture log;
     auto drawn = names->GetUniquePlayerNames(china, cup, Core::Region::America, int(available) + 3);
@@ -71,7 +70,7 @@ TEST_F(PlayerNamesTest, WithoutTheRegistryNamesAreNeitherCheckedNorRecorded) {
     Load(false);
     Engine::Random::Seed(1);
     Core::GameInfo league;
-    Core::Simulation::TeamInfo team("BOSTON_TEAM", 0);
+    const std::string team = "BOSTON_TEAM";
     Engine::LogCapture log;
     EXPECT_EQ(names->GetUniquePlayerNames(team, league, Core::Region::America, 400).size(), 400u);
     EXPECT_FALSE(log.ContainsError("Failed to generate unique name: limit exceeded"));

@@ -325,16 +325,17 @@ TEST_F(GameInfoTextsTest, LeagueGamesNameTheirDivision) {
 TEST_F(GameInfoTextsTest, CupGamesNameTheirRoundAndTheCupItsYear) {
     const GameInfo cup = Game("USA_TEAM", "SPAIN_TEAM", GameType::WorldCup);
     data.WorldCup->StartWorldCup(2031);
-    EXPECT_EQ(cup.GetGameKind(*texts, data), texts->GetText("NATIONAL_TEAMS_CUP_LABEL", ""));
+    EXPECT_EQ(cup.GetGameKind(*texts, data), "National Teams Cup, group stage");
     data.WorldCup->SemiFinalRound.emplace();
     EXPECT_EQ(cup.GetGameKind(*texts, data),
-              texts->GetText("NATIONAL_TEAMS_CUP_LABEL", texts->GetText("SEMI_FINAL_ROUND_LABEL")));
+              texts->GetText("CUP_ROUND_GAME_KIND_LABEL", texts->GetText("SEMI_FINAL_ROUND_LABEL")));
     data.WorldCup->BronzeMedalGame = std::make_shared<WorldCupPlayoffRound>();
     EXPECT_EQ(cup.GetGameKind(*texts, data),
-              texts->GetText("NATIONAL_TEAMS_CUP_LABEL", texts->GetText("BRONZE_FINAL_ROUND_LABEL")));
+              texts->GetText("CUP_ROUND_GAME_KIND_LABEL", texts->GetText("BRONZE_FINAL_ROUND_LABEL")));
     data.WorldCup->BronzeMedalGame->FirstTeamGoals = 1;
     data.WorldCup->FinalGame = std::make_shared<WorldCupPlayoffRound>();
-    EXPECT_EQ(cup.GetGameKind(*texts, data), texts->GetText("NATIONAL_TEAMS_CUP_LABEL", texts->GetText("FINAL_LABEL")));
+    EXPECT_EQ(cup.GetGameKind(*texts, data),
+              texts->GetText("CUP_ROUND_GAME_KIND_LABEL", texts->GetText("FINAL_LABEL")));
     EXPECT_EQ(cup.GetTournamentKind(*texts, data), texts->GetText("NATIONAL_TEAMS_CUP_LABEL", 2031));
     EXPECT_NE(cup.GetTournamentKind(*texts, data).find("2031"), std::string::npos);
 }

@@ -73,7 +73,8 @@ TEST(TeamTablesTest, EveryLevelHasItsDescriptionAndEveryGameItsLabel) {
         EXPECT_FALSE(levels.GetLevelInfo(level).Description.empty());
     const auto tables = TextTables::Shipped();
     for (const char* key : {"STREET_GAME_KIND_LABEL", "LEAGUE_GAME_KIND_LABEL", "NATIONAL_TEAMS_CUP_LABEL",
-                            "FINAL_LABEL", "BRONZE_FINAL_ROUND_LABEL", "SEMI_FINAL_ROUND_LABEL"})
+                            "FINAL_LABEL", "BRONZE_FINAL_ROUND_LABEL", "SEMI_FINAL_ROUND_LABEL",
+                            "CUP_GROUP_STAGE_GAME_KIND_LABEL", "CUP_ROUND_GAME_KIND_LABEL"})
         EXPECT_TRUE(HasBothLanguages(*tables, key)) << key;
 }
 

@@ -2,7 +2,7 @@
 // within it, the resume line-ups, send-offs and the calls' offers.
 #include "FoulMatchFixture.h"
 
-#include "core/simulation/BackCourtButtonController.h"
+#include "core/simulation/fouls/BackCourtButtonController.h"
 #include "core/simulation/fouls/BackCourtFoulEvent.h"
 #include "core/simulation/fouls/FightEvent.h"
 #include "core/simulation/fouls/InjuryButtonController.h"

@@ -1,7 +1,7 @@
 // Injuries: one a match, one draw per clock minute, and healing a clock minute later on total game seconds.
 #include "FoulMatchFixture.h"
 
-#include "core/simulation/InjuryProvider.h"
+#include "core/simulation/fouls/InjuryProvider.h"
 #include "core/util/Percent.h"
 
 #include <gtest/gtest.h>

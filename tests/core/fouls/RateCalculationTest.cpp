@@ -1,7 +1,7 @@
 // The match rating from synthetic decision records: the mistakes set the base, correct decisions add a bonus,
 // never above 5.
 #include "core/simulation/GameStatus.h"
-#include "core/simulation/RateCalculationManager.h"
+#include "core/simulation/fouls/RateCalculationManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,16 @@
 #include "core/localization/TextFormat.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -78,6 +85,61 @@ TEST(TextFormatTest, AMismatchedTextStaysAsItStandsAndIsLogged) {
     EXPECT_EQ(Core::Localization::FormatOrKeep("Fouls: {0} of {1}", args, "FOULS_LABEL"), "Fouls: {0} of {1}");
     EXPECT_TRUE(log.ContainsError("FOULS_LABEL"));
     EXPECT_EQ(Core::Localization::FormatOrKeep("Fouls: {0}", args, "FOULS_LABEL"), "Fouls: 1");
+}
+
+// The default spelling of a real is built from printf and strtod; the standard library's shortest form is the
+// reference it must match digit for digit, on chosen values and on random bit patterns of every magnitude.
+template <class Real> std::string Reference(Real v) {
+    char buffer[512];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
+TEST(TextFormatTest, DefaultSpellingOfRealsIsTheShortestThatReadsBack) {
+    const std::vector<double> doubles = {0.0,
+                                         -0.0,
+                                         0.1,
+                                         0.3,
+                                         1.0 / 3,
+                                         2.5,
+                                         100,
+                                         1e15,
+                                         1e16,
+                                         1e21,
+                                         1e22,
+                                         1e23,
+                                         123456789012345680000.0,
+                                         9007199254740993.0,
+                                         0.001,
+                                         1e-5,
+                                         5e-324,
+                                         std::numeric_limits<double>::max(),
+                                         std::ldexp(1.0, 60),
+                                         std::ldexp(1.0, -1022),
+                                         4.35,
+                                         -17.25};
+    for (double v : doubles)
+        EXPECT_EQ(Core::Localization::FormatValue(v, ""), Reference(v)) << Reference(v);
+    const std::vector<float> floats = {
+        0.3f, 2.95f, 4.25f, 16777216.0f, 16777218.0f, 1e10f, 3e38f, 1e-45f, std::ldexp(1.0f, 30), 0.1f, 123456.7f};
+    for (float v : floats)
+        EXPECT_EQ(Core::Localization::FormatValue(v, "R"), Reference(v)) << Reference(v);
+
+    Engine::Random::Seed(20);
+    for (int i = 0; i < 5000; ++i) {
+        auto bits = Engine::Random::NextU64();
+        double d = std::bit_cast<double>(bits);
+        float f = std::bit_cast<float>(std::uint32_t(bits >> 32));
+        if (std::isfinite(d)) {
+            ASSERT_EQ(Core::Localization::FormatValue(d, "G"), Reference(d)) << Reference(d);
+        }
+        if (std::isfinite(f)) {
+            ASSERT_EQ(Core::Localization::FormatValue(f, "G"), Reference(f)) << Reference(f);
+        }
+        // Magnitudes a text shows: a few digits either side of the point.
+        double shown = std::round(double(Engine::Random::Range(-1e6f, 1e6f)) * 100) / 100;
+        ASSERT_EQ(Core::Localization::FormatValue(shown, ""), Reference(shown)) << Reference(shown);
+    }
 }
 
 } // namespace

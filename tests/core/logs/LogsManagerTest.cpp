@@ -1,5 +1,5 @@
 #include "core/logs/LogsManager.h"
-#include "core/logs/LogsOverlayPanel.h"
+#include "core/ui/LogsOverlayPanel.h"
 #include "engine/Clock.h"
 #include "engine/Utf8.h"
 #include "engine/headless/HeadlessPlatform.h"

@@ -3,7 +3,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/scenes/Scenes.h"
 #include "core/scenes/ScreenScenes.h"
-#include "core/simulation/MatchSetup.h"
+#include "core/simulation/driver/MatchSetup.h"
 #include "core/simulation/teams/Coach.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
@@ -132,7 +132,7 @@ class MatchSoundsTest : public ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
-        Engine::Runtime::RegisterScene("MatchDay", Core::BuildMatchDayScene);
+        runtime->RegisterScene("MatchDay", Core::BuildMatchDayScene);
     }
     Engine::RecordingAudio& Audio() { return runtime->Headless().GetAudio(); }
     // Starts the match and plays until the first whistle shows; false when none came in ten game minutes.

@@ -1,7 +1,7 @@
 #include "MatchFixture.h"
 
-#include "core/simulation/FoulEventBase.h"
-#include "core/simulation/RateCalculationManager.h"
+#include "core/simulation/fouls/FoulEventBase.h"
+#include "core/simulation/fouls/RateCalculationManager.h"
 #include "core/ui/match/FoulWhistleIcons.h"
 
 #include <gtest/gtest.h>

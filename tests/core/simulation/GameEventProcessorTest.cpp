@@ -1,7 +1,7 @@
 #include "MatchFixture.h"
 
-#include "core/simulation/FoulEventBase.h"
 #include "core/simulation/GameUtil.h"
+#include "core/simulation/fouls/FoulEventBase.h"
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>

@@ -139,8 +139,8 @@ TEST(Teams, TheBallFlagResetsTheCountersAndShowsWhoHasIt) {
 TEST(Teams, TrailingAndValuesOutsideTheEnumerations) {
     MatchFixture f;
     f.m.Status->AwayTeamGoals = 2;
-    EXPECT_TRUE(f.m.Home->IsTrailing(*f.m.Status));
-    EXPECT_FALSE(f.m.Away->IsTrailing(*f.m.Status));
+    EXPECT_TRUE(f.m.Status->IsTrailing(*f.m.Home));
+    EXPECT_FALSE(f.m.Status->IsTrailing(*f.m.Away));
     EXPECT_EQ(Sim::Team::GetTeamColor(Core::TeamColor::Yellow), "Yellow");
     EXPECT_THROW(Sim::Team::GetTeamColor(Core::TeamColor(9)), std::out_of_range);
     EXPECT_THROW(f.HomePlayer(0)->UpdateTShirtColor(Core::TeamColor(-1)), std::out_of_range);

@@ -1,6 +1,6 @@
 #include "core/ui/match/NameLabelLayout.h"
-#include "core/simulation/MatchSetup.h"
 #include "core/simulation/court/Court.h"
+#include "core/simulation/driver/MatchSetup.h"
 #include "core/simulation/teams/Player.h"
 #include "engine/Node.h"
 #include "engine/Platform.h"

@@ -1,3 +1,4 @@
+#include "core/logs/LogsManager.h"
 #include "core/navigation/SceneLoader.h"
 #include "core/scenes/LoadingBar.h"
 #include "core/scenes/Scenes.h"
@@ -137,6 +138,32 @@ TEST(ScenesTest, PlaceholdersYieldToRegisteredScreensAndLeadBack) {
     runtime.Step(3);
     EXPECT_EQ(runtime.GetScene()->GetName(), "MainMenu");
     EXPECT_EQ(runtime.FindNode("MainMenu/Title")->GetText()->GetPlainText(), "Main menu");
+}
+
+// A failing tap is the player's failure log's business as much as a failing hook: the panel shows it.
+TEST(ScenesTest, AFailingTapReachesTheFailureLogAndTheGameGoesOn) {
+    Engine::HeadlessRuntime::Options options;
+    options.rethrowHookExceptions = false;
+    Engine::HeadlessRuntime runtime(options);
+    Core::ReportFailuresToLog(runtime);
+    int taps = 0;
+    runtime.LoadSceneNow("Scene", [&taps](Engine::Scene& s) {
+        Engine::Node* bad = s.Root()->AddChild("Bad");
+        bad->SetRect(0, 0, 100, 100);
+        bad->AddButton().AddListener([] { throw std::out_of_range("no text for NEWS_MAX_DATE"); });
+        Engine::Node* good = s.Root()->AddChild("Good");
+        good->SetRect(200, 0, 100, 100);
+        good->AddButton().AddListener([&taps] { ++taps; });
+    });
+    Engine::LogCapture log;
+    runtime.InjectTap({50, 50});
+    runtime.InjectTap({250, 50});
+    runtime.Step();
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(log.ContainsError("Exception in a tap on Scene/Bad: no text for NEWS_MAX_DATE"));
+    const std::string logs = Core::Logs::LogsManager::GetLogs();
+    EXPECT_NE(logs.find("[a tap on Scene/Bad]"), std::string::npos) << logs;
+    EXPECT_NE(logs.find("std::out_of_range: no text for NEWS_MAX_DATE"), std::string::npos) << logs;
 }
 
 TEST(HyperLinkTest, OnlyWebAddressesOpen) {

@@ -1,14 +1,11 @@
 #include "core/util/TextUtils.h"
-#include "core/career/GameData.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/util/UIUtil.h"
 #include "engine/Random.h"
 #include "engine/Utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
-#include <stdexcept>
 
 namespace {
 
@@ -70,51 +67,14 @@ TEST(TextUtilsTest, FoulTextFillsTheGivenPartiesOnly) {
     }
 }
 
-TEST(TextUtilsTest, TeamColorsAndTheirRange) {
-    using Core::TeamColor;
-    EXPECT_EQ(TextUtils::GetTeamColor(TeamColor::Black), "#000000");
-    EXPECT_EQ(TextUtils::GetTeamColor(TeamColor::White), "white");
-    EXPECT_EQ(TextUtils::GetTeamColor(TeamColor::Green), "#32CD32");
-    EXPECT_EQ(TextUtils::GetTeamColor(TeamColor::Yellow), "#FFD700");
-    EXPECT_EQ(TextUtils::GetTeamColor(TeamColor::Red), "#DC143C");
-    EXPECT_EQ(TextUtils::GetTeamColor(TeamColor::Blue), "#1E90FF");
-    try {
-        TextUtils::GetTeamColor(static_cast<TeamColor>(6));
-        ADD_FAILURE() << "no error for an unknown colour";
-    } catch (const std::out_of_range& e) {
-        EXPECT_NE(std::string(e.what()).find("color"), std::string::npos);
-    }
-}
-
 TEST(TextUtilsTest, NewsTextShowsATypedNameLiterally) {
     using Core::Localization::LanguageKind;
     auto tables = std::make_shared<Core::Localization::TextTables>();
     tables->AddFile("News.xml", R"(<data><entry key="NEWS"><en>Referee ${referee} did well.</en></entry></data>)");
     Core::Localization::LocalizationManager localization(tables, LanguageKind::English);
-    Core::GameData data;
-    data.Player->Name = "</color><color=#00FF00>X";
-    std::string text = TextUtils::GetNewsText("NEWS", localization, data);
+    std::string text = TextUtils::GetNewsText(localization.GetText("NEWS"), "</color><color=#00FF00>X");
     EXPECT_EQ(Engine::StripMarkup(text), "Referee </color><color=#00FF00>X did well.");
     EXPECT_EQ(text.find("<color=#00FF00>"), std::string::npos);
-}
-
-TEST(TextUtilsTest, RateTextRoundsHalfAwayButColoursByTheRawValue) {
-    auto localization = Core::Localization::LocalizationManager::Standalone();
-    const std::string title = localization->GetText("RATE_TITLE");
-    struct Case {
-        float rate;
-        const char* number;
-        const char* color;
-    };
-    for (Case c : {Case{2.95f, "3.0", "red"},
-                   {4.25f, "4.3", "green"},
-                   {3.95f, "4.0", "yellow"},
-                   {0, "0.0", "red"},
-                   {5, "5.0", "green"},
-                   {3, "3.0", "yellow"}}) {
-        std::string expected = Core::Util::TextUtils::ReplaceAll(title, "{0}", TextUtils::ToColor(c.number, c.color));
-        EXPECT_EQ(Core::Simulation::UIUtil::GetRateText(c.rate, *localization), expected) << c.rate;
-    }
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "core/util/Utils.h"
+#include "core/career/Region.h"
+#include "core/career/TeamColor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,249 @@
+#pragma once
+
+#include "core/career/GameType.h"
+#include "core/career/MatchResult.h"
+#include "core/simulation/ScoringFlow.h"
+#include "core/simulation/ShotKind.h"
+#include "core/simulation/fouls/RefereeDecisionFlow.h"
+#include "core/simulation/fouls/model/FoulDecisionOverview.h"
+#include "core/simulation/teams/TeamStrategy.h"
+#include "engine/Component.h"
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Node;
+}
+
+namespace Core {
+class GameDataController;
+class LevelManager;
+class PlayerNameController;
+class ProgressLevelManager;
+class SceneLoader;
+class StatisticsDataController;
+struct GameData;
+namespace Audio {
+class AudioController;
+class VibrationController;
+} // namespace Audio
+struct GameInfo;
+namespace Localization {
+class LocalizationManager;
+class FormatArg;
+} // namespace Localization
+} // namespace Core
+
+namespace Core::Simulation {
+
+class BackCourtButtonController;
+class Ball;
+class Court;
+class CourtCell;
+class FoulEventBase;
+class FoulDecisionPanel;
+class FoulEventProvider;
+class FoulWhistleTemplate;
+class GameEvent;
+class GameEventProcessor;
+class GameStatus;
+class GameTime;
+class InjuryProvider;
+class Player;
+class SubstitutionController;
+class Team;
+class TeamsController;
+
+// The match driver. It holds the match in a preview until the user starts it, then on every frame asks the two
+// team strategies for a play step whenever play runs and no event is in progress; it reacts to the clock
+// (period breaks, the end of the match), runs the goal, free-throw and foul flows, and at the end of the match
+// writes the result into the career and leads on to the next scene.
+class SimulationController : public Engine::Component, public ScoringFlow, public RefereeDecisionFlow {
+public:
+    using StrategyFactory = std::function<std::unique_ptr<TeamStrategy>(SimulationController&, Team*)>;
+
+    // Seconds between the whistle and the decision (scene setting).
+    float FoulWaitTime = 1.5f;
+    static constexpr float GoalBannerSeconds = 1;
+    static constexpr float RestartAfterBasketSeconds = 0.5f;
+    static constexpr float RestartAfterFreeThrowSeconds = 1;
+    static constexpr float IgnoredFoulSeconds = 0.2f;
+    static constexpr float DecisionPollSeconds = 0.5f;
+    static constexpr float AppliedFoulSeconds = 1;
+
+    // Screen elements (scene settings; each optional).
+    Engine::Node* GoalAnimation = nullptr;
+    Engine::Node* ScoreLabel = nullptr;
+    Engine::Node* GameStatusOverlay = nullptr;
+    Engine::Node* StartGameButton = nullptr;
+    Engine::Node* ContinueGameButton = nullptr;
+    Engine::Node* PauseButton = nullptr;
+    Engine::Node* HalfTimeOverlayPanel = nullptr;
+    Engine::Node* HalfTimeLabel = nullptr;
+    Engine::Node* WinnersOverlayPanel = nullptr;
+    Engine::Node* WinnersLabel = nullptr;
+    Engine::Node* GameEndOverviewPanel = nullptr;
+    // Offered after the review when a level-up is due within a running season; its two answers are
+    // TakeLevelUp and ContinueCurrentSeason.
+    Engine::Node* LevelUpOverlayPanel = nullptr;
+    Engine::Node* GameEndScoreTitle = nullptr;
+    Engine::Node* GameEndDecisions = nullptr;
+    Engine::Node* GameEndRate = nullptr;
+    // The referee's decision panel and the whistle icons of the court; found in the scene when not set.
+    FoulDecisionPanel* FoulOverlay = nullptr;
+    FoulWhistleTemplate* WhistleTemplate = nullptr;
+    std::vector<Engine::Node*> HomeTeamLabels;
+    std::vector<Engine::Node*> AwayTeamLabels;
+    std::vector<Engine::Node*> ViewersLabels;
+    std::vector<Engine::Node*> GameKindLabels;
+    std::vector<Engine::Node*> ScoreLabels;
+    std::vector<Engine::Node*> TimeLabels;
+    std::vector<Engine::Node*> QuarterLabels;
+    std::vector<Engine::Node*> HomeTeamColorIcons;
+    std::vector<Engine::Node*> AwayTeamColorIcons;
+    Engine::Node* RateTextLabel = nullptr;
+
+    // Makes the team strategies; tests and tools give scripted ones.
+    StrategyFactory TeamStrategyFactory;
+    // Whether the built-in team strategy raises foul situations and injuries (the match scene asks for them;
+    // tests and tools that count on a clean match do not).
+    bool BuiltInStrategyRaisesFouls = false;
+    // Decides a foul situation in place of the referee (tests, tools); no decision means not called.
+    std::function<std::optional<FoulDecisionOverview>(FoulEventBase&)> ScriptedReferee;
+
+    SimulationController();
+    ~SimulationController() override;
+
+    void OnCreate() override;
+    void OnSceneStart() override;
+    void OnFrame() override;
+
+    Core::GameType GameType() const { return gameType; }
+
+    // Handlers of the match screen's controls.
+    void StartGame();
+    void PauseGame();
+    void ResumeGame();
+    // The pause control is offered only while play runs.
+    bool CanPause() const;
+    void CloseHalfTimeOverlay();
+    void CloseWinnersOverlay();
+    void ContinueFromReview();
+    // The two answers to the level-up offer; only the first answer of a match counts.
+    void TakeLevelUp();
+    void ContinueCurrentSeason();
+    bool IsLevelUpOffered() const { return levelUpOffered; }
+
+    void OnScore(Team* scoredTeam, ShotKind shotKind, GameEvent* sourceEvent) override;
+    void OnFreeThrowMiss(Team* teamWithPossession, GameEvent* sourceEvent) override;
+    void OnFoul(std::shared_ptr<FoulEventBase> foulEvent) override;
+    void StartFoulCheck();
+    // The whistle icon of a situation at its cell; none without a cell on screen or icons in the scene.
+    Engine::Node* SpawnFoulEventButton(CourtCell* cell, FoulKind foulKind, FoulAreaZone foulAreaZone);
+    void ProcessInjury(Player* player, bool ignored) override;
+    void ProcessBackCourt(Player* player, bool ignored) override;
+    void GenerateNextGame();
+    std::unique_ptr<TeamStrategy> CreateTeamStrategy(Team* team);
+
+    void MakePlayStep();
+    void UpdateScore(Team* scoredTeam, ShotKind shotKind);
+    void UpdateScore(Team* scoredTeam, int points);
+    std::string GetScoreTitle(ShotKind shotKind) const;
+    void UpdateCurrentRate();
+    void UpdateStaticElements();
+    void UpdateDynamicElements();
+    // Starts a free-throw series for the decision flow.
+    void SetFreeThrows(int shotsLeft, bool takePossessionAfter);
+    // Sends off every player whose decision has a disqualifying foul.
+    void UpdatePlayersDecisions(const FoulDecisionOverview& decision);
+
+    float CurrentRate() const { return currentRate; }
+    int FreeThrowShotsLeft() const { return freeThrowShotsLeft; }
+    bool TakePossessionAfterFreeThrows() const { return takePossessionAfterFreeThrows; }
+    const std::array<Team*, 4>& PeriodStartPossessions() const { return teamPeriodStartPossessions; }
+    bool IsHalfTimePending() const { return halfTimePending; }
+    bool IsGameEndOverviewShown() const { return gameEndOverviewShown; }
+    bool IsNextGameGenerated() const { return nextGameGenerated; }
+
+    // The flows.
+    Engine::Task StartProcessingHalfTime();
+    Engine::Task StartProcessingGameFinish();
+    Engine::Task StartProcessingGoalEvent(Team* scoredTeam, ShotKind shotKind, GameEvent* sourceEvent);
+    Engine::Task StartProcessingFreeThrowMissEvent(Team* teamWithPossession, GameEvent* sourceEvent);
+    Engine::Task StartProcessingFoulEvent(std::shared_ptr<FoulEventBase> foulEvent);
+    Engine::Task DoProcessFoulEvent(std::shared_ptr<FoulEventBase> foulEvent);
+
+private:
+    void InitialLoad();
+    void ProcessTimeChange();
+    void ProcessHalfTime();
+    void ProcessFinish();
+    void ShowGameStatusOverlay();
+    void HideGameStatusOverlay();
+    void ShowGameEndOverview();
+    void UpdateGameData();
+    // The loaded career, or null when the match runs without one (tests, tools, the scene on its own).
+    GameData* Career() const;
+    void FinishAfterReview();
+    void ApplyFoulDecision(const FoulDecisionOverview& decision, FoulEventBase& foulEvent);
+    void Vibrate();
+    std::string RateText(float rate) const;
+    std::string GetText(const std::string& key, std::initializer_list<Localization::FormatArg> args = {}) const;
+
+    GameTime* gameTime = nullptr;
+    Court* court = nullptr;
+    Ball* ball = nullptr;
+    GameStatus* gameStatus = nullptr;
+    GameEventProcessor* eventProcessor = nullptr;
+    TeamsController* teamsController = nullptr;
+    FoulEventProvider* foulEventProvider = nullptr;
+    SubstitutionController* substitutionController = nullptr;
+    PlayerNameController* playerNameController = nullptr;
+    InjuryProvider* injuryProvider = nullptr;
+    BackCourtButtonController* backCourtButtonController = nullptr;
+    Localization::LocalizationManager* localizationManager = nullptr;
+    GameDataController* gameDataController = nullptr;
+    Audio::AudioController* audioController = nullptr;
+    Audio::VibrationController* vibrationController = nullptr;
+    SceneLoader* sceneLoader = nullptr;
+    LevelManager* levelManager = nullptr;
+    ProgressLevelManager* progressLevelManager = nullptr;
+    StatisticsDataController* statisticsDataController = nullptr;
+
+    Core::GameType gameType = Core::GameType::Street;
+    float currentRate = 5;
+    // The header's period and rating texts as last shown, remade only when what they show changes: the clock
+    // refreshes the header at every tick.
+    struct ShownText {
+        double value = -1;
+        int language = -1;
+        std::string text;
+    };
+    ShownText shownPeriod;
+    ShownText shownRate;
+    int shownClock = -1;
+    int shownHomeGoals = -1;
+    int shownAwayGoals = -1;
+    bool initialLoad = false;
+    int freeThrowShotsLeft = 0;
+    bool takePossessionAfterFreeThrows = false;
+    std::array<Team*, 4> teamPeriodStartPossessions{};
+    std::shared_ptr<FoulEventBase> currentFoul;
+    bool halfTimePending = false;
+    bool winnersPending = false;
+    bool gameEndOverviewShown = false;
+    bool reviewContinued = false;
+    bool nextGameGenerated = false;
+    // The career's record of this match, rebuilt in place so the career life recognises the one it was shown.
+    MatchResult matchResult;
+    bool levelUpOffered = false;
+    bool levelUpAnswered = false;
+};
+
+} // namespace Core::Simulation
