@@ -5,8 +5,8 @@
 
 namespace App {
 
-void RegisterMessageScene(const std::string& text, int exitCode) {
-    Engine::Runtime::RegisterScene("Message", [text, exitCode](Engine::Scene& scene) {
+void RegisterMessageScene(Engine::Runtime& runtime, const std::string& text, int exitCode) {
+    runtime.RegisterScene("Message", [text, exitCode](Engine::Scene& scene) {
         Engine::Node* root = scene.Root();
         Engine::Node* background = root->AddChild("Background");
         background->Stretch();

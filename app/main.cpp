@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
         // Nothing of this process is written; in a window the player reads why the game does not start.
         if (args.headless || args.measureStartup || args.dumpTree) return 4;
         Engine::Runtime runtime(std::move(platform));
-        App::RegisterMessageScene(CareerOpenElsewhere, 4);
+        App::RegisterMessageScene(runtime, CareerOpenElsewhere, 4);
         runtime.LoadSceneNow("Message");
         return runtime.RunLoop();
     }

@@ -1,6 +1,6 @@
 #include "core/navigation/SceneLoader.h"
+#include "core/scenes/SceneBuilders.h"
 #include "core/scenes/ScreenScene.h"
-#include "core/scenes/ScreenScenes.h"
 #include "core/ui/HyperLink.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
@@ -34,9 +34,5 @@ void BuildCreditsScene(Engine::Scene& scene) {
 
     FinishScreenScene(services);
 }
-
-namespace {
-SceneRegistration registration("Credits", BuildCreditsScene);
-} // namespace
 
 } // namespace Core

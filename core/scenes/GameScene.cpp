@@ -1,8 +1,8 @@
 #include "core/audio/ButtonClickBase.h"
 #include "core/navigation/SceneLoader.h"
 #include "core/scenes/GamePanels.h"
+#include "core/scenes/SceneBuilders.h"
 #include "core/scenes/ScreenScene.h"
-#include "core/scenes/ScreenScenes.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
@@ -201,9 +201,5 @@ void BuildGameScene(Engine::Scene& scene) {
 
     FinishScreenScene(services);
 }
-
-namespace {
-SceneRegistration registration("Game", BuildGameScene);
-} // namespace
 
 } // namespace Core

@@ -1,10 +1,10 @@
-#include "core/scenes/InterviewScene.h"
 
 #include "core/career/GameDataController.h"
 #include "core/competitions/PlayerNameController.h"
 #include "core/navigation/SceneLoader.h"
 #include "core/progress/LevelManager.h"
 #include "core/scenes/DeveloperTools.h"
+#include "core/scenes/SceneBuilders.h"
 #include "core/scenes/Scenes.h"
 #include "core/ui/InterviewSceneController.h"
 #include "core/ui/OverlayCanvas.h"
@@ -96,12 +96,12 @@ public:
     }
 };
 
-void BuildSampleInterview(Engine::Scene& scene) {
+} // namespace
+
+void BuildSampleInterviewScene(Engine::Scene& scene) {
     AddSceneServices(scene);
     scene.Root()->AddChild("SampleInterviewLoader")->AddComponent<SampleInterviewLoader>();
 }
-
-} // namespace
 
 void BuildInterviewScene(Engine::Scene& scene) {
     Node* root = scene.Root();
@@ -182,8 +182,5 @@ void BuildInterviewScene(Engine::Scene& scene) {
     result->SetActive(false);
     services.Loader->Loading->SetSiblingIndex(root->GetChildren().size() - 1);
 }
-
-static SceneRegistration registration(SceneLoader::Interview, BuildInterviewScene);
-static SceneRegistration sample("SampleInterview", BuildSampleInterview);
 
 } // namespace Core

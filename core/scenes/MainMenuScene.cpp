@@ -1,7 +1,7 @@
 #include "core/audio/ButtonClickBase.h"
 #include "core/navigation/SceneLoader.h"
+#include "core/scenes/SceneBuilders.h"
 #include "core/scenes/ScreenScene.h"
-#include "core/scenes/ScreenScenes.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/LogsOverlayPanel.h"
 #include "core/ui/Palette.h"
@@ -101,9 +101,5 @@ void BuildMainMenuScene(Engine::Scene& scene) {
 
     FinishScreenScene(services);
 }
-
-namespace {
-SceneRegistration registration("MainMenu", BuildMainMenuScene);
-} // namespace
 
 } // namespace Core

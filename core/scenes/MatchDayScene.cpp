@@ -4,8 +4,8 @@
 #include "core/career/GameInfo.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/navigation/SceneLoader.h"
+#include "core/scenes/SceneBuilders.h"
 #include "core/scenes/Scenes.h"
-#include "core/scenes/ScreenScenes.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
 #include "core/simulation/court/Court.h"
@@ -367,9 +367,5 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     // The loading indicator lies over everything.
     services.Loader->Loading->SetSiblingIndex(root->GetChildren().size() - 1);
 }
-
-namespace {
-SceneRegistration registration("MatchDay", BuildMatchDayScene);
-} // namespace
 
 } // namespace Core

@@ -1,8 +1,8 @@
 #include "core/audio/ButtonClickBase.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/navigation/SceneLoader.h"
+#include "core/scenes/SceneBuilders.h"
 #include "core/scenes/ScreenScene.h"
-#include "core/scenes/ScreenScenes.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
 #include "core/ui/TextComponent.h"
@@ -146,9 +146,5 @@ void BuildPlayerCreationScene(Engine::Scene& scene) {
 
     FinishScreenScene(services);
 }
-
-namespace {
-SceneRegistration registration("PlayerCreation", BuildPlayerCreationScene);
-} // namespace
 
 } // namespace Core

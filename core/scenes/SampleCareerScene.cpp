@@ -2,8 +2,8 @@
 #include "core/navigation/SceneLoader.h"
 #include "core/progress/LevelManager.h"
 #include "core/scenes/DeveloperTools.h"
+#include "core/scenes/SceneBuilders.h"
 #include "core/scenes/Scenes.h"
-#include "core/scenes/ScreenScenes.h"
 #include "core/ui/SampleCareer.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -49,13 +49,12 @@ void BuildSampleCupCareerScene(Engine::Scene& scene) {
     Build(scene, UI::SampleCareer::Kind::Cup);
 }
 
-namespace {
-SceneRegistration league("SampleCareer", BuildSampleCareerScene);
-SceneRegistration cup("SampleCupCareer", BuildSampleCupCareerScene);
-SceneRegistration cupFinal("SampleCupFinalCareer",
-                           [](Engine::Scene& scene) { Build(scene, UI::SampleCareer::Kind::CupFinal); });
-SceneRegistration levelUp("SampleLevelUpCareer",
-                          [](Engine::Scene& scene) { Build(scene, UI::SampleCareer::Kind::LevelUpDue); });
-} // namespace
+void BuildSampleCupFinalCareerScene(Engine::Scene& scene) {
+    Build(scene, UI::SampleCareer::Kind::CupFinal);
+}
+
+void BuildSampleLevelUpCareerScene(Engine::Scene& scene) {
+    Build(scene, UI::SampleCareer::Kind::LevelUpDue);
+}
 
 } // namespace Core

@@ -14,9 +14,9 @@
 #include "core/progress/StatisticsDataController.h"
 #include "core/scenes/DeveloperTools.h"
 #include "core/scenes/LoadingBar.h"
+#include "core/scenes/SceneBuilders.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
-#include "core/ui/Widgets.h"
 #include "engine/Node.h"
 
 #include <cctype>
@@ -29,13 +29,6 @@ namespace {
 
 namespace Palette = UI::Palette;
 namespace Style = UI::Style;
-
-using UI::Widgets::Button;
-
-std::vector<std::pair<std::string, Engine::SceneBuilder>>& Registrations() {
-    static std::vector<std::pair<std::string, Engine::SceneBuilder>> registrations;
-    return registrations;
-}
 
 // A full-screen, input-swallowing indicator with a row of blinking dots, shown while a scene loads.
 Engine::Node* AddLoadingIndicator(Engine::Node* root) {
@@ -63,15 +56,23 @@ Engine::Node* AddLoadingIndicator(Engine::Node* root) {
 
 } // namespace
 
-SceneRegistration::SceneRegistration(std::string name, Engine::SceneBuilder builder) {
-    Registrations().emplace_back(std::move(name), std::move(builder));
-}
-
 void RegisterScenes(Engine::Runtime& runtime) {
-    for (const auto& [name, builder] : Registrations())
+    const std::pair<const char*, Engine::SceneBuilder> scenes[] = {
+        {SceneLoader::MainMenu, BuildMainMenuScene},
+        {SceneLoader::PlayerCreation, BuildPlayerCreationScene},
+        {SceneLoader::Game, BuildGameScene},
+        {SceneLoader::MatchDay, BuildMatchDayScene},
+        {SceneLoader::Interview, BuildInterviewScene},
+        {SceneLoader::Settings, BuildSettingsScene},
+        {SceneLoader::Credits, BuildCreditsScene},
+        {"SampleCareer", BuildSampleCareerScene},
+        {"SampleCupCareer", BuildSampleCupCareerScene},
+        {"SampleCupFinalCareer", BuildSampleCupFinalCareerScene},
+        {"SampleLevelUpCareer", BuildSampleLevelUpCareerScene},
+        {"SampleInterview", BuildSampleInterviewScene},
+    };
+    for (const auto& [name, builder] : scenes)
         runtime.RegisterScene(name, builder);
-    for (const char* name : SceneLoader::SceneNames)
-        if (!runtime.HasScene(name)) runtime.RegisterScene(name, BuildPlaceholderScene);
 }
 
 void ReportFailuresToLog(Engine::Runtime& runtime) {
@@ -105,44 +106,6 @@ SceneServices AddSceneServices(Engine::Scene& scene) {
     services.Loader = root->AddChild("SceneLoader")->AddComponent<SceneLoader>();
     services.Loader->Loading = AddLoadingIndicator(root);
     return services;
-}
-
-void BuildPlaceholderScene(Engine::Scene& scene) {
-    Engine::Node* root = scene.Root();
-    Style::Backdrop(root, "Background", "", 0, UI::Palette::Navy);
-    SceneServices services = AddSceneServices(scene);
-    SceneLoader* loader = services.Loader;
-
-    Engine::Node* title = Style::KeyLabel(root, "Title", SceneTitleKey(scene.GetName()), {0, 0, 1400, 140}, 96,
-                                          Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
-    title->Anchor({0.5f, 0.22f}, {0, 0}, {1400, 140});
-    title->GetText()->align = Engine::TextAlign::Center;
-    title->GetText()->bold = true;
-    Engine::Node* note = Style::KeyLabel(root, "Note", "PLACEHOLDER_COMES_LATER", {0, 0, 1400, 80}, 48, Palette::Text,
-                                         Engine::TextAlign::Left, Style::CompactFit);
-    note->Anchor({0.5f, 0.34f}, {0, 0}, {1400, 80});
-    note->GetText()->align = Engine::TextAlign::Center;
-
-    if (scene.GetName() != SceneLoader::MainMenu) {
-        Engine::Node* back = Button(root, "BackButton", "PLACEHOLDER_MAIN_MENU_BUTTON", {0, 0, 520, 130});
-        back->Anchor({0.5f, 0.62f}, {0, 0}, {520, 130});
-        back->GetButton()->AddListener([loader] { loader->LoadMainMenu(); });
-    } else {
-        // Until the real menu exists, it leads to every other scene.
-        Engine::Node* grid = root->AddChild("Scenes");
-        grid->Anchor({0.5f, 0.64f}, {0, 0}, {1640, 300});
-        int index = 0;
-        for (const char* name : SceneLoader::SceneNames) {
-            if (std::string(name) == SceneLoader::MainMenu) continue;
-            float x = float(index % 3) * 560, y = float(index / 3) * 160;
-            Engine::Node* button = Button(grid, std::string(name) + "Button", SceneTitleKey(name), {x, y, 520, 130});
-            std::string target = name;
-            button->GetButton()->AddListener([loader, target] { loader->Load(target); });
-            ++index;
-        }
-    }
-    // The indicator lies over everything the builder added.
-    loader->Loading->SetSiblingIndex(root->GetChildren().size() - 1);
 }
 
 } // namespace Core

@@ -1,7 +1,7 @@
 #include "core/audio/ButtonClickBase.h"
 #include "core/navigation/SceneLoader.h"
+#include "core/scenes/SceneBuilders.h"
 #include "core/scenes/ScreenScene.h"
-#include "core/scenes/ScreenScenes.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
 #include "core/ui/SwitchButton.h"
@@ -72,9 +72,5 @@ void BuildSettingsScene(Engine::Scene& scene) {
 
     FinishScreenScene(services);
 }
-
-namespace {
-SceneRegistration registration("Settings", BuildSettingsScene);
-} // namespace
 
 } // namespace Core

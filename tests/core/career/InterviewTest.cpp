@@ -2,7 +2,6 @@
 #include "core/career/RecordLayout.h"
 #include "core/career/RefereeConflictEmailData.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/scenes/InterviewScene.h"
 #include "core/scenes/Scenes.h"
 #include "core/ui/InterviewSceneController.h"
 #include "engine/FileSystem.h"
@@ -264,7 +263,6 @@ protected:
         runtime.reset();
         runtime = std::make_unique<Engine::HeadlessRuntime>();
         RegisterScenes(*runtime);
-        runtime->RegisterScene("Interview", BuildInterviewScene);
         if (!language.empty())
             Engine::Preferences::SetString(Localization::LocalizationManager::CurrentLanguageKey, language);
         GameData data;

@@ -103,7 +103,8 @@ TEST_F(RussianWordingTest, EveryTextAboutTheRefereeFitsAWomanAndAMan) {
     };
     auto news = [](const std::string& key) {
         return Case{key, true, [key](const LocalizationManager& texts, const GameData& data) {
-                        return Engine::StripMarkup(Util::TextUtils::GetNewsText(key, texts, data));
+                        return Engine::StripMarkup(Util::TextUtils::GetNewsText(
+                            texts.GetText(key), data.Player ? data.Player->Name.value_or("") : ""));
                     }};
     };
     auto plain = [](const std::string& key) {

@@ -6,9 +6,8 @@
 #include "core/logs/LogsManager.h"
 #include "core/navigation/SceneLoader.h"
 #include "core/progress/LevelManager.h"
-#include "core/scenes/InterviewScene.h"
+
 #include "core/scenes/Scenes.h"
-#include "core/scenes/ScreenScenes.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/ai/SimpleTeamStrategy.h"
 #include "core/simulation/driver/MatchSetup.h"
@@ -65,8 +64,7 @@ protected:
         store = nullptr;
         runtime.reset();
         runtime = std::make_unique<Engine::HeadlessRuntime>(Engine::HeadlessRuntime::Options{folder});
-        runtime->RegisterScene(Core::SceneLoader::Interview, Core::BuildInterviewScene);
-        runtime->RegisterScene(Core::SceneLoader::Game, Core::BuildGameScene);
+        Core::RegisterScenes(*runtime);
         runtime->LoadSceneNow("Start", [](Engine::Scene& scene) { Core::AddSceneServices(scene); });
         runtime->Step();
         store = runtime->FindComponent<Core::GameDataController>(true);

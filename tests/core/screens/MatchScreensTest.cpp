@@ -2,7 +2,7 @@
 #include "core/career/GameInfo.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/scenes/Scenes.h"
-#include "core/scenes/ScreenScenes.h"
+#include "core/scenes/SceneBuilders.h"
 #include "core/simulation/driver/MatchSetup.h"
 #include "core/simulation/teams/Coach.h"
 #include "core/simulation/teams/Player.h"

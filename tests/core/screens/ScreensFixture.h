@@ -3,7 +3,6 @@
 #include "core/career/GameDataController.h"
 #include "core/career/GameDataSerializer.h"
 #include "core/scenes/Scenes.h"
-#include "core/scenes/ScreenScenes.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -33,22 +32,10 @@ protected:
         std::filesystem::remove_all(dataDir);
     }
 
-    // A new run of the game on the same data folder, with the game's own scenes (other tests of this program
-    // register scenes of the same names).
+    // A new run of the game on the same data folder, with the game's own scenes.
     void Restart() {
         runtime.reset();
         runtime = std::make_unique<Engine::HeadlessRuntime>(Engine::HeadlessRuntime::Options{dataDir});
-        // The scene files register themselves only where they are linked in; naming their builders links them.
-        using Builder = void (*)(Engine::Scene&);
-        const std::pair<const char*, Builder> scenes[] = {{"MainMenu", Core::BuildMainMenuScene},
-                                                          {"PlayerCreation", Core::BuildPlayerCreationScene},
-                                                          {"Game", Core::BuildGameScene},
-                                                          {"Settings", Core::BuildSettingsScene},
-                                                          {"Credits", Core::BuildCreditsScene},
-                                                          {"SampleCareer", Core::BuildSampleCareerScene},
-                                                          {"SampleCupCareer", Core::BuildSampleCupCareerScene}};
-        for (const auto& [name, build] : scenes)
-            runtime->RegisterScene(name, build);
         Core::RegisterScenes(*runtime);
     }
     void Load(const std::string& scene, int frames = 2) {

@@ -6,7 +6,11 @@
 #include "engine/Log.h"
 #include "engine/headless/HeadlessPlatform.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -122,22 +126,22 @@ TEST(LoadingBarTest, ARunOfLitDotsMovesAndWraps) {
     }
 }
 
-TEST(ScenesTest, PlaceholdersYieldToRegisteredScreensAndLeadBack) {
-    static bool built = false;
-    static Core::SceneRegistration registration("Credits", [](Engine::Scene&) { built = true; });
+// The list is the whole game: each scene the loader names and each sample career that scripts start with --scene
+// is there and builds.
+TEST(ScenesTest, TheListHoldsEverySceneAndEachBuilds) {
     Engine::HeadlessRuntime runtime;
     Core::RegisterScenes(runtime);
-    for (const char* name : SceneLoader::SceneNames)
-        EXPECT_TRUE(runtime.HasScene(name)) << name;
-    runtime.LoadSceneNow("Credits");
-    EXPECT_TRUE(built);
-    runtime.LoadSceneNow("Interview");
-    EXPECT_NE(runtime.FindNode("Interview/Title"), nullptr);
-    runtime.ApplyLayout();
-    runtime.InjectTap(runtime.FindNode("Interview/BackButton")->GetWorldRect().Center());
-    runtime.Step(3);
-    EXPECT_EQ(runtime.GetScene()->GetName(), "MainMenu");
-    EXPECT_EQ(runtime.FindNode("MainMenu/Title")->GetText()->GetPlainText(), "Main menu");
+    std::vector<std::string> expected(std::begin(SceneLoader::SceneNames), std::end(SceneLoader::SceneNames));
+    for (const char* sample :
+         {"SampleCareer", "SampleCupCareer", "SampleCupFinalCareer", "SampleLevelUpCareer", "SampleInterview"})
+        expected.push_back(sample);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(runtime.SceneNames(), expected);
+    for (const std::string& name : expected) {
+        runtime.LoadSceneNow(name);
+        EXPECT_NE(runtime.FindNode(name + "/SceneLoader"), nullptr) << name;
+        runtime.Step(2);
+    }
 }
 
 // A failing tap is the player's failure log's business as much as a failing hook: the panel shows it.
