@@ -511,6 +511,8 @@ void SimulationController::UpdateCurrentRate() {
 void SimulationController::SetFreeThrows(int shotsLeft, bool takePossessionAfter) {
     freeThrowShotsLeft = shotsLeft;
     takePossessionAfterFreeThrows = takePossessionAfter;
+    // The clock stands until the series is over.
+    if (gameStatus) gameStatus->ClockStopped = shotsLeft > 0;
 }
 
 void SimulationController::UpdateStaticElements() {
@@ -671,7 +673,6 @@ void SimulationController::ApplyFoulDecision(const FoulDecisionOverview& decisio
         for (Player* player : team->Players)
             anyFit = anyFit || !player->IsInjured();
         SetFreeThrows(threePoints && anyFit ? 3 : 2, resume == GameResumeKind::FreeThrowsAndPossession);
-        gameStatus->ClockStopped = true;
         for (Team* t : {home, away})
             if (t->Strategy) t->Strategy->GenerateFreeThrowPossession();
         break;
