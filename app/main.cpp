@@ -1,5 +1,6 @@
 #include "app/DemoScene.h"
 #include "app/MessageScene.h"
+#include "core/progress/GameDataUtil.h"
 #include "core/scenes/DeveloperTools.h"
 #include "core/scenes/Scenes.h"
 #include "engine/Automation.h"
@@ -234,6 +235,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Core::DeveloperTools::AllowSampleCareers(mayReplaceCareer);
+    Core::GameDataUtil::AllowTestReferee(Core::DeveloperTools::Enabled());
     Engine::FileSystem::SetDataDir(dataDir);
     const bool locked = Engine::FileSystem::LockDataDir();
     if (locked) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -13,7 +14,18 @@ struct LogState {
     bool quiet = false;
     std::vector<LogCapture*> captures;
     std::unique_ptr<std::ofstream> file;
+    std::string path;
+    std::uintmax_t written = 0; // bytes in the file, so that it rotates at the bound
 };
+
+// The file in use becomes "<name>.1" (replacing the older one) and a new one starts: at most twice the bound on disk.
+void Rotate(LogState& state) {
+    state.file.reset();
+    std::error_code ec;
+    std::filesystem::rename(state.path, state.path + ".1", ec);
+    state.file = std::make_unique<std::ofstream>(state.path, std::ios::app);
+    state.written = 0;
+}
 
 LogState& State() {
     static LogState state;
@@ -29,6 +41,8 @@ void Emit(bool error, std::string_view text) {
     if (state.file && *state.file) {
         *state.file << (error ? "[error] " : "[info] ") << text << '\n';
         state.file->flush();
+        state.written += text.size() + 9;
+        if (state.written > Log::MaxFileBytes) Rotate(state);
     }
     if (!state.quiet && state.captures.empty())
         std::fprintf(stderr, "%s%.*s\n", error ? "error: " : "", int(text.size()), text.data());
@@ -47,7 +61,16 @@ void SetQuiet(bool quiet) {
 void SetFile(const std::string& path) {
     auto& state = State();
     state.file.reset();
-    if (!path.empty()) state.file = std::make_unique<std::ofstream>(path, std::ios::app);
+    state.path = path;
+    state.written = 0;
+    if (path.empty()) return;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec) state.written = size;
+    if (!ec && size > MaxFileBytes)
+        Rotate(state);
+    else
+        state.file = std::make_unique<std::ofstream>(path, std::ios::app);
 }
 } // namespace Log
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,9 @@ void Info(std::string_view text);
 void Error(std::string_view text);
 // Silences standard error (the file and any capture still receive every line); for batch tools.
 void SetQuiet(bool quiet);
-// Where the log file goes; empty turns the file off. The runtime points it at the data folder.
+// Where the log file goes; empty turns the file off. The runtime points it at the data folder. Past the bound the
+// file is kept as "<path>.1" and a new one begun.
+constexpr std::uintmax_t MaxFileBytes = std::uintmax_t(1) << 20;
 void SetFile(const std::string& path);
 } // namespace Log
 

@@ -3,7 +3,7 @@
 
 courtcall_build_packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
     libsdl2-mixer-dev libpugixml-dev fonts-dejavu-core)
-courtcall_test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+courtcall_test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3)
 # The web build: emscripten, the source packages' tools, the fonts it packs; chromium for its tests (npm comes
 # with node).
 courtcall_web_packages=(emscripten dpkg-dev fonts-dejavu-core)

@@ -19,7 +19,7 @@ bool CharityEmailData::DoProcessAfterGame(GameData& data, const MatchResult&, co
     // spent since the offer must not leave the career in debt.
     data.Statistics->SocialNetworkSubscribers =
         SaturatingAdd(data.Statistics->SocialNetworkSubscribers, SubscribersDelta);
-    data.Statistics->Money -= std::min(Money, data.Statistics->Money);
+    TakeMoney(data.Statistics->Money, Money);
     auto thanks = std::make_shared<CharitySuccessEmailData>();
     thanks->Subscribers = SubscribersDelta;
     data.Emails->push_back(std::move(thanks));

@@ -56,6 +56,11 @@ std::string EmailData::GetNameText(const std::optional<std::string>& name) {
     return Engine::EscapeMarkup(name.value_or(""));
 }
 
+void EmailData::TakeMoney(int32_t& money, int32_t sum) {
+    const int64_t have = std::max<int64_t>(money, 0);
+    money = int32_t(int64_t(money) - std::clamp<int64_t>(sum, 0, have));
+}
+
 int32_t EmailData::SaturatingAdd(int32_t value, int64_t delta) {
     return int32_t(std::clamp<int64_t>(int64_t(value) + delta, std::numeric_limits<int32_t>::min(),
                                        std::numeric_limits<int32_t>::max()));

@@ -72,6 +72,8 @@ protected:
 
     // value + delta kept within the range of the saved field, for the sums that have no bound of their own.
     static int32_t SaturatingAdd(int32_t value, int64_t delta);
+    // Takes a sum from the money, never more than there is and never a negative sum (a damaged or edited save).
+    static void TakeMoney(int32_t& money, int32_t sum);
 
     EmailData() = default;
     EmailData(const EmailData&) = default;

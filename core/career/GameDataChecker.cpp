@@ -1,6 +1,12 @@
 #include "core/career/GameDataChecker.h"
 
+#include "core/career/BribeEmailData.h"
+#include "core/career/CharityEmailData.h"
+#include "core/career/HackerEmailData.h"
+#include "core/career/MarketingAcceptOffsetEmailData.h"
+#include "core/career/MarketingOfferEmailData.h"
 #include "core/career/RecordLayout.h"
+#include "core/career/SuccessBribeEmailData.h"
 
 #include <algorithm>
 #include <climits>
@@ -125,6 +131,22 @@ public:
         (later.reset(), ...);
     }
 
+    // The sums that the e-mails add to or take from the money.
+    void Email(EmailData& email, const std::string& where) {
+        auto sum = [&](int32_t& value, const char* field) {
+            Clamp(value, 0, StatisticsData::MaxMoney, where + "." + field);
+        };
+        if (auto* e = dynamic_cast<CharityEmailData*>(&email)) sum(e->Money, "Money");
+        if (auto* e = dynamic_cast<MarketingOfferEmailData*>(&email)) {
+            sum(e->Cost, "Cost");
+            sum(e->Earn, "Earn");
+        }
+        if (auto* e = dynamic_cast<MarketingAcceptOffsetEmailData*>(&email)) sum(e->Earn, "Earn");
+        if (auto* e = dynamic_cast<BribeEmailData*>(&email)) sum(e->Money, "Money");
+        if (auto* e = dynamic_cast<SuccessBribeEmailData*>(&email)) sum(e->Money, "Money");
+        if (auto* e = dynamic_cast<HackerEmailData*>(&email)) sum(e->Money, "Money");
+    }
+
     void Season(SeasonData& season) {
         Present(season.TeamPoints, "Season.TeamPoints");
         std::unordered_set<std::string> seen;
@@ -132,6 +154,8 @@ public:
             std::erase_if(*season.TeamPoints, [&](const auto& entry) { return !seen.insert(entry.first).second; });
         if (repeated) Note(std::to_string(repeated) + " repeated teams dropped from Season.TeamPoints");
         Clamp(season.Year, 0, MaxYear, "Season.Year");
+        for (auto& [team, points] : *season.TeamPoints)
+            Clamp(points, 0, MaxCount, "Season.TeamPoints[" + team + "]");
         DropNulls(season.QuoterFinalSeries, "Season.QuoterFinalSeries");
         DropNulls(season.SemiFinalSeries, "Season.SemiFinalSeries");
         RoundSize(season.QuoterFinalSeries, SeasonData::PlayoffTeams / 2, "Season.QuoterFinalSeries",
@@ -160,6 +184,8 @@ public:
                  std::to_string(group->Points->size()) + " points; points matched to the teams");
             group->Points->resize(group->Teams->size(), 0);
         }
+        for (size_t i = 0; i < group->Points->size(); ++i)
+            Clamp((*group->Points)[i], 0, MaxCount, where + ".Points[" + std::to_string(i) + "]");
     }
 
     void WorldCup(WorldCupData& cup) {
@@ -190,8 +216,11 @@ std::vector<std::string> GameDataChecker::Repair(GameData& data) {
     check.DropNulls(data.News, "News");
     check.DropNulls(data.Emails, "Emails");
     if (data.Emails)
-        for (size_t i = 0; i < data.Emails->size(); ++i)
-            check.Enum((*data.Emails)[i]->SelectedAction, "Emails[" + std::to_string(i) + "].SelectedAction");
+        for (size_t i = 0; i < data.Emails->size(); ++i) {
+            const std::string where = "Emails[" + std::to_string(i) + "]";
+            check.Enum((*data.Emails)[i]->SelectedAction, where + ".SelectedAction");
+            check.Email(*(*data.Emails)[i], where);
+        }
     if (data.Achievements) check.Achievements(*data.Achievements);
     if (data.Interview && !Layouts::EnumLayout<InterviewKind>::IsDefined(data.Interview->Kind)) {
         check.Note("Interview.Kind " + std::to_string(static_cast<int32_t>(data.Interview->Kind)) +

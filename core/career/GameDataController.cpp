@@ -3,7 +3,6 @@
 #include "core/career/GameDataChecker.h"
 #include "core/career/GameDataSerializer.h"
 #include "core/logs/LogsManager.h"
-#include "core/progress/LevelManager.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 
@@ -22,7 +21,6 @@ void GameDataController::OnCreate() {
         Destroy();
         return;
     }
-    levelManager = Find<LevelManager>();
 }
 
 void GameDataController::OnSceneStart() {

@@ -45,6 +45,9 @@ public:
     std::shared_ptr<GameData> GetDefaultData() const;
     bool Validate() const;
     std::string GetDataPath() const;
+    // The level rules live above the career record; their component introduces itself when it is created, which
+    // is before any career is loaded (loading waits for the scene to start).
+    void UseLevelManager(LevelManager* manager) { levelManager = manager; }
 
 private:
     LevelManager* levelManager = nullptr;

@@ -12,7 +12,7 @@ EmailTextArguments HackerEmailData::GetContentData(const Localization::Localizat
 }
 
 bool HackerEmailData::DoProcessAfterGame(GameData& data, const MatchResult&, const GameInfo&, LevelManager*) {
-    if (SelectedAction == EmailActionKind::Accept) data.Statistics->Money -= std::min(Money, data.Statistics->Money);
+    if (SelectedAction == EmailActionKind::Accept) TakeMoney(data.Statistics->Money, Money);
     return true;
 }
 

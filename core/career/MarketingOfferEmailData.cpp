@@ -16,7 +16,7 @@ bool MarketingOfferEmailData::DoProcessAfterGame(GameData& data, const MatchResu
     if (SelectedAction != EmailActionKind::Accept) return true;
     StatisticsData& statistics = *data.Statistics;
     // The cost takes at most all of the money: money spent since the offer must not leave the career in debt.
-    statistics.Money -= std::min(Cost, statistics.Money);
+    TakeMoney(statistics.Money, Cost);
     statistics.AddSubscribers(NewSubscribers);
     statistics.AddMoney(Earn);
     auto result = std::make_shared<MarketingAcceptOffsetEmailData>();

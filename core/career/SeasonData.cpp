@@ -2,14 +2,13 @@
 
 #include "core/career/GameData.h"
 #include "core/career/MatchResult.h"
-#include "core/competitions/TeamsManager.h"
-#include "core/progress/LevelManager.h"
 #include "core/util/Utils.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 namespace Core {
@@ -59,22 +58,6 @@ bool SeasonData::IsRegularChampionshipCompleted() const {
 
 bool SeasonData::IsSeasonCompleted() const {
     return FinalSeries && FinalSeries->IsComplete();
-}
-
-void SeasonData::StartNewSeason(GameData& data, LevelManager* levelManager) {
-    const PlayerData defaultPlayer;
-    const PlayerData& player = data.Player ? *data.Player : defaultPlayer;
-    // A record reset or repaired outside a scene has no level manager; the league comes from the same tables.
-    std::vector<std::string> teams = levelManager ? levelManager->GetAllTeamsInLeague(player.Level, player.Region)
-                                                  : LevelManager().GetAllTeamsInLeague(player.Level, player.Region);
-    Year += 1;
-    MatchDay = 1;
-    TeamPoints.emplace();
-    for (auto& team : teams)
-        TeamPoints->emplace_back(std::move(team), 0);
-    QuoterFinalSeries.reset();
-    SemiFinalSeries.reset();
-    FinalSeries.reset();
 }
 
 SeasonData::TeamPair SeasonData::GenerateNextGame(const GameInfo* lastGameInfo) {
@@ -220,7 +203,9 @@ void SeasonData::ProcessRegularGame(const std::string& homeTeam, const std::stri
     if (TeamPoints)
         for (auto& [key, points] : *TeamPoints)
             if (key == team) {
-                points += homeWon ? HomeWinPoints : AwayWinPoints;
+                // Saturating: a table from a damaged save may hold any value.
+                points =
+                    int32_t(std::min<int64_t>(int64_t(points) + (homeWon ? HomeWinPoints : AwayWinPoints), INT32_MAX));
                 return;
             }
     // A game of a team the table does not list (tables changed since the save) is dropped, so the rest of the
@@ -233,13 +218,6 @@ void SeasonData::ProcessPlayoffGame(PlayoffRoundSeries& series, const std::strin
         series.FirstTeamWins += 1;
     else
         series.SecondTeamWins += 1;
-}
-
-std::string SeasonData::SimulateWinner(const std::string& homeTeam, const std::string& awayTeam) {
-    const int h = TeamsManager::GetTeamRating(homeTeam);
-    const int a = TeamsManager::GetTeamRating(awayTeam);
-    const int r = Engine::Random::Range(0, h + a);
-    return h < r ? awayTeam : homeTeam;
 }
 
 std::vector<std::string> SeasonData::GetTeams() const {

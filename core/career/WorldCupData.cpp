@@ -2,8 +2,6 @@
 
 #include "core/career/GameInfo.h"
 #include "core/career/MatchResult.h"
-#include "core/career/ScoreScale.h"
-#include "core/competitions/TeamsManager.h"
 #include "core/util/Utils.h"
 #include "engine/Random.h"
 
@@ -176,16 +174,6 @@ void WorldCupData::SimulatePlayoffGame(WorldCupPlayoffRound& round, const MatchR
 
 bool WorldCupData::IsUserGame(const std::string& firstTeam, const std::string& secondTeam, const GameInfo& info) {
     return info.HomeTeam == firstTeam && info.AwayTeam == secondTeam;
-}
-
-std::pair<int32_t, int32_t> WorldCupData::SimulateGame(const std::string& firstTeam, const std::string& secondTeam) {
-    // On the scale of the refereed games, so that the cup's results read alike.
-    const int a = Engine::Random::Range(ScoreScale::WinnerMin, ScoreScale::WinnerMax);
-    const int b = Engine::Random::Range(1, ScoreScale::MarginMax);
-    const int c = TeamsManager::GetTeamRating(firstTeam);
-    const int d = Engine::Random::Range(0, c + TeamsManager::GetTeamRating(secondTeam));
-    if (c < d) return {a - b, a};
-    return {a, a - b};
 }
 
 void WorldCupData::FillGroup(WorldCupGroup& group, std::vector<std::string>& strongTeams,

@@ -24,6 +24,10 @@ void LocalizationManager::OnCreate() {
     if (!givenTables) currentLanguage = StoredLanguage();
     UseNumberStyle(currentLanguage);
     if (givenTables) return;
+    if (TablesOverride()) {
+        tables = TablesOverride();
+        return;
+    }
     try {
         tables = std::make_shared<const TextTables>(TextTables::LoadFolder("Texts"));
     } catch (const TextTableError& e) {
@@ -37,6 +41,11 @@ void LocalizationManager::OnCreate() {
 void LocalizationManager::UseNumberStyle(LanguageKind language) {
     // Russian groups digits with a no-break space, so that a sum never breaks across lines.
     Util::Utils::SetDigitGroupSeparator(language == LanguageKind::Russian ? "\u00A0" : ",");
+}
+
+std::shared_ptr<const TextTables>& LocalizationManager::TablesOverride() {
+    static std::shared_ptr<const TextTables> tables;
+    return tables;
 }
 
 LanguageKind LocalizationManager::StoredLanguage() {
@@ -55,7 +64,9 @@ std::string LocalizationManager::GetText(const std::string& textKey) const {
     if (const std::string* text = tables->Find(currentLanguage, textKey)) return *text;
     Engine::Log::Info("Failed to get text key '" + textKey + "' for language: " + ToString(currentLanguage));
     if (const std::string* text = tables->Find(DefaultLanguage, textKey)) return *text;
-    throw std::out_of_range("Key - " + textKey + " is not present in dictionary");
+    // A key from another build or a table that lost it: the screen shows the key rather than stop the game.
+    Engine::Log::Error("Key - " + textKey + " is not present in dictionary");
+    return textKey;
 }
 
 std::string LocalizationManager::Formatted(const std::string& textKey, std::span<const FormatArg> objects) const {

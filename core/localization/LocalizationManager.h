@@ -30,8 +30,8 @@ public:
 
     void OnCreate() override;
 
-    // The text of the key in the current language, else in English (logged); throws std::out_of_range
-    // "Key - {0} is not present in dictionary" when neither has it.
+    // The text of the key in the current language, else in English (logged); the key itself when neither has it
+    // (logged as an error, "Key - {0} is not present in dictionary").
     std::string GetText(const std::string& textKey) const;
     // The same text with its placeholders filled; a text that does not fit its arguments is returned as it
     // stands and the error is logged.
@@ -56,6 +56,8 @@ public:
     static void UseNumberStyle(LanguageKind language);
 
     const TextTables& Tables() const { return *tables; }
+    // Tests: the tables that managers created in a scene use instead of reading the folder; null to clear.
+    static std::shared_ptr<const TextTables>& TablesOverride();
 
 private:
     std::string Formatted(const std::string& textKey, std::span<const FormatArg> objects) const;

@@ -22,13 +22,19 @@ std::string_view LocalName(std::string_view name) {
     return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
-// All text inside an element, nested elements included.
+// All text inside an element, nested elements included, in document order. A walk with no recursion, so that
+// deep nesting in a damaged table cannot exhaust the stack.
 void AppendText(const pugi::xml_node& node, std::string& out) {
-    for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            out += child.value();
-        else if (child.type() == pugi::node_element)
-            AppendText(child, out);
+    pugi::xml_node at = node.first_child();
+    while (at && at != node) {
+        if (at.type() == pugi::node_pcdata || at.type() == pugi::node_cdata) out += at.value();
+        if (at.type() == pugi::node_element && at.first_child()) {
+            at = at.first_child();
+            continue;
+        }
+        while (at != node && !at.next_sibling())
+            at = at.parent();
+        if (at != node) at = at.next_sibling();
     }
 }
 
@@ -60,10 +66,11 @@ void TextTables::AddFile(const std::string& fileName, std::string_view content) 
     std::vector<Entry> entries;
     for (const pugi::xml_node& element : root.children()) {
         if (element.type() != pugi::node_element) continue;
-        int line = LineAt(content, element.offset_debug());
         Entry entry;
         entry.key = element.attribute("key").value();
-        if (entry.key.empty()) throw TextTableError(fileName, line, "an entry without a key");
+        // Line numbers are counted only for an error: counting them for every entry made a load quadratic.
+        if (entry.key.empty())
+            throw TextTableError(fileName, LineAt(content, element.offset_debug()), "an entry without a key");
         entry.tag = element.attribute("tag").value();
         for (const pugi::xml_node& child : element.children()) {
             if (child.type() != pugi::node_element) continue;
@@ -91,12 +98,11 @@ void TextTables::AddFile(const std::string& fileName, std::string_view content) 
         if (entry.tag.empty()) continue;
         auto [tagIt, newTag] = tagToTextKeys.try_emplace(entry.tag);
         if (newTag) tagOrder.push_back(entry.tag);
-        std::vector<std::string>& keys = tagIt->second;
         // Listing a key twice would, say, put a team into its league twice.
-        if (std::find(keys.begin(), keys.end(), entry.key) != keys.end())
+        if (!taggedKeys.insert(entry.tag + '\n' + entry.key).second)
             Engine::Log::Info("Key " + entry.key + " already listed under tag " + entry.tag);
         else
-            keys.push_back(entry.key);
+            tagIt->second.push_back(entry.key);
     }
 }
 
@@ -117,6 +123,15 @@ std::shared_ptr<const TextTables> TextTables::Shipped() {
     std::lock_guard lock(mutex);
     if (!tables) tables = std::make_shared<const TextTables>(LoadFolder());
     return tables;
+}
+
+void TextTables::RemoveKey(const std::string& key) {
+    for (auto& [language, table] : languageToTextPairs)
+        table.erase(key);
+    for (auto& [tag, keys] : tagToTextKeys) {
+        keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end());
+        taggedKeys.erase(tag + '\n' + key);
+    }
 }
 
 const std::string* TextTables::Find(LanguageKind language, const std::string& key) const {

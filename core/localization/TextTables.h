@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Core::Localization {
@@ -38,6 +39,8 @@ public:
     static TextTables LoadFolder(const std::string& folder = "Texts");
     // The game's own tables, read once per process for tests and tools that need texts without a scene.
     static std::shared_ptr<const TextTables> Shipped();
+    // Drops a key from every language and tag (tests of what a table without it shows).
+    void RemoveKey(const std::string& key);
 
     const std::string* Find(LanguageKind language, const std::string& key) const;
     const Table* GetTable(LanguageKind language) const;
@@ -54,6 +57,7 @@ private:
     std::map<LanguageKind, Table> languageToTextPairs;
     std::unordered_map<std::string, std::vector<std::string>> tagToTextKeys;
     std::vector<std::string> tagOrder;
+    std::unordered_set<std::string> taggedKeys; // "tag\nkey" of every listed key
     std::vector<std::string> files;
 };
 

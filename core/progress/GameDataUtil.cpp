@@ -21,7 +21,16 @@ std::string GameDataUtil::TestRefereeName() {
     return COURTCALL_TEST_REFEREE_NAME;
 }
 
+namespace {
+bool testRefereeAllowed = false;
+}
+
+void GameDataUtil::AllowTestReferee(bool allow) {
+    testRefereeAllowed = allow;
+}
+
 bool GameDataUtil::IsTestReferee(const GameData& data) {
+    if (!testRefereeAllowed) return false;
     const std::string name = TestRefereeName();
     // Exact and case-sensitive.
     return !name.empty() && data.Player && data.Player->Name == name;

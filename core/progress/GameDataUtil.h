@@ -31,6 +31,9 @@ public:
     // The name that turns a career into the test career (fixed points and money); a build setting, empty to
     // switch the test career off.
     static std::string TestRefereeName();
+    // Only with the developer tools on (the game sets this from --developer-tools): for anyone else the name is
+    // a name like any other.
+    static void AllowTestReferee(bool allow);
     static bool IsTestReferee(const GameData& data);
 };
 

@@ -58,6 +58,7 @@ void LevelManager::OnCreate() {
         return;
     }
     gameDataController = Find<GameDataController>();
+    if (gameDataController) gameDataController->UseLevelManager(this);
     localizationManager = Find<Localization::LocalizationManager>();
 }
 

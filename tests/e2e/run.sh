@@ -43,7 +43,8 @@ play() {
     shift 2
     local log=$work/$step.log
     echo "-- e2e step: $step ($script)"
-    "$game" "${options[@]}" --seed 1 --data-dir "$data" "$@" --script "$here/$script" \
+    # The developer tools: the career is the test referee's, whose fixed points climb a level a match.
+    "$game" "${options[@]}" --developer-tools --seed 1 --data-dir "$data" "$@" --script "$here/$script" \
         --shots-dir "$work/shots/$step" >"$log" 2>&1
     local code=$?
     if [ $code -ne 0 ]; then

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -131,6 +132,27 @@ TEST(PreferencesTest, ValuesSurviveAReloadWithLineBreaksAndCyrillic) {
     EXPECT_EQ(Preferences::GetString("Missing", "none"), "none");
     Preferences::DeleteKey("PlayerNumber");
     EXPECT_FALSE(Preferences::HasKey("PlayerNumber"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(LogFileTest, TheLogRotatesAtItsBound) {
+    HeadlessRuntime rt;
+    const std::string path = FileSystem::PathOf("courtcall.log");
+    {
+        std::ofstream old(path);
+        old << std::string(Log::MaxFileBytes + 10, 'x');
+    }
+    Log::SetFile(path);
+    EXPECT_EQ(std::filesystem::file_size(path + ".1"), Log::MaxFileBytes + 10) << "rotated at start";
+    const std::string line(1000, 'y');
+    for (std::uintmax_t written = 0; written < 3 * Log::MaxFileBytes; written += line.size())
+        Log::Info(line);
+    EXPECT_LE(std::filesystem::file_size(path), Log::MaxFileBytes + line.size() + 16);
+    EXPECT_LE(std::filesystem::file_size(path + ".1"), Log::MaxFileBytes + line.size() + 16);
+    Log::SetFile("");
 }
 
 } // namespace

@@ -505,6 +505,8 @@ int Run(const std::vector<std::string>& args) {
         std::fprintf(stderr, "courtcall-sim soak: %s\nusage:\n%s\n", error.what(), Usage);
         return 2;
     }
+    // The soak plays the test referee's careers on purpose: a developer's tool, as the game's developer tools.
+    GameDataUtil::AllowTestReferee(true);
     Engine::Log::SetQuiet(true);
     Tally tally(options);
     if (options.jobs == 1) {

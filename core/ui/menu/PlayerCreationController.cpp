@@ -16,9 +16,13 @@ namespace Core::UI {
 
 namespace {
 
-bool IsWhiteSpace(char32_t c) {
-    return c == U' ' || (c >= U'\t' && c <= U'\r') || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+// White space and the characters that draw nothing (zero-width spaces and joiners, direction marks, fillers,
+// variation selectors): a name of only these would show as an empty one.
+bool IsInvisible(char32_t c) {
+    return c == U' ' || (c >= U'\t' && c <= U'\r') || c == 0x85 || c == 0xA0 || c == 0xAD || c == 0x34F || c == 0x61C ||
+           c == 0x115F || c == 0x1160 || c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0x3164 ||
+           (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 || (c >= 0xE0000 && c <= 0xE0FFF);
 }
 
 } // namespace
@@ -115,7 +119,7 @@ std::string PlayerCreationController::GetPlayerName() const {
 
 bool PlayerCreationController::IsNameAcceptable(std::string_view name) {
     for (std::size_t i = 0; i < name.size(); i += Engine::Utf8::SequenceLength(name, i))
-        if (!IsWhiteSpace(Engine::Utf8::Decode(name, i))) return true;
+        if (!IsInvisible(Engine::Utf8::Decode(name, i))) return true;
     return false;
 }
 

@@ -1,7 +1,7 @@
 #include "core/career/GameDataController.h"
 #include "core/career/GameDataDump.h"
-#include "core/career/GameDataFixer.h"
 #include "core/career/GameDataSerializer.h"
+#include "core/career/life/GameDataFixer.h"
 #include "core/logs/LogsManager.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"

@@ -73,13 +73,11 @@ TEST_F(LocalizationTest, LookupsFallBackToEnglishWithALogLine) {
     }
 }
 
-TEST_F(LocalizationTest, AKeyMissingEverywhereFails) {
-    try {
-        Manager(LanguageKind::Russian).GetText("NOWHERE");
-        ADD_FAILURE() << "no error";
-    } catch (const std::out_of_range& e) {
-        EXPECT_STREQ(e.what(), "Key - NOWHERE is not present in dictionary");
-    }
+TEST_F(LocalizationTest, AKeyMissingEverywhereIsShownAsItStandsAndLogged) {
+    Engine::LogCapture log;
+    EXPECT_EQ(Manager(LanguageKind::Russian).GetText("NOWHERE"), "NOWHERE");
+    EXPECT_EQ(Manager(LanguageKind::English).GetText("NOWHERE_{0}", 3), "NOWHERE_3");
+    EXPECT_TRUE(log.ContainsError("Key - NOWHERE is not present in dictionary"));
 }
 
 TEST_F(LocalizationTest, ALanguageWithoutATableFallsBackLikeAMissingKey) {
@@ -245,6 +243,44 @@ TEST(LocalizationSceneTest, ABrokenTableStopsTheGameWithItsFileAndLine) {
     auto* manager = runtime.FindComponent<LocalizationManager>(true);
     ASSERT_NE(manager, nullptr);
     EXPECT_FALSE(manager->HasText("HELLO"));
+}
+
+} // namespace
+
+namespace {
+
+// Damaged or hostile tables: deep nesting cannot exhaust the stack, and a large table loads in one pass (the
+// texts of nested elements still join in document order).
+TEST(TextTablesLimitsTest, DeepNestingAndManyEntriesLoad) {
+    constexpr int Depth = 200'000;
+    std::string deep = R"(<data><entry key="DEEP"><en>a)";
+    for (int i = 0; i < Depth; ++i)
+        deep += "<b>";
+    deep += "z";
+    for (int i = 0; i < Depth; ++i)
+        deep += "</b>";
+    deep += "</en></entry></data>";
+    Core::Localization::TextTables tables;
+    tables.AddFile("Deep.xml", deep);
+    EXPECT_EQ(*tables.Find(LanguageKind::English, "DEEP"), "az");
+
+    std::string many = "<data>";
+    for (int i = 0; i < 20'000; ++i)
+        many += "<entry key=\"K" + std::to_string(i) + "\" tag=\"t\"><en>" + std::to_string(i) + "</en></entry>\n";
+    many += "<entry key=\"K7\" tag=\"t\"><en>again</en></entry>\n<entry tag=\"t\"><en>no key</en></entry></data>";
+    Core::Localization::TextTables large;
+    try {
+        large.AddFile("Many.xml", many);
+        ADD_FAILURE() << "an entry without a key was taken";
+    } catch (const Core::Localization::TextTableError& e) {
+        EXPECT_EQ(e.Line(), 20'002);
+    }
+    many.replace(many.find("<entry tag"), std::string("<entry tag=\"t\"><en>no key</en></entry>").size(), "");
+    Engine::LogCapture log;
+    large.AddFile("Many.xml", many);
+    EXPECT_EQ(large.KeysOfTag("t")->size(), 20'000u);
+    EXPECT_EQ(*large.Find(LanguageKind::English, "K7"), "again");
+    EXPECT_EQ(log.Count("already listed under tag t"), 1);
 }
 
 } // namespace

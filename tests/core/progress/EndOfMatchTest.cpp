@@ -169,6 +169,10 @@ TEST_F(EndOfMatchTest, AFailedSaveStillShowsTheReview) {
 // The test referee's fixed points take the career up one level a match: the three divisions, then the cup's six
 // games to its final, whose achievements come with the match after it.
 TEST_F(EndOfMatchTest, ACareerClimbsToTheCupFinalAndItsSaveLoadsBack) {
+    GameDataUtil::AllowTestReferee(true);
+    struct Disallow {
+        ~Disallow() { GameDataUtil::AllowTestReferee(false); }
+    } disallow;
     Data().Player->Name = GameDataUtil::TestRefereeName();
     std::vector<GameType> types;
     int finalMatch = 0;

@@ -164,6 +164,14 @@ TEST_F(LevelProgressTest, AFinishedCareerEarnsNoMorePoints) {
 
 TEST_F(LevelProgressTest, TheTestRefereeEarnsFiveHundredPerUpdate) {
     ASSERT_FALSE(GameDataUtil::TestRefereeName().empty());
+    auto player = Career(5, 0);
+    player->Player->Name = GameDataUtil::TestRefereeName();
+    player->UpdateProgress(3, &levels, false);
+    EXPECT_EQ(player->Player->Points, 3) << "without the developer tools the name is a name";
+    GameDataUtil::AllowTestReferee(true);
+    struct Disallow {
+        ~Disallow() { GameDataUtil::AllowTestReferee(false); }
+    } disallow;
     auto data = Career(5, 0);
     data->Player->Name = GameDataUtil::TestRefereeName();
     data->UpdateProgress(-70, &levels, false);

@@ -90,6 +90,10 @@ TEST_F(StatisticsTest, MoneyStopsAtABillion) {
     Stats().AddMoney(-2'000'000'000);
     EXPECT_EQ(Stats().Money, -1'000'000'000) << "no lower bound when adding";
     store.Data->Player->Name = GameDataUtil::TestRefereeName();
+    GameDataUtil::AllowTestReferee(true);
+    struct Disallow {
+        ~Disallow() { GameDataUtil::AllowTestReferee(false); }
+    } disallow;
     Stats().Money = 0;
     statistics.UpdateMoney(Status({}, 1));
     EXPECT_EQ(Stats().Money, 500'000'000);

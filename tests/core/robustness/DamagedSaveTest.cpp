@@ -2,6 +2,8 @@
 
 #include "core/career/BribeEmailData.h"
 #include "core/career/CharityEmailData.h"
+#include "core/career/HackerEmailData.h"
+#include "core/career/MarketingOfferEmailData.h"
 #include "core/career/SpamEmailData.h"
 
 #include <climits>
@@ -183,6 +185,29 @@ TEST_F(DamagedSaveTest, OutOfRangeValuesLoadWithinBoundsAndPlayOn) {
              d.Emails->push_back(charity);
          },
          nullptr},
+        {"league points at the top of the field", 2,
+         [](GameData& d) {
+             for (auto& [team, points] : *d.Season->TeamPoints)
+                 points = INT32_MAX;
+         },
+         [](const GameData& d) { return d.Season->TeamPoints->front().second <= 1'000'000'000; }},
+        {"e-mail sums at the bottom of the field", 2,
+         [](GameData& d) {
+             auto charity = std::make_shared<CharityEmailData>();
+             charity->SelectedAction = EmailActionKind::Accept;
+             charity->Money = INT32_MIN;
+             d.Emails->push_back(charity);
+             auto marketing = std::make_shared<MarketingOfferEmailData>();
+             marketing->SelectedAction = EmailActionKind::Accept;
+             marketing->Cost = INT32_MIN;
+             marketing->Earn = INT32_MIN;
+             d.Emails->push_back(marketing);
+             auto hacker = std::make_shared<HackerEmailData>();
+             hacker->SelectedAction = EmailActionKind::Accept;
+             hacker->Money = INT32_MIN;
+             d.Emails->push_back(hacker);
+         },
+         [&](const GameData& d) { return statistics(d).Money >= 0; }},
         {"each post kind twice", 2,
          [](GameData& d) {
              for (int kind = 0; kind <= int(PostKind::BEST_REFEREE_AWARD); ++kind)

@@ -10,12 +10,21 @@ namespace {
 
 using Core::UI::PlayerCreationController;
 
-TEST(PlayerNameRules, ANameNeedsSomethingBesideWhiteSpace) {
+TEST(PlayerNameRules, ANameNeedsAVisibleCharacter) {
     struct Case {
         const char* name;
         bool acceptable;
-    } cases[] = {{"", false},   {"   ", false},    {"\t \r\n", false}, {"\u00A0\u3000\u2009", false},
-                 {"Ann", true}, {"  Ann  ", true}, {"Лев", true},      {"<b>", true}};
+    } cases[] = {{"", false},
+                 {"   ", false},
+                 {"\t \r\n", false},
+                 {"\u00A0\u3000\u2009", false},
+                 {"\u200B\u200C\u200D\u2060\uFEFF", false}, // zero-width space, joiners, word joiner, BOM
+                 {"\u200E\u202E\u3164\uFE0F\u00AD", false}, // direction marks, a filler, a selector, soft hyphen
+                 {"Ann", true},
+                 {"  Ann  ", true},
+                 {"\u200BAnn", true},
+                 {"Лев", true},
+                 {"<b>", true}};
     for (const Case& c : cases)
         EXPECT_EQ(PlayerCreationController::IsNameAcceptable(c.name), c.acceptable) << '"' << c.name << '"';
 }

@@ -1,4 +1,4 @@
-#include "core/career/GameDataFixer.h"
+#include "core/career/life/GameDataFixer.h"
 
 #include "core/career/GameDataController.h"
 #include "core/progress/LevelManager.h"
