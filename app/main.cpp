@@ -56,50 +56,50 @@ double MillisecondsSinceProcessStart() {
 }
 
 struct Arguments {
-    bool headless = false;
-    bool dumpTree = false;
-    bool freshData = false;
-    bool echo = false;
-    bool measureStartup = false;
-    bool frameStats = false;
-    bool fixedStep = false;
-    bool developerTools = false;
-    std::string script;
-    std::string dataDir;
-    std::string shotsDir;
-    std::string scene = "MainMenu";
-    std::optional<std::uint64_t> seed;
-    int width = 1600;
-    int height = 900;
+    bool Headless = false;
+    bool DumpTree = false;
+    bool FreshData = false;
+    bool Echo = false;
+    bool MeasureStartup = false;
+    bool FrameStats = false;
+    bool FixedStep = false;
+    bool DeveloperTools = false;
+    std::string Script;
+    std::string DataDir;
+    std::string ShotsDir;
+    std::string Scene = "MainMenu";
+    std::optional<std::uint64_t> Seed;
+    int Width = 1600;
+    int Height = 900;
 };
 
 Engine::CommandLine Options(Arguments& a) {
     Engine::CommandLine line;
-    line.Flag("--headless", a.headless, "run without a window (fixed 1/60 s frames)")
-        .Text("--script", a.script, "FILE", "run an automation script against the game, then quit")
-        .Flag("--dump-tree", a.dumpTree, "print the scene's nodes after the first frame and quit")
-        .Number("--seed", a.seed, "seed the random generator")
-        .Text("--data-dir", a.dataDir, "DIR", "keep the career and preferences in DIR (also COURTCALL_DATA_DIR)")
-        .Flag("--fresh-data", a.freshData,
+    line.Flag("--headless", a.Headless, "run without a window (fixed 1/60 s frames)")
+        .Text("--script", a.Script, "FILE", "run an automation script against the game, then quit")
+        .Flag("--dump-tree", a.DumpTree, "print the scene's nodes after the first frame and quit")
+        .Number("--seed", a.Seed, "seed the random generator")
+        .Text("--data-dir", a.DataDir, "DIR", "keep the career and preferences in DIR (also COURTCALL_DATA_DIR)")
+        .Flag("--fresh-data", a.FreshData,
               "empty the data folder first (tests; needs --developer-tools and --data-dir on the command line)")
-        .Text("--shots-dir", a.shotsDir, "DIR", "where the script's screenshots go")
-        .Text("--scene", a.scene, "NAME", "start in another scene (EngineDemo shows the engine's test scene)")
+        .Text("--shots-dir", a.ShotsDir, "DIR", "where the script's screenshots go")
+        .Text("--scene", a.Scene, "NAME", "start in another scene (EngineDemo shows the engine's test scene)")
         .Custom(
             "--size", "WxH",
             [&a](const std::string& text) {
                 auto x = text.find('x');
                 if (x == std::string::npos) throw Engine::CommandLine::Error("--size takes WxH, not '" + text + "'");
-                a.width = Engine::CommandLine::ToNumber("--size", text.substr(0, x), 1, 16384);
-                a.height = Engine::CommandLine::ToNumber("--size", text.substr(x + 1), 1, 16384);
+                a.Width = Engine::CommandLine::ToNumber("--size", text.substr(0, x), 1, 16384);
+                a.Height = Engine::CommandLine::ToNumber("--size", text.substr(x + 1), 1, 16384);
             },
             "window size")
-        .Flag("--echo", a.echo, "print each script command as it runs")
-        .Flag("--measure-startup", a.measureStartup,
+        .Flag("--echo", a.Echo, "print each script command as it runs")
+        .Flag("--measure-startup", a.MeasureStartup,
               "print the time from process start to the first drawn frame, then quit")
-        .Flag("--fixed-step", a.fixedStep,
+        .Flag("--fixed-step", a.FixedStep,
               "in the window too, count every frame as 1/60 s (scripted runs repeat exactly)")
-        .Flag("--frame-stats", a.frameStats, "on exit, print CPU time per frame and the peak resident memory")
-        .Flag("--developer-tools", a.developerTools,
+        .Flag("--frame-stats", a.FrameStats, "on exit, print CPU time per frame and the peak resident memory")
+        .Flag("--developer-tools", a.DeveloperTools,
               "show the developer panel (scene jumps, language, a recorded failure)");
     return line;
 }
@@ -146,8 +146,8 @@ std::optional<Arguments> Parse(int argc, char** argv, bool& dataDirTyped) {
     try {
         Arguments fromCommandLine;
         Options(fromCommandLine).Parse(typed);
-        Options(a).Parse(ScriptOptions(fromCommandLine.script));
-        if (a.freshData)
+        Options(a).Parse(ScriptOptions(fromCommandLine.Script));
+        if (a.FreshData)
             throw Engine::CommandLine::Error("--fresh-data is an option of the command line, not of a script");
         Engine::CommandLine line = Options(a);
         line.Parse(typed);
@@ -195,21 +195,21 @@ int main(int argc, char** argv) {
     auto parsed = Parse(argc, argv, dataDirTyped);
     if (!parsed) return 2;
     Arguments args = *parsed;
-    if (args.developerTools) ::setenv("COURTCALL_DEVELOPER_TOOLS", "1", 1);
-    if (!args.script.empty() && !Engine::FileSystem::IsRegularFile(args.script)) {
-        std::fprintf(stderr, "courtcall: the script %s is not a readable file\n", args.script.c_str());
+    if (args.DeveloperTools) ::setenv("COURTCALL_DEVELOPER_TOOLS", "1", 1);
+    if (!args.Script.empty() && !Engine::FileSystem::IsRegularFile(args.Script)) {
+        std::fprintf(stderr, "courtcall: the script %s is not a readable file\n", args.Script.c_str());
         return 2;
     }
 
     std::unique_ptr<Engine::Platform> platform;
-    if (args.headless) {
+    if (args.Headless) {
         platform = std::make_unique<Engine::HeadlessPlatform>();
     } else {
         try {
             Engine::SdlPlatform::Options options;
-            options.width = args.width;
-            options.height = args.height;
-            options.fixedStep = args.fixedStep;
+            options.width = args.Width;
+            options.height = args.Height;
+            options.fixedStep = args.FixedStep;
             platform = std::make_unique<Engine::SdlPlatform>(options);
         } catch (const std::exception& e) {
             std::fprintf(stderr,
@@ -220,18 +220,18 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::string dataDir = args.dataDir;
+    std::string dataDir = args.DataDir;
     if (dataDir.empty())
         if (const char* env = std::getenv("COURTCALL_DATA_DIR"); env && *env) dataDir = env;
     if (dataDir.empty()) dataDir = platform->DefaultDataDir();
     // Emptying the folder or putting a sample career in place needs a developer who named a folder of the
     // game's own: never the player's career by a slip or by a script.
     const bool mayReplaceCareer = Core::DeveloperTools::Enabled() && dataDirTyped && HoldsOnlyGameFiles(dataDir);
-    if ((args.freshData || IsSampleScene(args.scene)) && !mayReplaceCareer) {
+    if ((args.FreshData || IsSampleScene(args.Scene)) && !mayReplaceCareer) {
         std::fprintf(stderr,
                      "courtcall: %s needs --developer-tools and a --data-dir on the command line that holds "
                      "only the game's own files\n",
-                     args.freshData ? "--fresh-data" : "a sample scene");
+                     args.FreshData ? "--fresh-data" : "a sample scene");
         return 2;
     }
     Core::DeveloperTools::AllowSampleCareers(mayReplaceCareer);
@@ -239,16 +239,16 @@ int main(int argc, char** argv) {
     Engine::FileSystem::SetDataDir(dataDir);
     const bool locked = Engine::FileSystem::LockDataDir();
     if (locked) {
-        if (args.freshData) EmptyDataDir(dataDir);
+        if (args.FreshData) EmptyDataDir(dataDir);
         Engine::FileSystem::RemoveStaleTemporaries();
         Engine::Log::SetFile(Engine::FileSystem::PathOf("courtcall.log"));
     }
     Engine::Preferences::Reload();
-    if (args.seed) Engine::Random::Seed(*args.seed);
+    if (args.Seed) Engine::Random::Seed(*args.Seed);
     if (!locked) {
         std::fprintf(stderr, "courtcall: %s (%s)\n", CareerOpenElsewhere, dataDir.c_str());
         // Nothing of this process is written; in a window the player reads why the game does not start.
-        if (args.headless || args.measureStartup || args.dumpTree) return 4;
+        if (args.Headless || args.MeasureStartup || args.DumpTree) return 4;
         Engine::Runtime runtime(std::move(platform));
         App::RegisterMessageScene(runtime, CareerOpenElsewhere, 4);
         runtime.LoadSceneNow("Message");
@@ -260,31 +260,31 @@ int main(int argc, char** argv) {
     Core::ReportFailuresToLog(runtime);
     App::RegisterDemoScene(runtime);
 
-    if (!args.script.empty()) {
+    if (!args.Script.empty()) {
         Engine::Automation::Options options;
         // Never beside the script: a script run by hand must not leave pictures in the source tree.
-        options.shotsDir = args.shotsDir.empty() ? (std::filesystem::temp_directory_path() / "courtcall-shots").string()
-                                                 : args.shotsDir;
-        options.echo = args.echo;
-        auto automation = Engine::Automation::FromFile(args.script, options);
+        options.shotsDir = args.ShotsDir.empty() ? (std::filesystem::temp_directory_path() / "courtcall-shots").string()
+                                                 : args.ShotsDir;
+        options.echo = args.Echo;
+        auto automation = Engine::Automation::FromFile(args.Script, options);
         if (!automation) {
-            std::fprintf(stderr, "courtcall: cannot read script %s\n", args.script.c_str());
+            std::fprintf(stderr, "courtcall: cannot read script %s\n", args.Script.c_str());
             return 2;
         }
         runtime.SetAutomation(std::move(automation));
     }
-    if (!runtime.HasScene(args.scene)) {
-        std::fprintf(stderr, "courtcall: unknown scene %s\n", args.scene.c_str());
+    if (!runtime.HasScene(args.Scene)) {
+        std::fprintf(stderr, "courtcall: unknown scene %s\n", args.Scene.c_str());
         return 2;
     }
-    runtime.LoadSceneNow(args.scene);
-    if (args.measureStartup) {
+    runtime.LoadSceneNow(args.Scene);
+    if (args.MeasureStartup) {
         // One frame runs the menu's start-up hooks and draws it (the window presents it).
         runtime.Step();
         std::printf("first frame drawn %.0f ms after process start\n", MillisecondsSinceProcessStart());
         return 0;
     }
-    if (args.dumpTree) {
+    if (args.DumpTree) {
         runtime.Step();
         runtime.ApplyLayout();
         std::fputs(runtime.DumpTree().c_str(), stdout);
@@ -293,7 +293,7 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     Engine::Web::RunMainLoop(runtime);
 #endif
-    if (!args.frameStats) return runtime.RunLoop();
+    if (!args.FrameStats) return runtime.RunLoop();
     // CPU time of the process per frame (all threads, so the audio mixer counts too) and the peak memory.
     timespec cpuStart{}, threadStart{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuStart);

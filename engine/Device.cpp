@@ -1,5 +1,6 @@
 #include "engine/Device.h"
 
+#include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
@@ -15,6 +16,10 @@ namespace Engine::Device {
 
 namespace {
 bool keptAwake = false;
+std::unique_ptr<FileExchange>& Exchange() {
+    static std::unique_ptr<FileExchange> exchange;
+    return exchange;
+}
 Platform* CurrentPlatform() {
     return Runtime::Exists() ? &Runtime::Get().GetPlatform() : nullptr;
 }
@@ -56,6 +61,23 @@ bool OpenAddress(const std::string& address) {
 
 std::string Version() {
     return COURTCALL_VERSION_STRING;
+}
+
+void SetFileExchange(std::unique_ptr<FileExchange> exchange) {
+    Exchange() = std::move(exchange);
+}
+
+bool CanExchangeFiles() {
+    return Exchange() != nullptr;
+}
+
+bool ExportFile(const std::string& name, const std::string& downloadName) {
+    if (!Exchange() || !FileSystem::Exists(name)) return false;
+    return Exchange()->Export(FileSystem::PathOf(name), downloadName);
+}
+
+void ImportFile(const std::string& name, const std::string& keepPreviousAs) {
+    if (Exchange()) Exchange()->Import(FileSystem::PathOf(name), FileSystem::PathOf(keepPreviousAs));
 }
 
 } // namespace Engine::Device

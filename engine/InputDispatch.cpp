@@ -61,7 +61,11 @@ void InputDispatch::Dispatch(Platform& platform) {
         blocked = blocked || runtime.IsSceneChangePending();
         switch (e.kind) {
         case InputEvent::Kind::Quit:
+            runtime.NotifySuspend();
             runtime.Quit(0);
+            break;
+        case InputEvent::Kind::Suspend:
+            runtime.NotifySuspend();
             break;
         case InputEvent::Kind::Back:
             if (!blocked) backPressed = true;

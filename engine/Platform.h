@@ -11,7 +11,8 @@ namespace Engine {
 class Runtime;
 
 struct InputEvent {
-    enum class Kind { Tap, Scroll, Text, Backspace, Enter, Back, Quit };
+    // Suspend: the system is about to send the game to the background or end it; what is unsaved must be kept now.
+    enum class Kind { Tap, Scroll, Text, Backspace, Enter, Back, Quit, Suspend };
     Kind kind = Kind::Tap;
     Vec2 position;    // logical coordinates (1920 x 1080)
     float scroll = 0; // logical pixels, positive moves content up

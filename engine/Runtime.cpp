@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/Automation.h"
+#include "engine/Background.h"
 #include "engine/Component.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -381,6 +382,10 @@ int Runtime::RunLoop() {
     while (!quitRequested)
         Step();
     return exitCode;
+}
+
+void Runtime::NotifySuspend() {
+    NotifyBackground(*this);
 }
 
 void Runtime::Quit(int code) {

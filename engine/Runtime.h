@@ -68,6 +68,9 @@ public:
     int RunLoop();
     void Quit(int exitCode = 0);
     bool IsQuitRequested() const { return quitRequested; }
+    // Listeners run, in the order added, when the window closes or the system suspends or ends the game.
+    // The window closes or the system sends the game to the background: every BackgroundListener hears it.
+    void NotifySuspend();
     int ExitCode() const { return exitCode; }
 
     // Input.

@@ -34,10 +34,47 @@
       if (again) {
         again = false;
         flushStorage();
-      } else if (Module.onStorageFlushed) {
-        Module.onStorageFlushed();
+      } else {
+        for (const callback of whenStored.splice(0)) callback();
       }
     });
+  }
+
+  // Runs once everything written so far is in IndexedDB.
+  const whenStored = [];
+  function afterStorage(callback) {
+    whenStored.push(callback);
+    flushStorage();
+  }
+
+  // A save file as a download, and one picked from the device's files in its place (the game then starts again
+  // with it); a career moves so between phones and the desktop game.
+  function exportFile(path, name) {
+    const url = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'application/octet-stream' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+    return 1;
+  }
+  function importFile(path, keepPreviousAs) {
+    const picker = document.createElement('input');
+    picker.type = 'file';
+    picker.addEventListener('change', async () => {
+      const file = picker.files[0];
+      if (!file) return;
+      FS.writeFile('/tmp/picked', new Uint8Array(await file.arrayBuffer()));
+      if (!Module.ccall('courtcall_replace_file', 'number', ['string', 'string', 'string'],
+        ['/tmp/picked', path, keepPreviousAs])) {
+        console.warn('courtcall: could not import ' + file.name);
+        return;
+      }
+      afterStorage(() => location.reload());
+    });
+    picker.click();
   }
 
   function mountStorage() {
@@ -69,10 +106,62 @@
       });
   }
 
+  // The phone's keyboard comes up for an input element, not for a canvas: this one takes the typing while the
+  // game's field has the focus. It always holds one invisible character, so that a backspace on an empty field
+  // still changes it.
+  const sentinel = '\u200b';
+  const keyboard = document.createElement('input');
+  keyboard.id = 'keyboard';
+  keyboard.setAttribute('autocomplete', 'off');
+  keyboard.setAttribute('autocapitalize', 'words');
+  keyboard.style.cssText = 'position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;border:0;padding:0;';
+  document.body.appendChild(keyboard);
+  const resetKeyboard = () => {
+    keyboard.value = sentinel;
+    keyboard.setSelectionRange(1, 1);
+  };
+  keyboard.addEventListener('input', () => {
+    const value = keyboard.value;
+    if (!value.startsWith(sentinel)) Module.ccall('courtcall_key', null, ['number'], [0]);
+    else if (value.length > sentinel.length) Module.ccall('courtcall_type', null, ['string'], [value.slice(1)]);
+    resetKeyboard();
+  });
+  // SDL listens to the window's keys and would take the typing away from the element (and type it twice).
+  for (const type of ['keypress', 'keyup']) keyboard.addEventListener(type, (event) => event.stopPropagation());
+  keyboard.addEventListener('keydown', (event) => {
+    event.stopPropagation();
+    if (event.key === 'Enter') {
+      Module.ccall('courtcall_key', null, ['number'], [1]);
+      keyboard.blur();
+    }
+  });
+  function setKeyboard(on) {
+    if (on && document.activeElement !== keyboard) {
+      resetKeyboard();
+      keyboard.focus({ preventScroll: true });
+    } else if (!on && document.activeElement === keyboard) {
+      keyboard.blur();
+    }
+  }
+  // A canvas point (1920 x 1080, letterboxed) from a point on the page.
+  function canvasPoint(clientX, clientY) {
+    const r = canvas.getBoundingClientRect();
+    const scale = Math.min(r.width / 1920, r.height / 1080);
+    return [(clientX - r.left - (r.width - 1920 * scale) / 2) / scale,
+      (clientY - r.top - (r.height - 1080 * scale) / 2) / scale];
+  }
+  window.addEventListener('touchend', (event) => {
+    const touch = event.changedTouches[0];
+    if (!touch || !Module.calledRun) return;
+    if (Module.ccall('courtcall_field_at', 'number', ['number', 'number'], canvasPoint(touch.clientX, touch.clientY)))
+      setKeyboard(true);
+  }, { capture: true, passive: true });
+
   // Browsers allow full screen, orientation lock and sound only from a user's gesture; Chrome counts touchend
   // and pointerup, not touchstart, and SDL cancels the mouse events that would follow a touch.
   let unlocked = false;
   function onGesture() {
+    if (Module.calledRun) Module.ccall('courtcall_open_audio', null, [], []);
     const context = Module.SDL2 && Module.SDL2.audioContext;
     if (context && context.state === 'suspended') context.resume();
     if (unlocked) return;
@@ -98,9 +187,16 @@
       message.style.display = text ? 'flex' : 'none';
     },
     flushStorage,
+    setKeyboard,
+    exportFile,
+    importFile,
     storageBusy: () => syncing,
     framesPerPaint: Number(params.get('frames-per-paint')) || 1,
-    onGameStarted: () => Module.setStatus(''),
+    onRuntimeInitialized: () => performance.mark('courtcall-runtime'),
+    onGameStarted: () => {
+      performance.mark('courtcall-scene');
+      Module.setStatus('');
+    },
     onGameQuit: (code) => {
       window.courtcallExitCode = code;
     },

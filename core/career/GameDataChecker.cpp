@@ -23,9 +23,9 @@ constexpr int32_t MaxYear = 9999;
 
 class Checker {
 public:
-    std::vector<std::string> repairs;
+    std::vector<std::string> Repairs;
 
-    void Note(const std::string& what) { repairs.push_back("Repaired saved data: " + what); }
+    void Note(const std::string& what) { Repairs.push_back("Repaired saved data: " + what); }
 
     template <class E> void Enum(E& value, const std::string& where) {
         if (EnumLayout<E>::IsDefined(value)) return;
@@ -232,7 +232,7 @@ std::vector<std::string> GameDataChecker::Repair(GameData& data) {
     if (data.Season) check.Season(*data.Season);
     if (data.WorldCup) check.WorldCup(*data.WorldCup);
     if (data.SocialNetwork) check.SocialNetwork(*data.SocialNetwork);
-    return std::move(check.repairs);
+    return std::move(check.Repairs);
 }
 
 } // namespace Core

@@ -33,6 +33,7 @@ public:
 
     void OnCreate() override;
     void OnSceneStart() override;
+    // A saved career is saved again when the app goes to the background.
 
     void Load();
     // False when the record could not be written; the file then still holds the previous save.

@@ -67,7 +67,7 @@ template <class T> std::string Label() {
 
 class Dumper {
 public:
-    std::string out;
+    std::string Out;
 
     template <SavedRecord R> void Record(const std::string& path, const R& record) {
         Line(path, "obj " + std::string(Layout<R>::Name));
@@ -77,16 +77,16 @@ public:
 
 private:
     struct Fields {
-        Dumper& dumper;
-        std::string prefix;
+        Dumper& Owner;
+        std::string Prefix;
         template <class T> void operator()(std::string_view name, const T& field) {
-            dumper.Value(prefix + std::string(name), field);
+            Owner.Value(Prefix + std::string(name), field);
         }
         template <class T> void Array(std::string_view name, const T& field) {
-            dumper.ArrayValue(prefix + std::string(name), field);
+            Owner.ArrayValue(Prefix + std::string(name), field);
         }
         void Private(std::string_view, std::string_view name, const bool& field) {
-            dumper.Value(prefix + std::string(name), field);
+            Owner.Value(Prefix + std::string(name), field);
         }
         void Derived() {}
     };
@@ -94,10 +94,10 @@ private:
     std::unordered_map<const void*, std::string> seen;
 
     void Line(const std::string& path, const std::string& text) {
-        out += path;
-        out += '=';
-        out += text;
-        out += '\n';
+        Out += path;
+        Out += '=';
+        Out += text;
+        Out += '\n';
     }
 
     void Value(const std::string& path, bool v) { Line(path, v ? "bool true" : "bool false"); }
@@ -162,9 +162,9 @@ private:
 
 std::string GameDataDump::Dump(const GameData& data) {
     Dumper dumper;
-    dumper.out = "# nrbf-peer dump 1\n";
+    dumper.Out = "# nrbf-peer dump 1\n";
     dumper.Record("(root)", data);
-    return std::move(dumper.out);
+    return std::move(dumper.Out);
 }
 
 } // namespace Core

@@ -231,36 +231,36 @@ private:
 
 // Visits one record's layout and binds each field to the member of the same name.
 struct GraphReader::Fields {
-    GraphReader& reader;
-    const Nrbf::Object& object;
-    std::vector<int>& map;
-    bool building;
-    size_t next = 0;
+    GraphReader& Reader;
+    const Nrbf::Object& Object;
+    std::vector<int>& Map;
+    bool Building;
+    size_t Next = 0;
 
     const Value* Member(std::initializer_list<std::string_view> names) {
         int index = -1;
-        if (building) {
-            const auto& info = reader.graph.ClassOf(object);
+        if (Building) {
+            const auto& info = Reader.graph.ClassOf(Object);
             for (auto name : names)
                 if ((index = info.MemberIndex(name)) >= 0) break;
-            map.push_back(index);
+            Map.push_back(index);
         } else {
-            index = map[next];
+            index = Map[Next];
         }
-        ++next;
-        return index < 0 ? nullptr : &reader.graph.values[object.first + index];
+        ++Next;
+        return index < 0 ? nullptr : &Reader.graph.values[Object.first + index];
     }
 
     template <class T> void operator()(std::string_view name, T& field) {
-        GraphReader::Read(Member({name}), field, name, reader);
+        GraphReader::Read(Member({name}), field, name, Reader);
     }
-    template <class T> void Array(std::string_view name, T& field) { reader.ReadArray(Member({name}), field, name); }
+    template <class T> void Array(std::string_view name, T& field) { Reader.ReadArray(Member({name}), field, name); }
     void Private(std::string_view streamName, std::string_view name, bool& field) {
         // The .NET serializer prefixes a private field of a base class with the base's name; accept the other
         // spellings too (a clash of short names, or a build where the field is public).
-        if (!building) return GraphReader::Read(Member({}), field, name, reader);
+        if (!Building) return GraphReader::Read(Member({}), field, name, Reader);
         std::string fullName = "Core." + std::string(streamName);
-        GraphReader::Read(Member({streamName, fullName, name}), field, name, reader);
+        GraphReader::Read(Member({streamName, fullName, name}), field, name, Reader);
     }
     void Derived() {}
 };
@@ -391,33 +391,33 @@ template <class T> MemberType ItemsTypeOf(Tag<T>) {
 
 // A small open-addressing table from keys to graph indices, for the memos of one write: far fewer allocations than
 // a node-based map.
-template <class Key, class Hash> class IndexTable {
+template <class K, class Hash> class IndexTable {
 public:
     // The index stored for key; make() gives it when the key is new (and must not touch this table).
-    template <class Make> int32_t FindOrAdd(const Key& key, Make&& make) {
+    template <class Make> int32_t FindOrAdd(const K& key, Make&& make) {
         if (2 * (used + 1) > slots.size()) Grow();
         size_t mask = slots.size() - 1;
         for (size_t i = Hash{}(key)&mask;; i = (i + 1) & mask) {
-            if (slots[i].value < 0) {
+            if (slots[i].Value < 0) {
                 slots[i] = {key, make()};
                 ++used;
-                return slots[i].value;
+                return slots[i].Value;
             }
-            if (slots[i].key == key) return slots[i].value;
+            if (slots[i].Key == key) return slots[i].Value;
         }
     }
-    bool Contains(const Key& key) const {
+    bool Contains(const K& key) const {
         size_t mask = slots.size() - 1;
         for (size_t i = Hash{}(key)&mask;; i = (i + 1) & mask) {
-            if (slots[i].value < 0) return false;
-            if (slots[i].key == key) return true;
+            if (slots[i].Value < 0) return false;
+            if (slots[i].Key == key) return true;
         }
     }
 
 private:
     struct Slot {
-        Key key{};
-        int32_t value = -1;
+        K Key{};
+        int32_t Value = -1;
     };
     std::vector<Slot> slots = std::vector<Slot>(512);
     size_t used = 0;
@@ -427,9 +427,9 @@ private:
         slots.assign(old.size() * 2, {});
         size_t mask = slots.size() - 1;
         for (const auto& slot : old) {
-            if (slot.value < 0) continue;
-            size_t i = Hash{}(slot.key) & mask;
-            while (slots[i].value >= 0)
+            if (slot.Value < 0) continue;
+            size_t i = Hash{}(slot.Key) & mask;
+            while (slots[i].Value >= 0)
                 i = (i + 1) & mask;
             slots[i] = slot;
         }
@@ -450,8 +450,8 @@ size_t NewTypeSlot() {
 
 // A record type's members in the order the .NET serializer writes them, built once.
 struct TypeMetadata {
-    Nrbf::ClassInfo info;
-    std::vector<int> position; // per visited field: its member index in the written order
+    Nrbf::ClassInfo Info;
+    std::vector<int> Position; // per visited field: its member index in the written order
 };
 
 class GraphWriter {
@@ -613,59 +613,59 @@ private:
 // derived class first, then those of each base in turn, then the private fields of the bases.
 struct GraphWriter::Metadata {
     struct Field {
-        std::string_view name;
-        MemberType type;
-        int level;
-        bool isPrivate;
+        std::string_view Name;
+        MemberType Type;
+        int Level;
+        bool IsPrivate;
     };
     // No saved record has more fields than this (the shop has 26).
-    std::array<Field, 32> fields;
-    size_t count = 0;
-    int level = 0;
+    std::array<Field, 32> Fields;
+    size_t Count = 0;
+    int Level = 0;
 
     void Add(Field field) {
-        if (count == fields.size()) throw std::length_error("a record with more fields than the writer expects");
-        fields[count++] = field;
+        if (Count == Fields.size()) throw std::length_error("a record with more fields than the writer expects");
+        Fields[Count++] = field;
     }
 
-    template <class T> void operator()(std::string_view name, const T&) { Add({name, TypeOf(Tag<T>{}), level, false}); }
+    template <class T> void operator()(std::string_view name, const T&) { Add({name, TypeOf(Tag<T>{}), Level, false}); }
     template <class R> void Array(std::string_view name, const std::optional<std::vector<std::shared_ptr<R>>>&) {
-        Add({name, MemberType::Class(ArrayTypeName<std::shared_ptr<R>>(), Library), level, false});
+        Add({name, MemberType::Class(ArrayTypeName<std::shared_ptr<R>>(), Library), Level, false});
     }
     void Private(std::string_view streamName, std::string_view, const bool&) {
-        Add({streamName, TypeOf(Tag<bool>{}), level, true});
+        Add({streamName, TypeOf(Tag<bool>{}), Level, true});
     }
-    void Derived() { ++level; }
+    void Derived() { ++Level; }
 };
 
 struct GraphWriter::Values {
-    GraphWriter& writer;
-    uint32_t first;
-    const std::vector<int>& position;
-    size_t next = 0;
+    GraphWriter& Writer;
+    uint32_t First;
+    const std::vector<int>& Position;
+    size_t Next = 0;
 
-    void Set(Value v) { writer.graph.values[first + position[next++]] = v; }
-    template <class T> void operator()(std::string_view, const T& field) { Set(writer.Write(field)); }
-    template <class T> void Array(std::string_view, const T& field) { Set(writer.WriteArray(field)); }
-    void Private(std::string_view, std::string_view, const bool& field) { Set(writer.Write(field)); }
+    void Set(Value v) { Writer.graph.values[First + Position[Next++]] = v; }
+    template <class T> void operator()(std::string_view, const T& field) { Set(Writer.Write(field)); }
+    template <class T> void Array(std::string_view, const T& field) { Set(Writer.WriteArray(field)); }
+    void Private(std::string_view, std::string_view, const bool& field) { Set(Writer.Write(field)); }
     void Derived() {}
 };
 
 template <class R> TypeMetadata GraphWriter::MetadataOf(const R& record) {
     Metadata metadata;
     Layout<R>::Fields(metadata, record);
-    auto& fields = metadata.fields;
-    std::vector<int> order(metadata.count);
+    auto& fields = metadata.Fields;
+    std::vector<int> order(metadata.Count);
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        if (fields[a].isPrivate != fields[b].isPrivate) return fields[b].isPrivate;
-        return fields[a].level > fields[b].level;
+        if (fields[a].IsPrivate != fields[b].IsPrivate) return fields[b].IsPrivate;
+        return fields[a].Level > fields[b].Level;
     });
-    TypeMetadata type{{Layout<R>::Name, Library, {}, {}}, std::vector<int>(metadata.count)};
+    TypeMetadata type{{Layout<R>::Name, Library, {}, {}}, std::vector<int>(metadata.Count)};
     for (size_t i = 0; i < order.size(); ++i) {
-        type.info.memberNames.push_back(fields[order[i]].name);
-        type.info.memberTypes.push_back(fields[order[i]].type);
-        type.position[order[i]] = static_cast<int>(i);
+        type.Info.memberNames.push_back(fields[order[i]].Name);
+        type.Info.memberTypes.push_back(fields[order[i]].Type);
+        type.Position[order[i]] = static_cast<int>(i);
     }
     return type;
 }
@@ -677,10 +677,10 @@ template <class R> int32_t GraphWriter::Record(const R& record) {
     bool fresh = false;
     int32_t object = records.FindOrAdd(&record, [&] {
         fresh = true;
-        return graph.AddClassObject(ClassIn(slot, [] { return type.info; }));
+        return graph.AddClassObject(ClassIn(slot, [] { return type.Info; }));
     });
     if (!fresh) return object;
-    Values values{*this, graph.objects[object].first, type.position};
+    Values values{*this, graph.objects[object].first, type.Position};
     Layout<R>::Fields(values, record);
     return object;
 }

@@ -12,7 +12,12 @@ EmailTextArguments RefereeConflictEmailData::GetContentData(const Localization::
 
 bool RefereeConflictEmailData::DoProcessAfterGame(GameData& data, const MatchResult& matchResult, const GameInfo&,
                                                   LevelManager* levelManager) {
-    if (matchResult.RefereeRate < MinimumRate) data.UpdateProgress(-Delta, levelManager, false);
+    if (matchResult.RefereeRate < MinimumRate) {
+        // Settled after the career step, maybe just after a drop: a colleague's complaint costs points but never
+        // takes the level below none, so it cannot bring a second drop of its own.
+        data.UpdateProgress(-Delta, levelManager, false);
+        if (data.Player && data.Player->Points < 0) data.Player->Points = 0;
+    }
     auto answer = std::make_shared<RefereeConflictAnswerEmailData>();
     answer->RefereeName = RefereeName;
     data.AddEmail(std::move(answer));

@@ -21,22 +21,22 @@ namespace {
 
 // The exact decimal digits of a number: no rounding has happened yet.
 struct Decimal {
-    bool negative = false;
-    std::string integer = "0";
-    std::string fraction;
+    bool Negative = false;
+    std::string Integer = "0";
+    std::string Fraction;
 };
 
 Decimal FromInteger(long long v) {
     Decimal d;
-    d.negative = v < 0;
+    d.Negative = v < 0;
     unsigned long long magnitude = v < 0 ? 0ull - static_cast<unsigned long long>(v) : v;
-    d.integer = std::to_string(magnitude);
+    d.Integer = std::to_string(magnitude);
     return d;
 }
 
 Decimal FromReal(double v) {
     Decimal d;
-    d.negative = std::signbit(v);
+    d.Negative = std::signbit(v);
     v = std::fabs(v);
     int fractionDigits = 0;
     if (v != 0) {
@@ -52,18 +52,18 @@ Decimal FromReal(double v) {
     int length = std::snprintf(buffer.data(), buffer.size(), "%.*f", fractionDigits, v);
     std::string text(buffer.data(), std::size_t(std::max(length, 0)));
     auto dot = text.find('.');
-    d.integer = text.substr(0, dot);
-    if (dot != std::string::npos) d.fraction = text.substr(dot + 1);
+    d.Integer = text.substr(0, dot);
+    if (dot != std::string::npos) d.Fraction = text.substr(dot + 1);
     return d;
 }
 
 // Half away from zero: the digit after the last kept one decides, and the digits are exact.
 void RoundTo(Decimal& d, std::size_t decimals) {
-    if (d.fraction.size() <= decimals) return;
-    bool up = d.fraction[decimals] >= '5';
-    d.fraction.resize(decimals);
+    if (d.Fraction.size() <= decimals) return;
+    bool up = d.Fraction[decimals] >= '5';
+    d.Fraction.resize(decimals);
     if (!up) return;
-    std::string digits = d.integer + d.fraction;
+    std::string digits = d.Integer + d.Fraction;
     std::size_t i = digits.size();
     while (i > 0) {
         --i;
@@ -75,13 +75,13 @@ void RoundTo(Decimal& d, std::size_t decimals) {
         }
         if (i == 0) digits.insert(digits.begin(), '1');
     }
-    d.integer = digits.substr(0, digits.size() - decimals);
-    d.fraction = digits.substr(digits.size() - decimals);
+    d.Integer = digits.substr(0, digits.size() - decimals);
+    d.Fraction = digits.substr(digits.size() - decimals);
 }
 
 bool IsZero(const Decimal& d) {
-    return d.integer.find_first_not_of('0') == std::string::npos &&
-           d.fraction.find_first_not_of('0') == std::string::npos;
+    return d.Integer.find_first_not_of('0') == std::string::npos &&
+           d.Fraction.find_first_not_of('0') == std::string::npos;
 }
 
 std::string Group(const std::string& digits) {
@@ -94,27 +94,27 @@ std::string Group(const std::string& digits) {
 }
 
 struct NumberShape {
-    std::size_t minInteger = 1;
-    bool grouping = false;
-    std::size_t minFraction = 0;
-    std::size_t maxFraction = 0;
+    std::size_t MinInteger = 1;
+    bool Grouping = false;
+    std::size_t MinFraction = 0;
+    std::size_t MaxFraction = 0;
 };
 
 std::string Render(Decimal d, const NumberShape& shape) {
-    RoundTo(d, shape.maxFraction);
-    while (d.fraction.size() > shape.minFraction && d.fraction.back() == '0')
-        d.fraction.pop_back();
-    while (d.fraction.size() < shape.minFraction)
-        d.fraction += '0';
-    std::string integer = d.integer;
+    RoundTo(d, shape.MaxFraction);
+    while (d.Fraction.size() > shape.MinFraction && d.Fraction.back() == '0')
+        d.Fraction.pop_back();
+    while (d.Fraction.size() < shape.MinFraction)
+        d.Fraction += '0';
+    std::string integer = d.Integer;
     std::size_t firstDigit = integer.find_first_not_of('0');
     integer = firstDigit == std::string::npos ? "" : integer.substr(firstDigit);
-    while (integer.size() < shape.minInteger)
+    while (integer.size() < shape.MinInteger)
         integer.insert(integer.begin(), '0');
-    if (shape.grouping) integer = Group(integer);
-    std::string text = d.negative && !IsZero(d) ? "-" : "";
+    if (shape.Grouping) integer = Group(integer);
+    std::string text = d.Negative && !IsZero(d) ? "-" : "";
     text += integer;
-    if (!d.fraction.empty()) text += "." + d.fraction;
+    if (!d.Fraction.empty()) text += "." + d.Fraction;
     return text;
 }
 
@@ -139,23 +139,23 @@ std::optional<std::string> RenderCustom(const Decimal& d, std::string_view forma
     std::string_view integerPart = number.substr(0, dot);
     std::string_view fractionPart = dot == std::string_view::npos ? std::string_view() : number.substr(dot + 1);
     NumberShape shape;
-    shape.minInteger = 0;
+    shape.MinInteger = 0;
     for (char c : integerPart) {
         if (c == '0')
-            ++shape.minInteger;
+            ++shape.MinInteger;
         else if (c == ',')
-            shape.grouping = true;
+            shape.Grouping = true;
         else if (c != '#')
             return std::nullopt;
     }
     for (char c : fractionPart) {
         if (c == '0') {
-            if (shape.maxFraction != shape.minFraction) return std::nullopt; // "0.#0"
-            ++shape.minFraction;
+            if (shape.MaxFraction != shape.MinFraction) return std::nullopt; // "0.#0"
+            ++shape.MinFraction;
         } else if (c != '#') {
             return std::nullopt;
         }
-        ++shape.maxFraction;
+        ++shape.MaxFraction;
     }
     return std::string(format.substr(0, first)) + Render(d, shape) + std::string(format.substr(last + 1));
 }
@@ -256,7 +256,7 @@ std::string FormatInteger(long long v, std::string_view format) {
     if (format[0] == 'D' || format[0] == 'd') {
         auto width = Precision(format.substr(1), 0);
         if (!width) throw FormatError("unknown format '" + std::string(format) + "'");
-        std::string digits = d.integer;
+        std::string digits = d.Integer;
         while (digits.size() < std::size_t(*width))
             digits.insert(digits.begin(), '0');
         return (v < 0 ? "-" : "") + digits;

@@ -39,9 +39,9 @@ void AppendText(const pugi::xml_node& node, std::string& out) {
 }
 
 struct Entry {
-    std::string key;
-    std::string tag;
-    std::vector<std::pair<LanguageKind, std::string>> texts;
+    std::string Key;
+    std::string Tag;
+    std::vector<std::pair<LanguageKind, std::string>> Texts;
 };
 
 bool IsXml(const std::string& path) {
@@ -67,42 +67,42 @@ void TextTables::AddFile(const std::string& fileName, std::string_view content) 
     for (const pugi::xml_node& element : root.children()) {
         if (element.type() != pugi::node_element) continue;
         Entry entry;
-        entry.key = element.attribute("key").value();
+        entry.Key = element.attribute("key").value();
         // Line numbers are counted only for an error: counting them for every entry made a load quadratic.
-        if (entry.key.empty())
+        if (entry.Key.empty())
             throw TextTableError(fileName, LineAt(content, element.offset_debug()), "an entry without a key");
-        entry.tag = element.attribute("tag").value();
+        entry.Tag = element.attribute("tag").value();
         for (const pugi::xml_node& child : element.children()) {
             if (child.type() != pugi::node_element) continue;
             auto language = LanguageFromCode(LocalName(child.name()));
             if (!language)
                 throw TextTableError(fileName, LineAt(content, child.offset_debug()),
-                                     "Unknown language '" + std::string(child.name()) + "' in key " + entry.key);
+                                     "Unknown language '" + std::string(child.name()) + "' in key " + entry.Key);
             std::string text;
             AppendText(child, text);
-            entry.texts.emplace_back(*language, std::move(text));
+            entry.Texts.emplace_back(*language, std::move(text));
         }
         entries.push_back(std::move(entry));
     }
 
     files.push_back(fileName);
     for (Entry& entry : entries) {
-        for (auto& [language, text] : entry.texts) {
+        for (auto& [language, text] : entry.Texts) {
             Table& table = languageToTextPairs[language];
-            auto [it, inserted] = table.try_emplace(entry.key, std::move(text));
+            auto [it, inserted] = table.try_emplace(entry.Key, std::move(text));
             if (!inserted) {
-                Engine::Log::Info("Key " + entry.key + " already added");
+                Engine::Log::Info("Key " + entry.Key + " already added");
                 it->second = std::move(text);
             }
         }
-        if (entry.tag.empty()) continue;
-        auto [tagIt, newTag] = tagToTextKeys.try_emplace(entry.tag);
-        if (newTag) tagOrder.push_back(entry.tag);
+        if (entry.Tag.empty()) continue;
+        auto [tagIt, newTag] = tagToTextKeys.try_emplace(entry.Tag);
+        if (newTag) tagOrder.push_back(entry.Tag);
         // Listing a key twice would, say, put a team into its league twice.
-        if (!taggedKeys.insert(entry.tag + '\n' + entry.key).second)
-            Engine::Log::Info("Key " + entry.key + " already listed under tag " + entry.tag);
+        if (!taggedKeys.insert(entry.Tag + '\n' + entry.Key).second)
+            Engine::Log::Info("Key " + entry.Key + " already listed under tag " + entry.Tag);
         else
-            tagIt->second.push_back(entry.key);
+            tagIt->second.push_back(entry.Key);
     }
 }
 

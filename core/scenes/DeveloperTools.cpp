@@ -7,7 +7,6 @@
 #include "core/ui/LogsOverlayPanel.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
-#include "core/ui/Widgets.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Runtime.h"
@@ -22,7 +21,9 @@ namespace {
 namespace Palette = UI::Palette;
 namespace Style = UI::Style;
 
-using UI::Widgets::Button;
+// The toggle has no art of its own: a plain fill, drawn half transparent over any screen.
+constexpr Style::ButtonLook PlainLook{
+    .Face = Style::ButtonFace::Plain, .Compact = true, .CaptionSize = 42, .Wrap = true};
 
 Engine::Node* ModalPanel(Engine::Node* parent, const std::string& name) {
     Engine::Node* node = parent->AddChild(name);
@@ -63,7 +64,9 @@ void DeveloperTools::OnCreate() {
 void DeveloperTools::Build() {
     Engine::Node* root = GetNode();
     root->Stretch();
-    Engine::Node* toggle = Button(root, "Toggle", "DEVELOPER_TOOLS_BUTTON", {0, 0, 110, 70}, "");
+    Engine::Node* toggle = Style::TextButton(root, "Toggle", "DEVELOPER_TOOLS_BUTTON", {0, 0, 110, 70},
+                                             Style::ButtonKind::Primary, PlainLook)
+                               .Root;
     toggle->Anchor({1, 0}, {-70, 50}, {110, 70});
     toggle->opacity = 0.5f;
     toggle->GetButton()->AddListener([this] { panel->IsActiveSelf() ? Close() : Open(); });
@@ -76,21 +79,28 @@ void DeveloperTools::Build() {
     for (const char* name : SceneLoader::SceneNames) {
         float x = 160 + float(index % 4) * 410, y = 200 + float(index / 4) * 150;
         std::string scene = name;
-        Button(panel, scene, SceneTitleKey(scene), {x, y, 380, 120})->GetButton()->AddListener([this, scene] {
-            LoadScene(scene);
-        });
+        Style::TextButton(panel, scene, SceneTitleKey(scene), {x, y, 380, 120}, Style::ButtonKind::Primary,
+                          Style::CompactButton)
+            .Root->GetButton()
+            ->AddListener([this, scene] { LoadScene(scene); });
         ++index;
     }
-    Button(panel, "Language", "DEVELOPER_LANGUAGE_BUTTON", {160, 560, 560, 120})->GetButton()->AddListener([this] {
-        CycleLanguage();
-    });
-    Button(panel, "RecordFailure", "DEVELOPER_RECORD_FAILURE_BUTTON", {760, 560, 560, 120})
-        ->GetButton()
+    Style::TextButton(panel, "Language", "DEVELOPER_LANGUAGE_BUTTON", {160, 560, 560, 120}, Style::ButtonKind::Primary,
+                      Style::CompactButton)
+        .Root->GetButton()
+        ->AddListener([this] { CycleLanguage(); });
+    Style::TextButton(panel, "RecordFailure", "DEVELOPER_RECORD_FAILURE_BUTTON", {760, 560, 560, 120},
+                      Style::ButtonKind::Primary, Style::CompactButton)
+        .Root->GetButton()
         ->AddListener([this] { RecordFailure(); });
-    Button(panel, "Logs", "DEVELOPER_LOGS_BUTTON", {160, 710, 560, 120})->GetButton()->AddListener([this] {
-        ShowLogs();
-    });
-    Button(panel, "Close", "CLOSE_BUTTON", {760, 710, 560, 120})->GetButton()->AddListener([this] { Close(); });
+    Style::TextButton(panel, "Logs", "DEVELOPER_LOGS_BUTTON", {160, 710, 560, 120}, Style::ButtonKind::Primary,
+                      Style::CompactButton)
+        .Root->GetButton()
+        ->AddListener([this] { ShowLogs(); });
+    Style::TextButton(panel, "Close", "CLOSE_BUTTON", {760, 710, 560, 120}, Style::ButtonKind::Primary,
+                      Style::CompactButton)
+        .Root->GetButton()
+        ->AddListener([this] { Close(); });
     panel->SetActive(false);
 
     Engine::Node* logsHolder = root->AddChild("LogsPanel");
@@ -106,9 +116,10 @@ void DeveloperTools::Build() {
     text->GetText()->rich = false;
     text->GetText()->valign = Engine::TextVAlign::Top;
     text->GetText()->minFontScale = 0.5f;
-    Button(overlay, "Close", "CLOSE_BUTTON", {700, 940, 520, 110})->GetButton()->AddListener([this] {
-        logsPanel->Hide();
-    });
+    Style::TextButton(overlay, "Close", "CLOSE_BUTTON", {700, 940, 520, 110}, Style::ButtonKind::Primary,
+                      Style::CompactButton)
+        .Root->GetButton()
+        ->AddListener([this] { logsPanel->Hide(); });
     overlay->SetActive(false);
     logsPanel->Overlay = overlay;
     logsPanel->LogsText = text;

@@ -45,7 +45,7 @@ UI::EmailViewObject* EmailView(Node* body) {
     view->SetRect(0, 0, BodyWidth, BodyHeight);
     auto* email = view->AddComponent<UI::EmailViewObject>();
     Style::IconButton(view, "BackButton", "Sprites/UI/Glyphs/Back", {0, 0, 104, 104})
-        ->GetButton()
+        .Root->GetButton()
         ->AddListener([email] { email->Back(); });
     email->Sender = Style::Label(view, "Sender", "", {136, 0, 1416, 46}, Style::SmallSize, Palette::OrangeLight);
     email->Title = Plain(Style::Label(view, "Title", "", {136, 44, 1416, 66}, Style::HeadingSize, Palette::White));
@@ -54,9 +54,11 @@ UI::EmailViewObject* EmailView(Node* body) {
     email->Content = Style::Label(card, "Content", "", {36, 24, BodyWidth - 72, 402});
     email->Content->GetText()->valign = Engine::TextVAlign::Top;
     email->RejectButton = Style::TextButton(view, "RejectButton", "REJECT_BUTTON", {BodyWidth - 880, 614, 420, 120},
-                                            Style::ButtonKind::Bad);
+                                            Style::ButtonKind::Bad)
+                              .Root;
     email->AcceptButton = Style::TextButton(view, "AcceptButton", "ACCEPT_BUTTON", {BodyWidth - 420, 614, 420, 120},
-                                            Style::ButtonKind::Good);
+                                            Style::ButtonKind::Good)
+                              .Root;
     email->Outcome = Style::Label(view, "Outcome", "", {BodyWidth - 880, 614, 880, 120}, Style::HeadingSize,
                                   Palette::OrangeLight, TextAlign::Right);
     email->Outcome->SetActive(false);
@@ -111,7 +113,7 @@ void AddPostDialog(Node* root) {
     frame->Anchor({0.5f, 0.5f}, {0, 0}, {1680, 940});
     auto* dialog = layer->AddComponent<UI::SocialNetworkPostDialog>();
     dialog->OverlayContent = layer;
-    dialog->CancelButton = Style::IconButton(frame, "Close", "Sprites/UI/Glyphs/Close", {1528, 32, 108, 108});
+    dialog->CancelButton = Style::IconButton(frame, "Close", "Sprites/UI/Glyphs/Close", {1528, 32, 108, 108}).Root;
     Node* picture = Style::Card(frame, "Picture", {40, 48, 944, 532}, Palette::NavyDark);
     dialog->Image = Style::Picture(picture, "Image", "", {8, 8, 928, 516}, false);
     dialog->Image->GetImage()->color = Palette::White;

@@ -31,24 +31,6 @@ namespace Style = UI::Style;
 using Engine::Node;
 using Engine::TextAlign;
 
-// A section tile of the hub: its icon, its name and the "new" badge.
-Node* Tile(Node* parent, const std::string& name, const std::string& icon, const std::string& labelKey,
-           Engine::Rect rect) {
-    Node* tile = Style::Picture(parent, name, "Sprites/UI/Buttons/Tile", rect, false);
-    if (!tile->GetImage()->sprite) {
-        tile->GetImage()->color = Palette::NavyLight;
-        tile->GetImage()->cornerRadius = 28;
-    }
-    tile->AddButton();
-    tile->AddComponent<Audio::ButtonClick>();
-    Style::Picture(tile, "Icon", icon, {rect.w / 2 - 66, 30, 132, 132});
-    Style::KeyLabel(tile, "Label", labelKey, {12, 168, rect.w - 24, 58}, Style::BodySize, Palette::White,
-                    TextAlign::Center)
-        ->GetText()
-        ->bold = true;
-    return tile;
-}
-
 // A small figure of the top bar: a glyph and its number.
 Node* Chip(Node* parent, const std::string& name, const std::string& glyph, Engine::Rect rect) {
     Node* chip = Style::Box(parent, name, rect, Palette::NavyDark.WithAlpha(0.8f), rect.h / 2);
@@ -76,9 +58,10 @@ void AddTopBar(Node* root, UI::HomeGameController* home, SceneLoader* loader) {
     home->MoneyLabel = Chip(bar, "Money", "Sprites/UI/Glyphs/Coin", {906, 37, 304, 76});
     home->SubscribersLabel = Chip(bar, "Subscribers", "Sprites/UI/Glyphs/People", {1226, 37, 290, 76});
     Node* save = Style::IconButton(bar, "SaveButton", "Sprites/Icons/Hub/Save", {1536, 21, 108, 108},
-                                   Style::ButtonKind::Secondary, true, Style::ClickSound::Save);
+                                   Style::ButtonKind::Secondary, true, Style::ClickSound::Save)
+                     .Root;
     save->GetButton()->AddListener([home] { home->SaveGame(); });
-    Node* menu = Style::IconButton(bar, "MenuButton", "Sprites/Icons/Hub/Home", {1660, 21, 108, 108});
+    Node* menu = Style::IconButton(bar, "MenuButton", "Sprites/Icons/Hub/Home", {1660, 21, 108, 108}).Root;
     menu->GetButton()->AddListener([loader] { loader->LoadMainMenu(); });
 }
 
@@ -109,7 +92,7 @@ void AddNextGame(Node* root, UI::HomeGameController* home) {
     Style::Picture(card, "ViewersIcon", "Sprites/UI/Glyphs/People", {40, 576, 52, 52});
     home->ViewersLabel = Style::Label(card, "ViewersLabel", "", {108, 566, 612, 72}, Style::BodySize, Palette::Muted);
 
-    Node* match = Style::TextButton(card, "MatchGameButton", "MATCH_BUTTON", {40, 676, 680, 134});
+    Node* match = Style::TextButton(card, "MatchGameButton", "MATCH_BUTTON", {40, 676, 680, 134}).Root;
     Style::Picture(match, "Ball", "Sprites/Icons/Hub/Match", {36, 23, 80, 80});
     auto* matchButton = match->AddComponent<UI::MatchGameButton>();
     match->GetButton()->AddListener([matchButton] { matchButton->GoToMatchDay(); });
@@ -135,18 +118,25 @@ void BuildGameScene(Engine::Scene& scene) {
     sections->SetRect(848, 186, 1024, 846);
     const float w = 325, h = 266, gap = 24;
     auto at = [&](int i) { return Engine::Rect{float(i % 3) * (w + gap), float(i / 3) * (h + gap), w, h}; };
-    Node* emails = Tile(sections, "EmailsButton", "Sprites/Icons/Hub/Inbox", "INBOX_BUTTON", at(0));
-    Node* news = Tile(sections, "NewsButton", "Sprites/Icons/Hub/News", "NEWS_BUTTON", at(1));
-    Node* season = Tile(sections, "SeasonButton", "Sprites/Icons/Hub/Season", "SEASON_BUTTON", at(2));
-    Node* goals = Tile(sections, "GoalsButton", "Sprites/Icons/Hub/Goals", "GOALS_BUTTON", at(3));
-    Node* social = Tile(sections, "SocialNetworkButton", "Sprites/Icons/Hub/Social", "SOCIAL_BUTTON", at(4));
-    Node* shop = Tile(sections, "ShopButton", "Sprites/Icons/Hub/Shop", "SHOP_BUTTON", at(5));
-    Node* statistics = Tile(sections, "StatisticsButton", "Sprites/Icons/Hub/Statistics", "STATISTICS_BUTTON", at(6));
-    Node* achievements =
-        Tile(sections, "AchievementsButton", "Sprites/Icons/Hub/Achievements", "ACHIEVEMENTS_BUTTON", at(7));
-    Node* settings = Tile(sections, "SettingsButton", "Sprites/Icons/Hub/Settings", "SETTINGS_BUTTON", at(8));
-    home->SeasonButtonIcon = season->FindChild("Icon");
-    home->SeasonButtonLabel = season->FindChild("Label");
+    Node* emails = Style::TileButton(sections, "EmailsButton", "Sprites/Icons/Hub/Inbox", "INBOX_BUTTON", at(0)).Root;
+    Node* news = Style::TileButton(sections, "NewsButton", "Sprites/Icons/Hub/News", "NEWS_BUTTON", at(1)).Root;
+    Style::ButtonParts seasonParts =
+        Style::TileButton(sections, "SeasonButton", "Sprites/Icons/Hub/Season", "SEASON_BUTTON", at(2));
+    Node* season = seasonParts.Root;
+    Node* goals = Style::TileButton(sections, "GoalsButton", "Sprites/Icons/Hub/Goals", "GOALS_BUTTON", at(3)).Root;
+    Node* social =
+        Style::TileButton(sections, "SocialNetworkButton", "Sprites/Icons/Hub/Social", "SOCIAL_BUTTON", at(4)).Root;
+    Node* shop = Style::TileButton(sections, "ShopButton", "Sprites/Icons/Hub/Shop", "SHOP_BUTTON", at(5)).Root;
+    Node* statistics =
+        Style::TileButton(sections, "StatisticsButton", "Sprites/Icons/Hub/Statistics", "STATISTICS_BUTTON", at(6))
+            .Root;
+    Node* achievements = Style::TileButton(sections, "AchievementsButton", "Sprites/Icons/Hub/Achievements",
+                                           "ACHIEVEMENTS_BUTTON", at(7))
+                             .Root;
+    Node* settings =
+        Style::TileButton(sections, "SettingsButton", "Sprites/Icons/Hub/Settings", "SETTINGS_BUTTON", at(8)).Root;
+    home->SeasonButtonIcon = seasonParts.Icon;
+    home->SeasonButtonLabel = seasonParts.Caption;
 
     Section<UI::EmailsButton>(emails);
     Section<UI::NewsButton>(news);
@@ -189,6 +179,15 @@ void BuildGameScene(Engine::Scene& scene) {
     Style::Picture(end.Body, "Cup", "Sprites/Basketball/Images/Cup/Cup", {0, 0, 400, 225});
     Style::KeyLabel(end.Body, "Text", "GAME_END_DIALOG_TEXT", {420, 0, 652, 340});
     home->GameEndDialog = AttachDialog<UI::ConfirmationDialog>(end);
+    Node* change = Style::Box(root, "LevelChangeNotice", {0, 0, 1200, 360}, Palette::NavyDark, 32);
+    change->Anchor({0.5f, 0.5f}, {0, 0}, {1200, 360});
+    home->LevelChangeTitle =
+        Style::Label(change, "Title", "", {48, 24, 1104, 80}, Style::HeadingSize, Palette::OrangeLight);
+    home->LevelChangeTitle->GetText()->bold = true;
+    home->LevelChangeText = Style::Label(change, "Text", "", {48, 110, 1104, 230});
+    change->AddAnimator().BindTrigger("Activate", Engine::Animator::Effect::Pop, 0.4f);
+    change->SetActive(false);
+    home->LevelChangeNotice = change;
 
     Node* notice = Style::Box(root, "SaveNotice", {0, 0, 720, 96}, Palette::Good, 48);
     notice->Anchor({0.5f, 1}, {0, -96}, {720, 96});

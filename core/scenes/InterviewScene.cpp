@@ -11,7 +11,6 @@
 #include "core/ui/Palette.h"
 #include "core/ui/SampleCareer.h"
 #include "core/ui/Style.h"
-#include "core/ui/Widgets.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Runtime.h"
@@ -51,7 +50,11 @@ Node* Picture(Node* parent, const std::string& name, const std::string& sprite, 
 }
 
 // An answer: a raised card with the answer's text, which the controller sets.
-Node* AnswerButton(Node* parent, const std::string& name, Engine::Rect rect) {
+struct AnswerParts {
+    Node* Root = nullptr;
+    Node* Caption = nullptr;
+};
+AnswerParts AnswerButton(Node* parent, const std::string& name, Engine::Rect rect) {
     Node* button = parent->AddChild(name);
     button->SetRect(rect.x, rect.y, rect.w, rect.h);
     auto& image = button->AddImage();
@@ -67,7 +70,7 @@ Node* AnswerButton(Node* parent, const std::string& name, Engine::Rect rect) {
     Node* label = Style::Label(button, "Label", "", {80, 10, rect.w - 110, rect.h - 20}, 34, Palette::Text,
                                Engine::TextAlign::Left, Style::CompactFit);
     label->GetText()->color = LightText;
-    return button;
+    return {button, label};
 }
 
 UI::OverlayCanvas* Overlay(Node* node) {
@@ -139,13 +142,15 @@ void BuildInterviewScene(Engine::Scene& scene) {
     Node* question = Style::Label(interview, "Question", "", {50, 100, 820, 230}, 46, Palette::Text,
                                   Engine::TextAlign::Left, Style::CompactFit);
     question->GetText()->valign = Engine::TextVAlign::Top;
-    Node* left = AnswerButton(interview, "LeftButton", {50, 360, 820, 170});
-    Node* right = AnswerButton(interview, "RightButton", {50, 555, 820, 170});
+    AnswerParts leftAnswer = AnswerButton(interview, "LeftButton", {50, 360, 820, 170});
+    AnswerParts rightAnswer = AnswerButton(interview, "RightButton", {50, 555, 820, 170});
+    Node* left = leftAnswer.Root;
+    Node* right = rightAnswer.Root;
     controller->InterviewPanel = Overlay(interview);
     controller->Reporter = reporter->GetText();
     controller->Text = question->GetText();
-    controller->LeftButtonText = left->Find("Label")->GetText();
-    controller->RightButtonText = right->Find("Label")->GetText();
+    controller->LeftButtonText = leftAnswer.Caption->GetText();
+    controller->RightButtonText = rightAnswer.Caption->GetText();
     left->GetButton()->AddListener([controller] { controller->OnLeftButtonClick(); });
     right->GetButton()->AddListener([controller] { controller->OnRightButtonClick(); });
 
@@ -170,7 +175,9 @@ void BuildInterviewScene(Engine::Scene& scene) {
     Node* noChange = Style::KeyLabel(result, "NoChange", "INTERVIEW_NO_CHANGE_TEXT", {70, 290, 780, 120}, 36,
                                      Palette::Text, Engine::TextAlign::Left, Style::CompactFit);
     noChange->GetText()->align = Engine::TextAlign::Center;
-    Node* next = UI::Widgets::Button(result, "ContinueButton", "INTERVIEW_CONTINUE_BUTTON", {260, 460, 400, 112});
+    Node* next = Style::TextButton(result, "ContinueButton", "INTERVIEW_CONTINUE_BUTTON", {260, 460, 400, 112},
+                                   Style::ButtonKind::Primary, Style::CompactButton)
+                     .Root;
     next->GetButton()->AddListener([controller] { controller->Continue(); });
     controller->InterviewResultPanel = Overlay(result);
     controller->SubscribersDeltaPanel = delta;

@@ -34,7 +34,7 @@ void AddLogsPanel(Node* root) {
     panel->LogsText = text;
     parts.Close->GetButton()->AddListener([panel] { panel->Hide(); });
 
-    Node* open = Style::IconButton(root, "LogsButton", "Sprites/Icons/Hub/Logs", {40, 40, 104, 104});
+    Node* open = Style::IconButton(root, "LogsButton", "Sprites/Icons/Hub/Logs", {40, 40, 104, 104}).Root;
     open->opacity = 0.7f;
     open->GetButton()->AddListener([panel] { panel->Show(); });
     // The button lies under the panel it opens.
@@ -55,19 +55,19 @@ void BuildMainMenuScene(Engine::Scene& scene) {
 
     Node* menu = root->AddChild("Menu");
     menu->Anchor({0.5f, 0}, {0, 700}, {640, 540});
-    Node* continueButton = Style::TextButton(menu, "ContinueButton", "CONTINUE_BUTTON", {0, 0, 640, 120});
+    Node* continueButton = Style::TextButton(menu, "ContinueButton", "CONTINUE_BUTTON", {0, 0, 640, 120}).Root;
     continueButton->GetButton()->AddListener([controller] { controller->ContinueGame(); });
     Style::TextButton(menu, "NewGameButton", "NEW_GAME_BUTTON", {0, 140, 640, 120}, Style::ButtonKind::Secondary)
-        ->GetButton()
+        .Root->GetButton()
         ->AddListener([controller] { controller->StartNewGame(); });
     Style::TextButton(menu, "SettingsButton", "SETTINGS_BUTTON", {0, 280, 640, 120}, Style::ButtonKind::Secondary)
-        ->GetButton()
+        .Root->GetButton()
         ->AddListener([loader] {
             UI::SettingsMenuController::ReturnScene = SceneLoader::MainMenu;
             loader->LoadSettings();
         });
     Style::TextButton(menu, "CreditsButton", "CREDITS_BUTTON", {0, 420, 640, 120}, Style::ButtonKind::Secondary)
-        ->GetButton()
+        .Root->GetButton()
         ->AddListener([loader] { loader->LoadCredits(); });
     controller->ContinueButton = continueButton;
 

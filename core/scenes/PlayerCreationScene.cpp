@@ -61,7 +61,7 @@ Step AddStep(Node* root, const std::string& name, int number, const std::string&
     step.Content = step.Panel->AddChild("Content");
     step.Content->SetRect(0, 270, 1920, 580);
     step.Back = AddBackButton(step.Panel);
-    step.Continue = Style::TextButton(step.Panel, "ContinueButton", continueKey, {660, 900, 600, 124});
+    step.Continue = Style::TextButton(step.Panel, "ContinueButton", continueKey, {660, 900, 600, 124}).Root;
     return step;
 }
 
@@ -83,7 +83,7 @@ void BuildPlayerCreationScene(Engine::Scene& scene) {
     input.background = Palette::NavyDark;
     // Clearing the field in one tap: on a phone the proposed name is easier to replace than to delete.
     Style::IconButton(name.Content, "ClearButton", "Sprites/UI/Glyphs/Close", {1480, 157, 96, 96})
-        ->GetButton()
+        .Root->GetButton()
         ->AddListener([field] { field->GetInputField()->SetText(""); });
     Style::KeyLabel(name.Content, "Hint", "CREATION_NAME_HINT", {460, 310, 1000, 130}, Style::BodySize, Palette::Muted,
                     Engine::TextAlign::Center);

@@ -2,6 +2,8 @@
 
 #include "core/audio/AudioController.h"
 #include "core/audio/VibrationController.h"
+#include "core/career/CareerEvents.h"
+#include "core/career/CareerSaving.h"
 #include "core/career/GameDataController.h"
 #include "core/career/life/EmailDataController.h"
 #include "core/career/life/GameDataFixer.h"
@@ -93,6 +95,8 @@ SceneServices AddSceneServices(Engine::Scene& scene) {
     // sits on its own node, because claiming one moves its whole top node under the persistent root.
     root->AddChild("GameDataController")->AddComponent<GameDataController>();
     root->AddChild("GameDataFixer")->AddComponent<GameDataFixer>();
+    root->AddChild("CareerSaveOnSuspend")->AddComponent<CareerSaveOnSuspend>();
+    root->AddChild("CareerEvents")->AddComponent<CareerEvents>();
     root->AddChild("LevelManager")->AddComponent<LevelManager>();
     root->AddChild("StatisticsDataController")->AddComponent<StatisticsDataController>();
     root->AddChild("NewspaperDataController")->AddComponent<NewspaperDataController>();

@@ -18,7 +18,7 @@ void FinishScreenScene(const SceneServices& services) {
 }
 
 Engine::Node* AddBackButton(Engine::Node* parent) {
-    return UI::Style::IconButton(parent, "BackButton", "Sprites/UI/Glyphs/Back", {48, 40, 112, 112});
+    return UI::Style::IconButton(parent, "BackButton", "Sprites/UI/Glyphs/Back", {48, 40, 112, 112}).Root;
 }
 
 } // namespace Core

@@ -1,4 +1,5 @@
 #include "core/audio/ButtonClickBase.h"
+#include "core/career/GameDataController.h"
 #include "core/navigation/SceneLoader.h"
 #include "core/scenes/SceneBuilders.h"
 #include "core/scenes/ScreenScene.h"
@@ -6,6 +7,8 @@
 #include "core/ui/Style.h"
 #include "core/ui/SwitchButton.h"
 #include "core/ui/menu/SettingsMenuController.h"
+#include "engine/Device.h"
+#include "engine/FileSystem.h"
 #include "engine/Node.h"
 
 namespace Core {
@@ -20,13 +23,18 @@ constexpr float RowWidth = 1120;
 constexpr float RowHeight = 160;
 
 // One row of the settings: the whole card is the control, with a glyph on the left and the label beside it.
-Node* Row(Node* parent, const std::string& name, const std::string& glyph, const std::string& labelKey, float y) {
-    Node* row = Style::Card(parent, name, {0, y, RowWidth, RowHeight});
-    row->AddButton();
-    Node* icon = Style::Box(row, "IconBack", {36, 32, 96, 96}, Palette::NavyLighter, 48);
-    Style::Picture(icon, "Icon", glyph, {18, 18, 60, 60});
-    Style::KeyLabel(row, "Label", labelKey, {168, 0, 520, RowHeight}, Style::HeadingSize, Palette::White);
-    return row;
+struct RowParts {
+    Node* Root = nullptr;
+    Node* Icon = nullptr;
+};
+RowParts Row(Node* parent, const std::string& name, const std::string& glyph, const std::string& labelKey, float y) {
+    RowParts parts;
+    parts.Root = Style::Card(parent, name, {0, y, RowWidth, RowHeight});
+    parts.Root->AddButton();
+    Node* icon = Style::Box(parts.Root, "IconBack", {36, 32, 96, 96}, Palette::NavyLighter, 48);
+    parts.Icon = Style::Picture(icon, "Icon", glyph, {18, 18, 60, 60});
+    Style::KeyLabel(parts.Root, "Label", labelKey, {168, 0, 520, RowHeight}, Style::HeadingSize, Palette::White);
+    return parts;
 }
 
 UI::SwitchButton* AddSwitch(Node* row) {
@@ -50,25 +58,48 @@ void BuildSettingsScene(Engine::Scene& scene) {
     AddBackButton(root)->GetButton()->AddListener([loader] { loader->Load(UI::SettingsMenuController::ReturnScene); });
 
     auto* controller = root->AddChild("SettingsMenuController")->AddComponent<UI::SettingsMenuController>();
+    // Where the platform can hand files to the user (a browser), a fourth row moves the career between devices.
+    const bool exchange = Engine::Device::CanExchangeFiles();
+    const int rowCount = exchange ? 4 : 3;
     Node* rows = root->AddChild("Rows");
-    rows->Anchor({0.5f, 0}, {0, 590}, {RowWidth, 3 * RowHeight + 2 * 40});
+    rows->Anchor({0.5f, 0}, {0, exchange ? 560.0f : 590.0f},
+                 {RowWidth, float(rowCount) * RowHeight + float(rowCount - 1) * 40});
 
-    Node* sound = Row(rows, "Sound", "Sprites/UI/Glyphs/SoundOn", "SOUND_SETTING", 0);
+    Node* sound = Row(rows, "Sound", "Sprites/UI/Glyphs/SoundOn", "SOUND_SETTING", 0).Root;
     controller->Sound = AddSwitch(sound);
     sound->GetButton()->AddListener([controller] { controller->ToggleSwitch(controller->Sound); });
 
-    Node* vibration = Row(rows, "Vibration", "Sprites/UI/Glyphs/Vibration", "VIBRATION_SETTING", RowHeight + 40);
+    Node* vibration = Row(rows, "Vibration", "Sprites/UI/Glyphs/Vibration", "VIBRATION_SETTING", RowHeight + 40).Root;
     controller->Vibration = AddSwitch(vibration);
     vibration->GetButton()->AddListener([controller] { controller->ToggleSwitch(controller->Vibration); });
 
     // The language row shows the current language's own icon where the other rows have their glyph.
-    Node* language = Row(rows, "Language", "", "LANGUAGE_SETTING", 2 * (RowHeight + 40));
+    RowParts languageRow = Row(rows, "Language", "", "LANGUAGE_SETTING", 2 * (RowHeight + 40));
+    Node* language = languageRow.Root;
     language->AddComponent<Audio::ButtonClick>();
     Style::KeyLabel(language, "Value", "LANGUAGE_NAME", {RowWidth - 400, 0, 336, RowHeight}, Style::HeadingSize,
                     Palette::OrangeLight, Engine::TextAlign::Right);
-    controller->LanguageIcon = language->Find("IconBack/Icon");
+    controller->LanguageIcon = languageRow.Icon;
     controller->LanguageIcon->SetRect(0, 0, 96, 96);
     language->GetButton()->AddListener([controller] { controller->ChangeLanguage(); });
+
+    if (exchange) {
+        // The file keeps the save's own name, so that it can go into the desktop game's data folder as it is.
+        Node* career = Style::Card(rows, "CareerFile", {0, 3 * (RowHeight + 40), RowWidth, RowHeight});
+        Style::KeyLabel(career, "Label", "CAREER_FILE_SETTING", {64, 0, 480, RowHeight}, Style::HeadingSize,
+                        Palette::White);
+        Node* exportButton = Style::TextButton(career, "Export", "CAREER_FILE_EXPORT", {RowWidth - 600, 32, 260, 96},
+                                               UI::Style::ButtonKind::Secondary)
+                                 .Root;
+        exportButton->GetButton()->AddListener(
+            [] { Engine::Device::ExportFile(GameDataController::SaveFileName, GameDataController::SaveFileName); });
+        exportButton->GetButton()->interactable = Engine::FileSystem::Exists(GameDataController::SaveFileName);
+        Node* importButton = Style::TextButton(career, "Import", "CAREER_FILE_IMPORT", {RowWidth - 312, 32, 260, 96},
+                                               UI::Style::ButtonKind::Secondary)
+                                 .Root;
+        importButton->GetButton()->AddListener(
+            [] { Engine::Device::ImportFile(GameDataController::SaveFileName, GameDataController::BackupFileName); });
+    }
 
     FinishScreenScene(services);
 }

@@ -20,10 +20,9 @@ std::string CellText(const CourtCell* cell) {
 }
 } // namespace
 
-MovePlayerEvent::MovePlayerEvent(Simulation::Player* player, CourtCell* targetCell, Simulation::Ball* ball,
-                                 GameStatus* gameStatus, Audio::AudioController* audioController)
-    : GameEvent(gameStatus), Player(player), TargetCell(targetCell), HasPossession(player->HasPossession()), ball(ball),
-      audioController(audioController) {}
+MovePlayerEvent::MovePlayerEvent(Simulation::Player* player, CourtCell* targetCell, const MatchContext& match)
+    : GameEvent(match.Status), Player(player), TargetCell(targetCell), HasPossession(player->HasPossession()),
+      ball(match.Ball), audioController(match.Audio) {}
 
 void MovePlayerEvent::Cancel() {
     GameEvent::Cancel();

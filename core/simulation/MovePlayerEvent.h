@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/simulation/GameEvent.h"
+#include "core/simulation/MatchContext.h"
 
 namespace Core::Audio {
 class AudioController;
@@ -18,8 +19,7 @@ public:
     static constexpr float MinPlayerMoveTime = 0.3f;
     static constexpr float MaxPlayerMoveTime = 0.3f;
 
-    MovePlayerEvent(Simulation::Player* player, CourtCell* targetCell, Simulation::Ball* ball, GameStatus* gameStatus,
-                    Audio::AudioController* audioController);
+    MovePlayerEvent(Simulation::Player* player, CourtCell* targetCell, const MatchContext& match);
 
     Simulation::Player* const Player;
     CourtCell* const TargetCell;

@@ -10,10 +10,9 @@
 
 namespace Core::Simulation {
 
-PassEvent::PassEvent(Player* startPlayer, Player* targetPlayer, float delay, Simulation::Court* court, Ball* ball,
-                     GameStatus* gameStatus, Audio::AudioController* audioController)
-    : GameEvent(gameStatus), StartPlayer(startPlayer), TargetPlayer(targetPlayer), delay(delay), court(court),
-      ball(ball), audioController(audioController) {}
+PassEvent::PassEvent(Player* startPlayer, Player* targetPlayer, float delay, const MatchContext& match)
+    : GameEvent(match.Status), StartPlayer(startPlayer), TargetPlayer(targetPlayer), delay(delay), court(match.Court),
+      ball(match.Ball), audioController(match.Audio) {}
 
 float PassEvent::GetPassMoveTime() const {
     if (!StartPlayer->Cell || !TargetPlayer->Cell) return ShortPassMoveTime;

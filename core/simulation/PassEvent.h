@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/simulation/GameEvent.h"
+#include "core/simulation/MatchContext.h"
 
 namespace Core::Audio {
 class AudioController;
@@ -20,8 +21,7 @@ public:
     static constexpr float LongPassMoveTime = 0.5f;
     static constexpr double LongPassDistance = 7;
 
-    PassEvent(Player* startPlayer, Player* targetPlayer, float delay, Simulation::Court* court, Ball* ball,
-              GameStatus* gameStatus, Audio::AudioController* audioController);
+    PassEvent(Player* startPlayer, Player* targetPlayer, float delay, const MatchContext& match);
 
     Player* const StartPlayer;
     Player* const TargetPlayer;

@@ -14,11 +14,10 @@
 namespace Core::Simulation {
 
 ShotEvent::ShotEvent(Simulation::Player* player, ShotKind kind, Simulation::Player* reboundPlayer, bool isScored,
-                     Simulation::Court* court, Ball* ball, GameStatus* gameStatus, TeamsController* teamsController,
-                     ScoringFlow* simulationController, Audio::AudioController* audioController)
-    : GameEvent(gameStatus), Player(player), ReboundPlayer(reboundPlayer), Kind(kind), IsScored(isScored), court(court),
-      ball(ball), teamsController(teamsController), simulationController(simulationController),
-      audioController(audioController) {}
+                     const MatchContext& match)
+    : GameEvent(match.Status), Player(player), ReboundPlayer(reboundPlayer), Kind(kind), IsScored(isScored),
+      court(match.Court), ball(match.Ball), teamsController(match.Teams), simulationController(match.Scoring),
+      audioController(match.Audio) {}
 
 void ShotEvent::Cancel() {
     GameEvent::Cancel();

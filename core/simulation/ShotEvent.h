@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/simulation/GameEvent.h"
+#include "core/simulation/MatchContext.h"
 #include "core/simulation/ShotKind.h"
 
 namespace Core::Audio {
@@ -20,8 +21,7 @@ class TeamsController;
 class ShotEvent : public GameEvent {
 public:
     ShotEvent(Simulation::Player* player, ShotKind kind, Simulation::Player* reboundPlayer, bool isScored,
-              Simulation::Court* court, Ball* ball, GameStatus* gameStatus, TeamsController* teamsController,
-              ScoringFlow* simulationController, Audio::AudioController* audioController);
+              const MatchContext& match);
 
     const float ShotTime = 0.4f;
     Simulation::Player* const Player;

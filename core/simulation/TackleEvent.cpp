@@ -8,10 +8,9 @@
 
 namespace Core::Simulation {
 
-TackleEvent::TackleEvent(Player* playerWithPossession, Player* tacklePlayer, Simulation::Court* court, Ball* ball,
-                         GameStatus* gameStatus, Audio::AudioController* audioController)
-    : GameEvent(gameStatus), playerWithPossession(playerWithPossession), tacklePlayer(tacklePlayer), court(court),
-      ball(ball), audioController(audioController) {}
+TackleEvent::TackleEvent(Player* playerWithPossession, Player* tacklePlayer, const MatchContext& match)
+    : GameEvent(match.Status), playerWithPossession(playerWithPossession), tacklePlayer(tacklePlayer),
+      court(match.Court), ball(match.Ball), audioController(match.Audio) {}
 
 Engine::Task TackleEvent::DoRun() {
     if (audioController) audioController->PlayTackle();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/simulation/GameEvent.h"
+#include "core/simulation/MatchContext.h"
 
 namespace Core::Audio {
 class AudioController;
@@ -15,8 +16,7 @@ class Player;
 // A tackle takes the ball from its carrier at once; its run ends one frame later.
 class TackleEvent : public GameEvent {
 public:
-    TackleEvent(Player* playerWithPossession, Player* tacklePlayer, Simulation::Court* court, Ball* ball,
-                GameStatus* gameStatus, Audio::AudioController* audioController);
+    TackleEvent(Player* playerWithPossession, Player* tacklePlayer, const MatchContext& match);
 
     Engine::Task DoRun() override;
     void OnDroppedBeforeRun() override;

@@ -1,5 +1,6 @@
 #include "core/ui/InterviewSceneController.h"
 
+#include "core/career/CareerSaving.h"
 #include "core/career/GameData.h"
 #include "core/career/GameDataController.h"
 #include "core/career/RefereeConflictEmailData.h"
@@ -8,6 +9,8 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/navigation/SceneLoader.h"
 #include "core/ui/OverlayCanvas.h"
+#include "core/util/CommonColors.h"
+#include "core/util/TextUtils.h"
 #include "core/util/Utils.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -125,11 +128,16 @@ void InterviewSceneController::OnSceneStart() {
 }
 
 void InterviewSceneController::Begin() {
-    DoGenerate(MakeTopic(data->Interview->Kind, *data));
+    Topic shown = MakeTopic(data->Interview->Kind, *data);
+    // The question and its answers come in one of their wordings, drawn after the changes they bring.
+    const int wording = Engine::Random::Range(1, Util::TextUtils::Wordings + 1);
+    for (std::string* key : {&shown.TextKey, &shown.LeftKey, &shown.RightKey})
+        *key = Util::TextUtils::WordingKey(*key, wording);
+    DoGenerate(shown);
     if (PlayerIcon)
         if (auto icon = PlayerUtils::LoadPlayerIcon(data->Player->TypeIndex)) {
             PlayerIcon->sprite = std::move(icon);
-            PlayerIcon->color = Engine::Color::Rgb(0xFFFFFF);
+            PlayerIcon->color = Util::CommonColors::White();
         }
     if (PlayerName) PlayerName->SetText(Engine::EscapeMarkup(data->Player->Name.value_or("")));
     if (InterviewPanel) InterviewPanel->Show();
@@ -164,6 +172,7 @@ void InterviewSceneController::Answer(int32_t change) {
     if (answered) return;
     answered = true;
     UpdateSubscribers(change);
+    SaveCareer(gameDataController);
     ShowInterviewResultPanel();
 }
 

@@ -33,9 +33,11 @@ PagedPanel* PagedPanel::Create(Engine::Node* parent, Engine::Rect rect, int coun
     float dotsWidth = float(count) * DotSize + float(count - 1) * 16;
     pages->PrevPageButton =
         Style::IconButton(holder, "PrevPageButton", "Sprites/UI/Glyphs/ArrowLeft",
-                          {rect.w / 2 - dotsWidth / 2 - 40 - ControlSize, y, ControlSize, ControlSize});
+                          {rect.w / 2 - dotsWidth / 2 - 40 - ControlSize, y, ControlSize, ControlSize})
+            .Root;
     pages->NextPageButton = Style::IconButton(holder, "NextPageButton", "Sprites/UI/Glyphs/ArrowRight",
-                                              {rect.w / 2 + dotsWidth / 2 + 40, y, ControlSize, ControlSize});
+                                              {rect.w / 2 + dotsWidth / 2 + 40, y, ControlSize, ControlSize})
+                                .Root;
     if (count > 1)
         for (int i = 0; i < count; ++i) {
             Engine::Node* dot = Style::Picture(holder, "Dot" + std::to_string(i + 1), "Sprites/UI/Glyphs/Dot",

@@ -22,18 +22,22 @@ inline constexpr Engine::Color NavyLighter = Engine::Color::Rgb(0x2B4170);
 inline constexpr Engine::Color Orange = Engine::Color::Rgb(0xFCA311);
 inline constexpr Engine::Color OrangeLight = Engine::Color::Rgb(0xFFC85C);
 inline constexpr Engine::Color Text = Engine::Color::Rgb(0xE5E5E5);
-inline constexpr Engine::Color White = Engine::Color::Rgb(0xFFFFFF);
+inline constexpr Engine::Color White = Util::CommonColors::White();
 inline constexpr Engine::Color Black = Engine::Color::Rgb(0x000000);
 inline constexpr Engine::Color Muted = Engine::Color::Rgb(0x8D99AE);
 inline constexpr Engine::Color Good = Engine::Color::Rgb(0x3BB273);
 inline constexpr Engine::Color Bad = Engine::Color::Rgb(0xE63946);
 inline constexpr Engine::Color Gold = Engine::Color::Rgb(0xF4C430);
 inline constexpr Engine::Color Transparent = Alpha(Black, 0);
+// The faces of the grey and blue buttons where their art is missing.
+inline constexpr Engine::Color Grey = Engine::Color::Rgb(0x646E7C);
+inline constexpr Engine::Color Blue = Engine::Color::Rgb(0x2A74C0);
 // An image tinted white shows its sprite as drawn.
 inline constexpr Engine::Color Untinted = White;
 
 // Dimming layers under a modal panel: the match's own and the referee's decision panels let more of the court
 // through than the screens' scrim.
+inline constexpr Engine::Color Scrim = Alpha(NavyDark, 168);
 inline constexpr Engine::Color MatchScrim = Engine::Color::Rgb(0x0A1020, 200);
 inline constexpr Engine::Color DecisionScrim = Engine::Color::Rgb(0x0A0E1C, 168);
 inline constexpr Engine::Color DeveloperBackdrop = Engine::Color::Rgb(0x0B1324, 245);

@@ -3,6 +3,7 @@
 #include "core/audio/ButtonClickBase.h"
 #include "core/ui/Palette.h"
 #include "core/ui/TextComponent.h"
+#include "engine/LayoutGroup.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 
@@ -22,6 +23,12 @@ const char* ButtonColorName(ButtonKind kind) {
         return "Green";
     case ButtonKind::Bad:
         return "Red";
+    case ButtonKind::Neutral:
+        return "Grey";
+    case ButtonKind::Light:
+        return "White";
+    case ButtonKind::Alternative:
+        return "Blue";
     }
     throw std::out_of_range("kind");
 }
@@ -36,15 +43,39 @@ Engine::Color ButtonFallbackColor(ButtonKind kind) {
         return Palette::Good;
     case ButtonKind::Bad:
         return Palette::Bad;
+    case ButtonKind::Neutral:
+        return Palette::Grey;
+    case ButtonKind::Light:
+        return Palette::White;
+    case ButtonKind::Alternative:
+        return Palette::Blue;
     }
     throw std::out_of_range("kind");
 }
 
+// Dark captions on the light faces, light ones on the others.
+Engine::Color CaptionColor(ButtonKind kind, bool compact) {
+    if (kind == ButtonKind::Primary || kind == ButtonKind::Light) return Palette::Navy;
+    return compact ? Palette::Text : Palette::White;
+}
+
+std::string TextButtonSprite(ButtonKind kind, ButtonFace face) {
+    switch (face) {
+    case ButtonFace::Wide:
+        return std::string("Sprites/UI/Buttons/") + ButtonColorName(kind);
+    case ButtonFace::Small:
+        return std::string("Sprites/UI/Buttons/Small/") + ButtonColorName(kind);
+    case ButtonFace::Plain:
+        return "";
+    }
+    throw std::out_of_range("face");
+}
+
 // The button's face: its sprite when the art has it, else a rounded rectangle in the same colour.
-void ButtonFace(Engine::Node* node, const std::string& sprite, ButtonKind kind, float radius,
-                ClickSound sound = ClickSound::Click) {
+void AddFace(Engine::Node* node, const std::string& sprite, ButtonKind kind, float radius,
+             ClickSound sound = ClickSound::Click) {
     auto& image = node->AddImage();
-    if (Engine::Resources::HasSprite(sprite)) {
+    if (!sprite.empty() && Engine::Resources::HasSprite(sprite)) {
         image.sprite = Engine::Resources::LoadSprite(sprite);
         image.preserveAspect = false;
     } else {
@@ -101,6 +132,21 @@ Engine::Node* Backdrop(Engine::Node* parent, const std::string& name, const std:
     return node;
 }
 
+Engine::Node* Panel(Engine::Node* parent, const std::string& name, const std::string& sprite, Engine::Rect rect,
+                    Engine::Color fallback, float radius) {
+    Engine::Node* node = parent->AddChild(name);
+    node->SetRect(rect.x, rect.y, rect.w, rect.h);
+    auto& image = node->AddImage();
+    if (!sprite.empty() && Engine::Resources::HasSprite(sprite)) {
+        image.sprite = Engine::Resources::LoadSprite(sprite);
+    } else {
+        image.color = fallback;
+        image.cornerRadius = radius;
+    }
+    image.preserveAspect = false;
+    return node;
+}
+
 Engine::Node* Box(Engine::Node* parent, const std::string& name, Engine::Rect rect, Engine::Color color, float radius) {
     Engine::Node* node = parent->AddChild(name);
     node->SetRect(rect.x, rect.y, rect.w, rect.h);
@@ -119,7 +165,7 @@ Engine::Node* Card(Engine::Node* parent, const std::string& name, Engine::Rect r
 }
 
 Engine::Node* Label(Engine::Node* parent, const std::string& name, const std::string& text, Engine::Rect rect,
-                    float size, Engine::Color color, Engine::TextAlign align, float fit) {
+                    float size, Engine::Color color, Engine::TextAlign align, float fit, Weight weight) {
     Engine::Node* node = parent->AddChild(name);
     node->SetRect(rect.x, rect.y, rect.w, rect.h);
     Engine::Text& label = node->AddText();
@@ -128,58 +174,70 @@ Engine::Node* Label(Engine::Node* parent, const std::string& name, const std::st
     label.color = color;
     label.align = align;
     label.minFontScale = fit;
+    label.bold = weight == Weight::Bold;
     return node;
 }
 
 Engine::Node* KeyLabel(Engine::Node* parent, const std::string& name, const std::string& key, Engine::Rect rect,
-                       float size, Engine::Color color, Engine::TextAlign align, float fit) {
-    Engine::Node* node = Label(parent, name, "", rect, size, color, align, fit);
+                       float size, Engine::Color color, Engine::TextAlign align, float fit, Weight weight) {
+    Engine::Node* node = Label(parent, name, "", rect, size, color, align, fit, weight);
     node->AddComponent<DynamicTextComponent>(key);
     return node;
 }
 
 Engine::Node* Title(Engine::Node* parent, const std::string& name, const std::string& key, Engine::Rect rect,
                     float size, Engine::TextAlign align) {
-    Engine::Node* node = KeyLabel(parent, name, key, rect, size, Palette::White, align);
-    node->GetText()->bold = true;
-    return node;
+    return KeyLabel(parent, name, key, rect, size, Palette::White, align, NormalFit, Weight::Bold);
 }
 
-Engine::Node* TextButton(Engine::Node* parent, const std::string& name, const std::string& captionKey,
-                         Engine::Rect rect, ButtonKind kind) {
-    Engine::Node* node = parent->AddChild(name);
-    node->SetRect(rect.x, rect.y, rect.w, rect.h);
-    ButtonFace(node, std::string("Sprites/UI/Buttons/") + ButtonColorName(kind), kind, 28);
-    Engine::Color captionColor = kind == ButtonKind::Primary ? Palette::Navy : Palette::White;
-    // The caption sits a little above the centre: the art's lower edge is its shadow.
-    Engine::Node* label = captionKey.empty() ? Label(node, "Label", "", {0, 0, rect.w, rect.h}, ButtonSize,
-                                                     captionColor, Engine::TextAlign::Center)
-                                             : KeyLabel(node, "Label", captionKey, {0, 0, rect.w, rect.h}, ButtonSize,
-                                                        captionColor, Engine::TextAlign::Center);
-    label->anchorMin = {0, 0};
-    label->anchorMax = {1, 1};
-    label->pivot = {0.5f, 0.5f};
-    label->position = {0, -4};
-    label->size = {-48, -16};
-    label->GetText()->bold = true;
-    label->GetText()->wrap = false;
-    label->GetText()->minFontScale = 0.6f;
-    return node;
+ButtonParts TextButton(Engine::Node* parent, const std::string& name, const std::string& captionKey, Engine::Rect rect,
+                       ButtonKind kind, const ButtonLook& look) {
+    ButtonParts parts;
+    parts.Root = parent->AddChild(name);
+    parts.Root->SetRect(rect.x, rect.y, rect.w, rect.h);
+    AddFace(parts.Root, TextButtonSprite(kind, look.Face), kind, 28);
+    Engine::Rect whole{0, 0, rect.w, rect.h};
+    Engine::Color color = CaptionColor(kind, look.Compact);
+    parts.Caption = captionKey.empty() ? Label(parts.Root, "Label", "", whole, look.CaptionSize, color,
+                                               Engine::TextAlign::Center, CompactFit, Weight::Bold)
+                                       : KeyLabel(parts.Root, "Label", captionKey, whole, look.CaptionSize, color,
+                                                  Engine::TextAlign::Center, CompactFit, Weight::Bold);
+    parts.Caption->GetText()->wrap = look.Wrap;
+    if (look.Compact) {
+        parts.Caption->Stretch(12);
+    } else {
+        // A little above the centre: the art's lower edge is its shadow.
+        parts.Caption->Stretch();
+        parts.Caption->position = {0, -4};
+        parts.Caption->size = {-48, -16};
+    }
+    return parts;
 }
 
-Engine::Node* IconButton(Engine::Node* parent, const std::string& name, const std::string& iconSprite,
-                         Engine::Rect rect, ButtonKind kind, bool round, ClickSound sound) {
-    Engine::Node* node = parent->AddChild(name);
-    node->SetRect(rect.x, rect.y, rect.w, rect.h);
+ButtonParts IconButton(Engine::Node* parent, const std::string& name, const std::string& iconSprite, Engine::Rect rect,
+                       ButtonKind kind, bool round, ClickSound sound) {
+    ButtonParts parts;
+    parts.Root = parent->AddChild(name);
+    parts.Root->SetRect(rect.x, rect.y, rect.w, rect.h);
     std::string face = std::string("Sprites/UI/Buttons/") + (round ? "Round/" : "Square/") + ButtonColorName(kind);
-    ButtonFace(node, face, kind, round ? rect.w / 2 : 24, sound);
-    Engine::Node* icon = Picture(node, "Icon", iconSprite, {0, 0, rect.w, rect.h});
-    icon->anchorMin = {0, 0};
-    icon->anchorMax = {1, 1};
-    icon->pivot = {0.5f, 0.5f};
-    icon->position = {0, -3};
-    icon->size = {-rect.w * 0.5f, -rect.h * 0.5f};
-    return node;
+    AddFace(parts.Root, face, kind, round ? rect.w / 2 : 24, sound);
+    parts.Icon = Picture(parts.Root, "Icon", iconSprite, {0, 0, rect.w, rect.h});
+    parts.Icon->Stretch();
+    parts.Icon->position = {0, -3};
+    parts.Icon->size = {-rect.w * 0.5f, -rect.h * 0.5f};
+    return parts;
+}
+
+ButtonParts TileButton(Engine::Node* parent, const std::string& name, const std::string& iconSprite,
+                       const std::string& captionKey, Engine::Rect rect) {
+    ButtonParts parts;
+    parts.Root = Panel(parent, name, "Sprites/UI/Buttons/Tile", rect, Palette::NavyLight, 28);
+    parts.Root->AddButton();
+    AddClickSound(parts.Root);
+    parts.Icon = Picture(parts.Root, "Icon", iconSprite, {rect.w / 2 - 66, 30, 132, 132});
+    parts.Caption = KeyLabel(parts.Root, "Label", captionKey, {12, 168, rect.w - 24, 58}, BodySize, Palette::White,
+                             Engine::TextAlign::Center, NormalFit, Weight::Bold);
+    return parts;
 }
 
 Engine::Node* Badge(Engine::Node* parent, float size) {
@@ -221,14 +279,20 @@ ScrollParts ScrollList(Engine::Node* parent, const std::string& name, Engine::Re
     return parts;
 }
 
-Engine::Node* ModalLayer(Engine::Node* parent, const std::string& name) {
-    Engine::Node* node = parent->AddChild(name);
-    node->Stretch();
+Engine::Node* CentredRow(Engine::Node* parent, const std::string& name, Engine::Rect rect, float spacing) {
+    Engine::Node* row = parent->AddChild(name);
+    row->SetRect(rect.x, rect.y, rect.w, rect.h);
+    Engine::LayoutGroup& layout = row->AddLayoutGroup();
+    layout.kind = Engine::LayoutGroup::Kind::Horizontal;
+    layout.spacing = spacing;
+    layout.center = true;
+    return row;
+}
+
+Engine::Node* ModalLayer(Engine::Node* parent, const std::string& name, const std::string& sprite,
+                         Engine::Color fallback) {
+    Engine::Node* node = Backdrop(parent, name, sprite, 0, fallback);
     node->modal = true;
-    auto& image = node->AddImage();
-    image.sprite = Engine::Resources::LoadSprite("Sprites/UI/Panels/Scrim");
-    image.preserveAspect = false;
-    if (!image.sprite) image.color = Palette::NavyDark.WithAlpha(0.66f);
     node->SetActive(false);
     return node;
 }
@@ -236,17 +300,13 @@ Engine::Node* ModalLayer(Engine::Node* parent, const std::string& name) {
 OverlayParts Overlay(Engine::Node* parent, const std::string& name, const std::string& titleKey, Engine::Vec2 size) {
     OverlayParts parts;
     parts.Root = ModalLayer(parent, name);
-    parts.Panel = Picture(parts.Root, "Panel", "Sprites/UI/Panels/Panel", {0, 0, size.x, size.y}, false);
+    parts.Panel = Panel(parts.Root, "Panel", "Sprites/UI/Panels/Panel", {0, 0, size.x, size.y});
     parts.Panel->Anchor({0.5f, 0.5f}, {0, 0}, size);
-    if (!parts.Panel->GetImage()->sprite) {
-        parts.Panel->GetImage()->color = Palette::Navy;
-        parts.Panel->GetImage()->cornerRadius = 36;
-    }
     // Without a key the title is left to the panel's code.
     parts.Title = titleKey.empty() ? Label(parts.Panel, "Title", "", {64, 36, size.x - 320, 100}, 56, Palette::White)
                                    : Title(parts.Panel, "Title", titleKey, {64, 36, size.x - 320, 100}, 56);
     parts.Title->GetText()->bold = true;
-    parts.Close = IconButton(parts.Panel, "Close", "Sprites/UI/Glyphs/Close", {size.x - 152, 32, 108, 108});
+    parts.Close = IconButton(parts.Panel, "Close", "Sprites/UI/Glyphs/Close", {size.x - 152, 32, 108, 108}).Root;
     parts.Body = parts.Panel->AddChild("Body");
     parts.Body->SetRect(64, 160, size.x - 128, size.y - 200);
     return parts;
@@ -256,12 +316,8 @@ DialogParts Dialog(Engine::Node* parent, const std::string& name, const std::str
                    const std::string& cancelKey, Engine::Vec2 size, ButtonKind okKind) {
     DialogParts parts;
     parts.Root = ModalLayer(parent, name);
-    parts.Panel = Picture(parts.Root, "Panel", "Sprites/UI/Panels/Dialog", {0, 0, size.x, size.y}, false);
+    parts.Panel = Panel(parts.Root, "Panel", "Sprites/UI/Panels/Dialog", {0, 0, size.x, size.y});
     parts.Panel->Anchor({0.5f, 0.5f}, {0, 0}, size);
-    if (!parts.Panel->GetImage()->sprite) {
-        parts.Panel->GetImage()->color = Palette::Navy;
-        parts.Panel->GetImage()->cornerRadius = 36;
-    }
     parts.Title = titleKey.empty() ? Label(parts.Panel, "Title", "", {64, 48, size.x - 128, 90}, HeadingSize,
                                            Palette::White, Engine::TextAlign::Center)
                                    : Title(parts.Panel, "Title", titleKey, {64, 48, size.x - 128, 90}, HeadingSize,
@@ -274,14 +330,17 @@ DialogParts Dialog(Engine::Node* parent, const std::string& name, const std::str
     if (!okKey.empty() && !cancelKey.empty()) {
         float gap = 48, x = (size.x - 2 * buttonWidth - gap) / 2;
         parts.Cancel =
-            TextButton(parts.Panel, "Cancel", cancelKey, {x, y, buttonWidth, buttonHeight}, ButtonKind::Secondary);
-        parts.Ok = TextButton(parts.Panel, "Ok", okKey, {x + buttonWidth + gap, y, buttonWidth, buttonHeight}, okKind);
+            TextButton(parts.Panel, "Cancel", cancelKey, {x, y, buttonWidth, buttonHeight}, ButtonKind::Secondary).Root;
+        parts.Ok =
+            TextButton(parts.Panel, "Ok", okKey, {x + buttonWidth + gap, y, buttonWidth, buttonHeight}, okKind).Root;
     } else if (!okKey.empty()) {
         parts.Ok =
-            TextButton(parts.Panel, "Ok", okKey, {(size.x - buttonWidth) / 2, y, buttonWidth, buttonHeight}, okKind);
+            TextButton(parts.Panel, "Ok", okKey, {(size.x - buttonWidth) / 2, y, buttonWidth, buttonHeight}, okKind)
+                .Root;
     } else if (!cancelKey.empty()) {
         parts.Cancel = TextButton(parts.Panel, "Cancel", cancelKey,
-                                  {(size.x - buttonWidth) / 2, y, buttonWidth, buttonHeight}, ButtonKind::Secondary);
+                                  {(size.x - buttonWidth) / 2, y, buttonWidth, buttonHeight}, ButtonKind::Secondary)
+                           .Root;
     }
     return parts;
 }

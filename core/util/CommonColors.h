@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/Math.h"
+
+#include <cstdint>
+
 namespace Core::Util {
 
 // Colour codes for rich-text markup shared by the screens.
@@ -8,6 +12,15 @@ struct CommonColors {
     static constexpr const char* RED = "#DC143C";
     static constexpr const char* YELLOW = "#FFD700";
     static constexpr const char* ORANGE = "#FF8C00";
+    // The referee's own name in a text.
+    static constexpr const char* REFEREE = "#FFA500";
+    // A referee's rating: poor, fair, good.
+    static constexpr const char* RATE_POOR = "red";
+    static constexpr const char* RATE_FAIR = "yellow";
+    static constexpr const char* RATE_GOOD = "green";
+
+    // An image tinted white shows its art as drawn; the court's player names are white, more or less opaque.
+    static constexpr Engine::Color White(std::uint8_t alpha = 255) { return Engine::Color::Rgb(0xFFFFFF, alpha); }
 };
 
 } // namespace Core::Util

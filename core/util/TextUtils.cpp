@@ -1,5 +1,6 @@
 #include "core/util/TextUtils.h"
 
+#include "core/util/CommonColors.h"
 #include "core/util/Utils.h"
 #include "engine/RichText.h"
 #include "engine/Utf8.h"
@@ -20,13 +21,17 @@ std::string TextUtils::GetPrettyEmailName(const std::string& text) {
     return ToLower(ReplaceAll(text, " ", ""));
 }
 
+std::string TextUtils::WordingKey(const std::string& key, int wording) {
+    return wording <= 1 ? key : key + "_" + std::to_string(wording);
+}
+
 std::string TextUtils::GetPrettyNickNameText(const std::string& text) {
     std::string separator = Utils::TakeRandom({std::string("_"), std::string("."), std::string()});
     return ToLower(ReplaceAll(text, " ", separator));
 }
 
 std::string TextUtils::GetNewsText(const std::string& text, const std::string& refereeName) {
-    return ReplaceAll(text, "${referee}", ToColor(Engine::EscapeMarkup(refereeName), "#FFA500"));
+    return ReplaceAll(text, "${referee}", ToColor(Engine::EscapeMarkup(refereeName), CommonColors::REFEREE));
 }
 
 std::string TextUtils::GetFoulText(const std::optional<FoulTextPerson>& defender,

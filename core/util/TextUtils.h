@@ -18,6 +18,9 @@ class TextUtils {
 public:
     // "<color={color}>{text}</color>".
     static std::string ToColor(const std::string& text, const std::string& color);
+    // Texts told in several wordings: the key itself is the first, "KEY_2" and "KEY_3" the others.
+    static constexpr int Wordings = 3;
+    static std::string WordingKey(const std::string& key, int wording);
     // The first `limit` code points followed by "..." when the text is longer; otherwise the text unchanged.
     static std::string GetTextWithLimit(const std::string& text, int limit);
     // Spaces removed, lower case: the sender part of an e-mail address.

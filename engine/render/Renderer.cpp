@@ -263,15 +263,11 @@ void Renderer::FillRect(const Rect& r, Color c, float radius) {
 
 std::string Renderer::RasterCachePath(const std::string& file, int width, int height) {
     if (FileSystem::DataDir().empty()) return "";
-    std::error_code ec;
-    auto size = std::filesystem::file_size(file, ec);
-    if (ec) return "";
-    auto stamp = std::filesystem::last_write_time(file, ec).time_since_epoch().count();
-    if (ec) return "";
-    // The source's size and time are part of the name, so an edited picture is rasterised afresh. (Some standard
-    // libraries count file time in 128 bits, which std::to_string does not take.)
-    std::size_t hash = std::hash<std::string>{}(file + "|" + std::to_string(size) + "|" +
-                                                std::to_string(static_cast<long long>(stamp)));
+    // The source's contents are part of the name, so an edited picture is rasterised afresh (its time would not
+    // do: a browser's copy of the assets is new at every visit).
+    auto source = FileSystem::ReadPath(file);
+    if (!source) return "";
+    std::size_t hash = std::hash<std::string>{}(file + "|" + *source);
     char name[96];
     std::snprintf(name, sizeof name, "%016zx-%dx%d.png", hash, width, height);
     return FileSystem::PathOf("cache/raster/" + std::string(name));

@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlPlatform.h"
 
+#include "engine/Background.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/RecordingAudio.h"
@@ -118,7 +119,7 @@ SdlPlatform::SdlPlatform(Options options) : impl(std::make_unique<Impl>()), fixe
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("no display: ") + SDL_GetError());
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) impl->audioOpen = impl->mixer.Open();
+    if (!options.audioOnRequest) OpenAudio();
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
         impl->haptic = SDL_HapticOpen(0);
         if (impl->haptic && SDL_HapticRumbleInit(impl->haptic) != 0) {
@@ -143,6 +144,10 @@ SdlPlatform::SdlPlatform(Options options) : impl(std::make_unique<Impl>()), fixe
     SDL_StopTextInput();
 }
 
+void SdlPlatform::OpenAudio() {
+    if (!impl->audioOpen && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) impl->audioOpen = impl->mixer.Open();
+}
+
 SdlPlatform::~SdlPlatform() {
     impl->drawer.reset();
     impl->fonts.reset();
@@ -165,6 +170,10 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
         switch (e.type) {
         case SDL_QUIT:
             out.push_back({InputEvent::Kind::Quit, {}, 0, {}});
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_TERMINATING:
+            out.push_back({InputEvent::Kind::Suspend, {}, 0, {}});
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {

@@ -19,12 +19,20 @@ public:
         // in a window then repeat exactly, as they do headless.
         bool fixedStep = false;
         std::string title = "Courtcall";
+        // Browsers allow sound only after a user's gesture: the device is opened by OpenAudio then.
+#ifdef __EMSCRIPTEN__
+        bool audioOnRequest = true;
+#else
+        bool audioOnRequest = false;
+#endif
     };
     // Throws std::runtime_error when no window can be opened (no display).
     explicit SdlPlatform(Options options);
     ~SdlPlatform() override;
 
-    bool IsHeadless() const override { return false; }
+    bool IsHeadless() const override {
+        return false;
+    }
     void PollEvents(std::vector<InputEvent>& out) override;
     double NextFrame() override;
     void Draw(Runtime& runtime) override;
@@ -36,15 +44,25 @@ public:
     bool OpenAddress(const std::string& address) override;
     std::string DefaultDataDir() override;
 
+    // Opens the sound device if it is not open yet (silent until then).
+    void OpenAudio();
     // While off, Draw does nothing: a browser page that runs several frames in one animation frame shows only the
     // last of them.
-    void SetDrawing(bool on) { drawing = on; }
+    void SetDrawing(bool on) {
+        drawing = on;
+    }
     // True once the first frame has been presented (start-up timing).
-    bool HasPresented() const { return presented; }
+    bool HasPresented() const {
+        return presented;
+    }
     // Thread CPU seconds spent building the frame's drawing and in presenting it (where a software rasteriser
     // does its work), summed over all frames.
-    double DrawSeconds() const { return drawSeconds; }
-    double PresentSeconds() const { return presentSeconds; }
+    double DrawSeconds() const {
+        return drawSeconds;
+    }
+    double PresentSeconds() const {
+        return presentSeconds;
+    }
 
 private:
     struct Impl;

@@ -1,7 +1,10 @@
 #include "engine/web/WebHost.h"
 
 #include "engine/Automation.h"
+#include "engine/Background.h"
+#include "engine/Device.h"
 #include "engine/FileSystem.h"
+#include "engine/InputField.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
@@ -11,6 +14,7 @@
 #include <cstdio>
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <memory>
 #include <string>
 
 namespace Engine::Web {
@@ -58,6 +62,17 @@ void Frame(void* arg) {
             });
         }
     }
+    // A focused input field raises the phone's keyboard: the page focuses an input element of its own, whose
+    // typing comes back through courtcall_type.
+    static bool keyboardShown = false;
+    if (bool wanted = runtime.FocusedField() != nullptr; wanted != keyboardShown) {
+        keyboardShown = wanted;
+        EM_ASM(
+            {
+                if (Module.setKeyboard) Module.setKeyboard($0);
+            },
+            wanted);
+    }
     if (!runtime.IsQuitRequested()) return;
     emscripten_cancel_main_loop();
     FlushStorage();
@@ -69,10 +84,29 @@ void Frame(void* arg) {
         runtime.ExitCode());
 }
 
-EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void*) {
-    if (event->hidden) FlushStorage();
+EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* arg) {
+    if (!event->hidden) return EM_FALSE;
+    // A hidden tab gets no more animation frames and may be frozen or closed: what must be kept is kept now.
+    static_cast<Runtime*>(arg)->NotifySuspend();
+    FlushStorage();
     return EM_FALSE;
 }
+
+// The browser's download for an export, its file picker for an import (see the page's exportFile, importFile).
+class BrowserFileExchange : public Device::FileExchange {
+public:
+    bool Export(const std::string& path, const std::string& downloadName) override {
+        return EM_ASM_INT({ return Module.exportFile ? Module.exportFile(UTF8ToString($0), UTF8ToString($1)) : 0; },
+                          path.c_str(), downloadName.c_str()) != 0;
+    }
+    void Import(const std::string& path, const std::string& keepPreviousAs) override {
+        EM_ASM(
+            {
+                if (Module.importFile) Module.importFile(UTF8ToString($0), UTF8ToString($1));
+            },
+            path.c_str(), keepPreviousAs.c_str());
+    }
+};
 
 } // namespace
 
@@ -84,7 +118,8 @@ void FlushStorage() {
 
 void RunMainLoop(Runtime& runtime) {
     FileSystem::SetChangeListener(FlushStorage);
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);
+    Device::SetFileExchange(std::make_unique<BrowserFileExchange>());
+    emscripten_set_visibilitychange_callback(&runtime, EM_FALSE, OnVisibilityChange);
     EM_ASM({
         if (Module.onGameStarted) Module.onGameStarted();
     });
@@ -121,7 +156,10 @@ EMSCRIPTEN_KEEPALIVE const char* courtcall_text(const char* path) {
     auto& runtime = Engine::Runtime::Get();
     runtime.ApplyLayout();
     Engine::Node* node = runtime.FindNode(path);
-    answer = node && node->GetText() ? node->GetText()->GetPlainText() : "";
+    answer = !node                   ? ""
+             : node->GetInputField() ? node->GetInputField()->GetText()
+             : node->GetText()       ? node->GetText()->GetPlainText()
+                                     : "";
     return answer.c_str();
 }
 
@@ -130,6 +168,38 @@ EMSCRIPTEN_KEEPALIVE const char* courtcall_scene() {
     static std::string answer;
     answer = scene ? scene->GetName() : "";
     return answer.c_str();
+}
+
+// Text typed on the page's keyboard, and its backspace (0) and enter (1) keys.
+EMSCRIPTEN_KEEPALIVE void courtcall_type(const char* text) {
+    Engine::Runtime::Get().InjectEvent({Engine::InputEvent::Kind::Text, {}, 0, text});
+}
+
+EMSCRIPTEN_KEEPALIVE void courtcall_key(int key) {
+    using Kind = Engine::InputEvent::Kind;
+    Engine::Runtime::Get().InjectEvent({key == 0 ? Kind::Backspace : Kind::Enter, {}, 0, {}});
+}
+
+// Whether a tap at this canvas point would reach an input field: the page must focus its keyboard within the
+// touch's own event, or a phone shows none.
+EMSCRIPTEN_KEEPALIVE int courtcall_field_at(double x, double y) {
+    auto& runtime = Engine::Runtime::Get();
+    runtime.ApplyLayout();
+    Engine::Node* node = runtime.HitTest({float(x), float(y)});
+    return node && node->GetInputField() ? 1 : 0;
+}
+
+// Called from the page's first touch or key: sound may start now.
+EMSCRIPTEN_KEEPALIVE void courtcall_open_audio() {
+    if (auto* window = dynamic_cast<Engine::SdlPlatform*>(&Engine::Runtime::Get().GetPlatform())) window->OpenAudio();
+}
+
+// A file the page has received from the picker takes the place of the data file at path, with the same atomic
+// write and backup as a save; the page then starts the game again.
+EMSCRIPTEN_KEEPALIVE int courtcall_replace_file(const char* picked, const char* path, const char* keepPreviousAs) {
+    auto bytes = Engine::FileSystem::ReadPath(picked);
+    std::remove(picked);
+    return bytes && Engine::FileSystem::WriteAtomicPath(path, *bytes, keepPreviousAs) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void courtcall_seed(double seed) {

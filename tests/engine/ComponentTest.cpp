@@ -1,4 +1,5 @@
 #include "engine/Component.h"
+#include "engine/Background.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Runtime.h"
@@ -66,6 +67,16 @@ public:
     void OnSceneStart() override { ++started; }
     static inline int created = 0;
     static inline int started = 0;
+};
+
+// Hears the app go to the background; "broken" throws there.
+class Sleeper : public Probe, public BackgroundListener {
+public:
+    using Probe::Probe;
+    void OnBackground() override {
+        journal.push_back("background " + name);
+        if (name == "broken") throw std::runtime_error("no save");
+    }
 };
 
 struct ComponentFixture : ::testing::Test {
@@ -229,6 +240,24 @@ INSTANTIATE_TEST_SUITE_P(
                       GuardCase{"TypedText", false, {TapOnField, Typed}, "the input to Scene/Field", "broken field"},
                       GuardCase{"Builder", true, {}, "the builder of scene Scene", "broken builder"}),
     [](const ::testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ComponentFixture, GoingToTheBackgroundReachesActiveListenersPersistentFirstDespiteAFailure) {
+    rt.LoadSceneNow("Scene", [](Scene& s) {
+        s.Root()->AddChild("A")->AddComponent<Sleeper>("scene");
+        s.Root()->AddChild("B")->AddComponent<Sleeper>("broken");
+        s.Root()->AddChild("P")->AddComponent<Sleeper>("persistent", true);
+        s.Root()->AddChild("Plain")->AddComponent<Probe>("plain");
+        Node* off = s.Root()->AddChild("Off");
+        off->AddComponent<Sleeper>("inactive");
+        off->SetActive(false);
+    });
+    rt.Step();
+    journal.clear();
+    Engine::LogCapture capture;
+    NotifyBackground(rt);
+    EXPECT_EQ(journal, (std::vector<std::string>{"background persistent", "background scene", "background broken"}));
+    EXPECT_EQ(capture.Count("no save"), 1);
+}
 
 TEST_F(ComponentFixture, SecondSingletonRemovesItself) {
     Solo::created = Solo::started = 0;

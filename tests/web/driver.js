@@ -1,8 +1,8 @@
 'use strict';
 // Plays the web build in headless Chromium as a phone (touch only, 915 x 412 CSS px, pixel ratio 2.625):
 // the automation scripts in the page, then a career by touch (a new career, a match with a decision through the
-// review to the hub, a purchase), a reload whose Continue shows the same hub, and the same with the network cut
-// off. Prints figures (sizes, first frame, frame time) and writes screenshots of the phone's view.
+// review to the hub, a purchase), a reload whose Continue shows the same hub, the same with the network cut off,
+// and the save exported from the settings and imported on another phone (a new profile). Prints figures (sizes, first frame, frame time) and writes screenshots of the phone's view.
 //
 // node driver.js --site DIR [--profile DIR] [--shots DIR] [--scripts a,b,...] [--no-career] [--figures FILE]
 const fs = require('fs');
@@ -30,6 +30,7 @@ const Phone = {
     'Chrome/130.0.0.0 Mobile Safari/537.36',
 };
 const Canvas = { width: 1920, height: 1080 };
+const SaveFile = 'qmk_save_2_0';
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const figures = {};
 
@@ -111,7 +112,9 @@ class Game {
     if (!options.shots) return;
     fs.mkdirSync(options.shots, { recursive: true });
     await sleep(200);
-    await this.page.screenshot({ path: path.join(options.shots, name) });
+    // Half the phone's device pixels (1201 x 541): sharp enough to judge, small enough to keep.
+    await this.page.screenshot({ path: path.join(options.shots, name),
+      clip: { x: 0, y: 0, width: Phone.viewport.width, height: Phone.viewport.height, scale: 0.5 } });
   }
 
   // After a save the page writes the data folder to IndexedDB; a reload must not cut that short.
@@ -163,8 +166,10 @@ async function runScripts(browser, base) {
 // Taps whatever the match asks for until its review: the first whistle gets a decision (the game stopped, the
 // resumption chosen), the period breaks are continued.
 async function playMatch(game) {
+  const page = game.page;
   let decided = false;
   let sampled = false;
+  let hidden = false;
   const started = Date.now();
   await game.call('courtcall_frame_stats');
   for (;;) {
@@ -177,13 +182,31 @@ async function playMatch(game) {
       await game.shot('web-match.png');
     }
     if (await game.check('MatchDay/DecisionsReview', 'visible')) break;
+    // Switching to another tab pauses a match in play (and saves the career); back on the tab, the player goes on.
+    if (!hidden && sampled && (await game.check('MatchDay/PauseButton', 'visible'))) {
+      hidden = true;
+      await page.evaluate(() => {
+        for (const [name, value] of [['hidden', true], ['visibilityState', 'hidden']])
+          Object.defineProperty(document, name, { configurable: true, get: () => value });
+        document.dispatchEvent(new Event('visibilitychange'));
+        delete document.hidden;
+        delete document.visibilityState;
+        document.dispatchEvent(new Event('visibilitychange'));
+      });
+      await game.untilState('MatchDay/GameStatusOverlay', 'visible', 5);
+      await game.tap('MatchDay/GameStatusOverlay/Panel/ContinueGameButton', 10);
+      await game.untilState('MatchDay/GameStatusOverlay', 'hidden', 10);
+      continue;
+    }
     if (!decided && (await game.check('MatchDay/FoulWhistle', 'interactable'))) {
       await game.tap('MatchDay/FoulWhistle');
       await game.untilState('MatchDay/FoulOverlay', 'visible');
       await game.shot('web-foul.png');
-      const page = 'MatchDay/FoulOverlay/Dialog/FoulPage/Controls/';
-      if (await game.check(page + 'Interrupt', 'interactable')) await game.tap(page + 'Interrupt');
-      await game.tap(page + 'Resume');
+      const controls = 'MatchDay/FoulOverlay/Dialog/FoulPage/Controls/';
+      // A violation is stopped; a foul is charged to the first player as a personal one.
+      if (await game.check(controls + 'Interrupt', 'interactable')) await game.tap(controls + 'Interrupt');
+      else await game.tap('MatchDay/FoulOverlay/Dialog/FoulPage/Player1/PersonalFoul');
+      await game.tap(controls + 'Resume');
       const possession = 'MatchDay/FoulOverlay/Dialog/PossessionPage/';
       await game.untilState(possession.slice(0, -1), 'visible');
       for (const choice of ['Away/Possession', 'Home/Possession', 'Home/FreeThrows', 'Away/FreeThrows'])
@@ -203,6 +226,7 @@ async function playMatch(game) {
     await sleep(40);
   }
   if (!decided) fail('the match ended without a whistle to decide');
+  if (!hidden) fail('the match was never in play to be paused by hiding the tab');
   await game.expectText('MatchDay/DecisionsReview/Panel/Page/Decisions/Content/Decision/Review', /\S/);
   await game.shot('web-review.png');
   await game.tap('MatchDay/DecisionsReview/Panel/Page/Continue');
@@ -284,6 +308,9 @@ async function playCareer(browser, base) {
   await game.untilState(item + '/Check', 'visible', 10);
   await game.shot('web-shop.png');
   await game.tap('Game/ShopPanel/Overlay/Panel/Close');
+  // A purchase is kept by the next save: the save control's.
+  await game.tap('Game/TopBar/SaveButton');
+  await game.untilState('Game/SaveNotice', 'visible', 10);
   const expected = await hubLabels(game);
   await game.shot('web-hub.png');
   await game.storageSettled();
@@ -301,6 +328,40 @@ async function playCareer(browser, base) {
   await page.reload();
   await continueCareer(game, expected, 'web-hub-offline.png');
   figures.firstFrameOfflineMs = Math.round(await page.evaluate(() => window.courtcallFirstFrame));
+
+  console.log('  the career exported from the settings');
+  const downloads = path.join(options.profile + '-downloads');
+  fs.rmSync(downloads, { recursive: true, force: true });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await game.tap('Game/TopBar/MenuButton');
+  await game.untilScene('MainMenu');
+  await game.tap('MainMenu/Menu/SettingsButton');
+  await game.untilScene('Settings');
+  await game.shot('web-settings.png');
+  await game.tap('Settings/Rows/CareerFile/Export');
+  const exported = path.join(downloads, SaveFile);
+  await game.until('the download', () => fs.existsSync(exported), 20);
+  await sleep(500);
+  const saved = await page.evaluate((name) => Array.from(FS.readFile('/libsdl/Courtcall/Courtcall/' + name)), SaveFile);
+  if (!Buffer.from(saved).equals(fs.readFileSync(exported))) fail('the downloaded file is not the save');
+  await page.close();
+  return { expected, exported };
+}
+
+// Another phone (a new, empty profile) takes the exported file from its settings and continues the career.
+async function importCareer(browser, base, expected, exported) {
+  const page = await phonePage(browser);
+  const game = new Game(page);
+  await page.goto(base);
+  await game.untilScene('MainMenu', 60);
+  await game.untilState('MainMenu/Menu/ContinueButton', 'disabled');
+  await game.tap('MainMenu/Menu/SettingsButton');
+  await game.untilScene('Settings');
+  const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 20000 }),
+    game.tap('Settings/Rows/CareerFile/Import')]);
+  await Promise.all([page.waitForNavigation({ timeout: 30000 }), chooser.accept([exported])]);
+  await continueCareer(game, expected, 'web-hub-imported.png');
   await page.close();
 }
 
@@ -334,9 +395,14 @@ function siteSizes() {
     console.log('web: a career by touch on a phone');
     // A cold profile: no cache, no storage, no service worker.
     fs.rmSync(options.profile, { recursive: true, force: true });
-    const browser = await launch();
+    let browser = await launch();
     try {
-      await playCareer(browser, base);
+      const { expected, exported } = await playCareer(browser, base);
+      await browser.close();
+      console.log('  the career imported on another phone');
+      fs.rmSync(options.profile, { recursive: true, force: true });
+      browser = await launch();
+      await importCareer(browser, base, expected, exported);
       console.log('  passed the career');
     } catch (error) {
       ++failed;

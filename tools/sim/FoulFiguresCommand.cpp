@@ -19,12 +19,12 @@ namespace {
 namespace S = Core::Simulation;
 
 struct KindFigures {
-    const char* name;
-    S::FoulKind kind;
+    const char* Name;
+    S::FoulKind Kind;
     // Situations a regulation match can hold at most, by the kind's window (none: only the general gate).
-    int regulationLimit;
+    int RegulationLimit;
     // The chance after the gates: (v + 1) / 101, the fight's 1 / 149.
-    double chance;
+    double Chance;
 };
 
 // Windows of w clock minutes allow one situation every w + 1 minutes over the 48 of regulation (minutes 0 to
@@ -82,7 +82,7 @@ int Run(const std::vector<std::string>& args) {
             for (const auto& [period, c] : perPeriod)
                 if (c > RegulationPeriodLimit) ++overPeriodLimit;
             for (const KindFigures& k : Kinds)
-                if (count[k.name] > k.regulationLimit) ++overKindLimit;
+                if (count[k.Name] > k.RegulationLimit) ++overKindLimit;
         }
         if (summary.Rating != 5.0f) ++notFive;
         minRating = std::min(minRating, summary.Rating);
@@ -96,13 +96,13 @@ int Run(const std::vector<std::string>& args) {
     int outOfThreeSigma = 0;
     for (const KindFigures& k : Kinds) {
         const S::FoulEventProvider::ChanceCounter& c =
-            S::FoulEventProvider::ProcessChanceCounters()[std::size_t(k.kind)];
-        double expected = double(c.Draws) * k.chance;
-        double sigma = std::sqrt(double(c.Draws) * k.chance * (1 - k.chance));
+            S::FoulEventProvider::ProcessChanceCounters()[std::size_t(k.Kind)];
+        double expected = double(c.Draws) * k.Chance;
+        double sigma = std::sqrt(double(c.Draws) * k.Chance * (1 - k.Chance));
         double z = sigma > 0 ? (double(c.Hits) - expected) / sigma : 0;
         if (std::abs(z) > 3) ++outOfThreeSigma;
-        std::printf("%-22s %10.3f %8d %12d %8d %10lld %10lld %10.1f %7.2f\n", k.name, double(total[k.name]) / matches,
-                    maxPerMatch[k.name], maxRegulation[k.name], k.regulationLimit, static_cast<long long>(c.Draws),
+        std::printf("%-22s %10.3f %8d %12d %8d %10lld %10lld %10.1f %7.2f\n", k.Name, double(total[k.Name]) / matches,
+                    maxPerMatch[k.Name], maxRegulation[k.Name], k.RegulationLimit, static_cast<long long>(c.Draws),
                     static_cast<long long>(c.Hits), expected, z);
     }
     std::printf("regulation periods over %d situations: %d; regulation matches over a kind's limit: %d\n",
@@ -114,7 +114,7 @@ int Run(const std::vector<std::string>& args) {
     return overPeriodLimit == 0 && overKindLimit == 0 && earlyTooMany == 0 ? 0 : 1;
 }
 
-const Sim::Registration registration({"fouls",
+const Sim::Registration Registration({"fouls",
                                       "fouls --matches N [--seed N] [match options]\n"
                                       "      Plays N matches and prints the foul figures: situations per match by "
                                       "kind against the limits\n"

@@ -23,7 +23,7 @@ int RunMatchCommand(const std::vector<std::string>& args) {
     return 0;
 }
 
-const Registration registration({
+const Registration Registration({
     "match",
     "  match [--seed N] [--type street|division3|division2|division1|worldcup] [--home KEY --away KEY]\n"
     "        [--referee NAME] [--events] [--json]\n"

@@ -44,7 +44,7 @@ int Run(const std::vector<std::string>& args) {
     }
 }
 
-const Sim::Registration registration({"save",
+const Sim::Registration Registration({"save",
                                       "  save dump FILE          print the career record of a save file\n"
                                       "  save roundtrip IN OUT   read a save file and write its record again",
                                       Run});

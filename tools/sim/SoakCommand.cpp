@@ -37,14 +37,14 @@ constexpr const char* DefaultName = "Courtcall Referee";
 constexpr Engine::DateTime CareerDate{2030, 6, 1, 12, 0, 0, 0};
 
 struct Options {
-    int careers = 0;
-    int matches = 0;
-    std::uint64_t seed = 1;
-    int jobs = 1;
-    bool json = false;
-    std::string referee = "mixed";
-    Sim::CareerChoices::Policy choices = Sim::CareerChoices::Policy::Random;
-    int testRefereeEvery = 10;
+    int Careers = 0;
+    int Matches = 0;
+    std::uint64_t Seed = 1;
+    int Jobs = 1;
+    bool Json = false;
+    std::string Referee = "mixed";
+    Sim::CareerChoices::Policy Choices = Sim::CareerChoices::Policy::Random;
+    int TestRefereeEvery = 10;
 };
 
 const char* Usage =
@@ -65,20 +65,20 @@ Options Parse(const std::vector<std::string>& args) {
     Options options;
     std::vector<std::string> referees = Sim::CareerRunner::RefereeNames();
     Engine::CommandLine line;
-    line.Number("--careers", options.careers, "", 1)
-        .Number("--matches", options.matches, "", 1)
-        .Number("--seed", options.seed)
-        .Number("--jobs", options.jobs, "", 1)
-        .Flag("--json", options.json)
-        .Choice("--referee", options.referee, referees)
+    line.Number("--careers", options.Careers, "", 1)
+        .Number("--matches", options.Matches, "", 1)
+        .Number("--seed", options.Seed)
+        .Number("--jobs", options.Jobs, "", 1)
+        .Flag("--json", options.Json)
+        .Choice("--referee", options.Referee, referees)
         .Custom("--choices", Sim::CareerChoices::Names(),
                 [&options](const std::string& text) {
                     auto policy = Sim::CareerChoices::Parse(text);
                     if (!policy)
                         throw Engine::CommandLine::Error(std::string("--choices ") + Sim::CareerChoices::Names());
-                    options.choices = *policy;
+                    options.Choices = *policy;
                 })
-        .Number("--test-referee-every", options.testRefereeEvery, "", 0)
+        .Number("--test-referee-every", options.TestRefereeEvery, "", 0)
         .Parse(args);
     if (!line.Seen("--careers") || !line.Seen("--matches"))
         throw std::invalid_argument("--careers and --matches are required");
@@ -99,9 +99,9 @@ const char* ChoicesName(Sim::CareerChoices::Policy policy) {
 
 // The command that plays one career of the run again, alone.
 std::string ReplayCommand(const Options& options, std::uint64_t seed) {
-    return "courtcall-sim soak --careers 1 --matches " + std::to_string(options.matches) + " --seed " +
-           std::to_string(seed) + " --referee " + options.referee + " --choices " + ChoicesName(options.choices) +
-           " --test-referee-every " + std::to_string(options.testRefereeEvery);
+    return "courtcall-sim soak --careers 1 --matches " + std::to_string(options.Matches) + " --seed " +
+           std::to_string(seed) + " --referee " + options.Referee + " --choices " + ChoicesName(options.Choices) +
+           " --test-referee-every " + std::to_string(options.TestRefereeEvery);
 }
 
 std::uint64_t Fingerprint(const std::string& text) {
@@ -185,7 +185,7 @@ public:
             Sim::CareerRunner runner(RunnerOptions(seed));
             runner.StartCareer();
             std::string logs = Logs::LogsManager::GetLogs();
-            for (match = 1; match <= options.matches; ++match) {
+            for (match = 1; match <= options.Matches; ++match) {
                 send("match\t" + std::to_string(seed) + "\t" + std::to_string(match));
                 runner.PlayMatch(match);
                 played = match;
@@ -221,12 +221,12 @@ public:
 
 private:
     Sim::CareerRunner::Options RunnerOptions(std::uint64_t seed) const {
-        const bool testReferee = options.testRefereeEvery > 0 && seed % std::uint64_t(options.testRefereeEvery) == 0;
+        const bool testReferee = options.TestRefereeEvery > 0 && seed % std::uint64_t(options.TestRefereeEvery) == 0;
         Sim::CareerRunner::Options runner;
         runner.Seed = seed;
-        runner.Referee = options.referee;
+        runner.Referee = options.Referee;
         runner.Name = testReferee ? GameDataUtil::TestRefereeName() : DefaultName;
-        runner.Choices = options.choices;
+        runner.Choices = options.Choices;
         return runner;
     }
 
@@ -235,10 +235,10 @@ private:
 };
 
 struct Failure {
-    std::uint64_t seed = 0;
-    int match = 0;
-    std::string invariant;
-    std::string what;
+    std::uint64_t Seed = 0;
+    int Match = 0;
+    std::string Invariant;
+    std::string What;
 };
 
 // Collects the workers' lines into the run's figures, and prints failures as they come and the progress.
@@ -253,8 +253,8 @@ public:
         if (fields.empty()) return;
         if (fields[0] == "fail" && fields.size() >= 5) {
             Failure failure{std::stoull(fields[1]), std::stoi(fields[2]), fields[3], fields[4]};
-            if (failure.invariant == "exception") ++exceptions;
-            if (!options.json) PrintFailure(failure);
+            if (failure.Invariant == "exception") ++exceptions;
+            if (!options.Json) PrintFailure(failure);
             failures.push_back(std::move(failure));
         } else if (fields[0] == "done" && fields.size() == 6 + 2 * checks.size()) {
             ++careers;
@@ -283,17 +283,17 @@ public:
             return;
         lastProgress = now;
         careersShown = careers;
-        std::fprintf(stderr, "soak: %d of %d careers, %lld matches, %zu failures, %.0f s\n", careers, options.careers,
+        std::fprintf(stderr, "soak: %d of %d careers, %lld matches, %zu failures, %.0f s\n", careers, options.Careers,
                      matches, failures.size(), Seconds());
     }
 
-    bool Passed() const { return failures.empty() && careers == options.careers; }
+    bool Passed() const { return failures.empty() && careers == options.Careers; }
 
     void PrintText() const {
         std::printf("soak: %d careers of %d matches from seed %llu (referee %s, choices %s, test referee every %d), "
                     "%d jobs\n",
-                    careers, options.matches, static_cast<unsigned long long>(options.seed), options.referee.c_str(),
-                    ChoicesName(options.choices), options.testRefereeEvery, options.jobs);
+                    careers, options.Matches, static_cast<unsigned long long>(options.Seed), options.Referee.c_str(),
+                    ChoicesName(options.Choices), options.TestRefereeEvery, options.Jobs);
         std::printf("  %lld matches in %s s (%s matches per second)\n", matches, Fixed(Seconds(), 1).c_str(),
                     Fixed(MatchesPerSecond(), 1).c_str());
         std::printf("  %-46s %10s %8s\n", "after every match", "checks", "broken");
@@ -311,18 +311,18 @@ public:
             std::printf("  passed\n");
         } else {
             std::printf("  FAILED: %zu failures", failures.size());
-            if (careers != options.careers) std::printf(", %d of %d careers ran", careers, options.careers);
+            if (careers != options.Careers) std::printf(", %d of %d careers ran", careers, options.Careers);
             std::printf("\n");
         }
     }
 
     void PrintJson() const {
         std::ostringstream out;
-        out << "{\"careers\":" << careers << ",\"careersAsked\":" << options.careers
-            << ",\"matchesPerCareer\":" << options.matches << ",\"firstSeed\":" << options.seed
-            << ",\"jobs\":" << options.jobs << ",\"referee\":" << Sim::JsonString(options.referee)
-            << ",\"choices\":" << Sim::JsonString(ChoicesName(options.choices))
-            << ",\"testRefereeEvery\":" << options.testRefereeEvery << ",\"matches\":" << matches
+        out << "{\"careers\":" << careers << ",\"careersAsked\":" << options.Careers
+            << ",\"matchesPerCareer\":" << options.Matches << ",\"firstSeed\":" << options.Seed
+            << ",\"jobs\":" << options.Jobs << ",\"referee\":" << Sim::JsonString(options.Referee)
+            << ",\"choices\":" << Sim::JsonString(ChoicesName(options.Choices))
+            << ",\"testRefereeEvery\":" << options.TestRefereeEvery << ",\"matches\":" << matches
             << ",\"seconds\":" << Fixed(Seconds(), 3) << ",\"matchesPerSecond\":" << Fixed(MatchesPerSecond(), 1)
             << ",\"invariants\":[";
         const auto& all = Sim::CareerInvariants::All();
@@ -339,9 +339,9 @@ public:
         out << "},\"cupsWon\":" << cupsWon << ",\"fingerprint\":\"" << RunFingerprint() << "\",\"failures\":[";
         for (size_t i = 0; i < failures.size() && i < MaxFailuresListed; ++i) {
             const Failure& f = failures[i];
-            out << (i ? "," : "") << "{\"seed\":" << f.seed << ",\"match\":" << f.match
-                << ",\"invariant\":" << Sim::JsonString(f.invariant) << ",\"what\":" << Sim::JsonString(f.what)
-                << ",\"replay\":" << Sim::JsonString(ReplayCommand(options, f.seed)) << "}";
+            out << (i ? "," : "") << "{\"seed\":" << f.Seed << ",\"match\":" << f.Match
+                << ",\"invariant\":" << Sim::JsonString(f.Invariant) << ",\"what\":" << Sim::JsonString(f.What)
+                << ",\"replay\":" << Sim::JsonString(ReplayCommand(options, f.Seed)) << "}";
         }
         out << "],\"failureCount\":" << failures.size() << ",\"passed\":" << (Passed() ? "true" : "false") << "}\n";
         std::fputs(out.str().c_str(), stdout);
@@ -361,8 +361,8 @@ private:
 
     void PrintFailure(const Failure& f) const {
         std::printf("FAILED career seed %llu, match %d: %s: %s\n  replay: %s\n",
-                    static_cast<unsigned long long>(f.seed), f.match, f.invariant.c_str(), f.what.c_str(),
-                    ReplayCommand(options, f.seed).c_str());
+                    static_cast<unsigned long long>(f.Seed), f.Match, f.Invariant.c_str(), f.What.c_str(),
+                    ReplayCommand(options, f.Seed).c_str());
         std::fflush(stdout);
     }
 
@@ -391,12 +391,12 @@ bool WriteAll(int fd, const std::string& text) {
 
 // One child process: the careers first, first + stride, ... of the run, reported through a pipe.
 struct Child {
-    pid_t pid = -1;
-    int fd = -1;
-    int stride = 1;
-    std::string pending;
-    std::optional<std::uint64_t> running;
-    int match = 0;
+    pid_t Pid = -1;
+    int Fd = -1;
+    int Stride = 1;
+    std::string Pending;
+    std::optional<std::uint64_t> Running;
+    int Match = 0;
 };
 
 std::string EndText(int status) {
@@ -411,12 +411,12 @@ public:
     Jobs(const Options& options, Tally& tally) : options(options), tally(tally) {}
 
     void Run() {
-        for (int job = 0; job < options.jobs && job < options.careers; ++job)
-            Spawn(job, std::min(options.jobs, options.careers));
+        for (int job = 0; job < options.Jobs && job < options.Careers; ++job)
+            Spawn(job, std::min(options.Jobs, options.Careers));
         while (!children.empty()) {
             std::vector<pollfd> polls;
             for (const Child& child : children)
-                polls.push_back({child.fd, POLLIN, 0});
+                polls.push_back({child.Fd, POLLIN, 0});
             if (::poll(polls.data(), polls.size(), 1000) < 0 && errno != EINTR)
                 throw std::runtime_error(std::string("poll: ") + std::strerror(errno));
             for (size_t i = polls.size(); i-- > 0;)
@@ -436,13 +436,13 @@ private:
         if (pid == 0) {
             ::close(pipeFds[0]);
             for (const Child& other : children)
-                ::close(other.fd);
+                ::close(other.Fd);
             const int out = pipeFds[1];
             Worker worker(options, [out](const std::string& line) {
                 if (!WriteAll(out, line + "\n")) ::_exit(3);
             });
-            for (int index = first; index < options.careers; index += stride)
-                worker.RunCareer(options.seed + std::uint64_t(index));
+            for (int index = first; index < options.Careers; index += stride)
+                worker.RunCareer(options.Seed + std::uint64_t(index));
             ::close(out);
             ::_exit(0);
         }
@@ -453,43 +453,43 @@ private:
     void Read(size_t index) {
         Child& child = children[index];
         char buffer[4096];
-        ssize_t n = ::read(child.fd, buffer, sizeof buffer);
+        ssize_t n = ::read(child.Fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) return;
         if (n > 0) {
-            child.pending.append(buffer, size_t(n));
-            for (size_t end; (end = child.pending.find('\n')) != std::string::npos;) {
-                std::string line = child.pending.substr(0, end);
-                child.pending.erase(0, end + 1);
+            child.Pending.append(buffer, size_t(n));
+            for (size_t end; (end = child.Pending.find('\n')) != std::string::npos;) {
+                std::string line = child.Pending.substr(0, end);
+                child.Pending.erase(0, end + 1);
                 Note(child, line);
                 tally.Take(line);
             }
             return;
         }
         // The child is done, or gone.
-        ::close(child.fd);
+        ::close(child.Fd);
         int status = 0;
-        ::waitpid(child.pid, &status, 0);
+        ::waitpid(child.Pid, &status, 0);
         const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        const std::optional<std::uint64_t> lost = child.running;
-        const int match = child.match;
-        const int stride = child.stride;
+        const std::optional<std::uint64_t> lost = child.Running;
+        const int match = child.Match;
+        const int stride = child.Stride;
         children.erase(children.begin() + std::ptrdiff_t(index));
         if (clean || !lost) return;
         tally.Lost(*lost, match, EndText(status));
         // The careers after the lost one still run, in a process of their own.
-        const int next = int(*lost - options.seed) + stride;
-        if (next < options.careers) Spawn(next, stride);
+        const int next = int(*lost - options.Seed) + stride;
+        if (next < options.Careers) Spawn(next, stride);
     }
 
     static void Note(Child& child, const std::string& line) {
         auto fields = Fields(line);
         if (fields.size() < 2) return;
         if (fields[0] == "begin") {
-            child.running = std::stoull(fields[1]);
-            child.match = 0;
+            child.Running = std::stoull(fields[1]);
+            child.Match = 0;
         }
-        if (fields[0] == "match" && fields.size() >= 3) child.match = std::stoi(fields[2]);
-        if (fields[0] == "done") child.running.reset();
+        if (fields[0] == "match" && fields.size() >= 3) child.Match = std::stoi(fields[2]);
+        if (fields[0] == "done") child.Running.reset();
     }
 
     const Options& options;
@@ -509,21 +509,21 @@ int Run(const std::vector<std::string>& args) {
     GameDataUtil::AllowTestReferee(true);
     Engine::Log::SetQuiet(true);
     Tally tally(options);
-    if (options.jobs == 1) {
+    if (options.Jobs == 1) {
         Worker worker(options, [&tally](const std::string& line) { tally.Take(line); });
-        for (int index = 0; index < options.careers; ++index)
-            worker.RunCareer(options.seed + std::uint64_t(index));
+        for (int index = 0; index < options.Careers; ++index)
+            worker.RunCareer(options.Seed + std::uint64_t(index));
     } else {
         Jobs(options, tally).Run();
     }
     tally.Progress(true);
-    if (options.json)
+    if (options.Json)
         tally.PrintJson();
     else
         tally.PrintText();
     return tally.Passed() ? 0 : 1;
 }
 
-const Sim::Registration registration({"soak", Usage, Run});
+const Sim::Registration Registration({"soak", Usage, Run});
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "core/career/GameDataController.h"
 #include "core/career/MatchResult.h"
 #include "core/career/ScoreScale.h"
+#include "core/util/TextUtils.h"
 #include "core/util/Utils.h"
+#include "engine/Random.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -142,7 +144,16 @@ std::vector<std::shared_ptr<NewspaperData>> NewspaperDataController::GetCandidat
 
 void NewspaperDataController::GenerateNewsAfterGame(const MatchResult& matchResult) {
     auto candidates = GetCandidates(matchResult);
-    if (!candidates.empty()) Data().AddNews(Util::Utils::TakeRandom(candidates));
+    if (candidates.empty()) return;
+    // One draw picks the story and the wording it is told in, so the draws after it are those a story alone
+    // would leave.
+    constexpr int Wordings = Util::TextUtils::Wordings;
+    const int pick = Engine::Random::Range(0, int(candidates.size()) * Wordings);
+    auto article = candidates[size_t(pick / Wordings)];
+    const int wording = pick % Wordings + 1;
+    article->TitleKey = Util::TextUtils::WordingKey(article->TitleKey.value_or(""), wording);
+    article->ContentKey = Util::TextUtils::WordingKey(article->ContentKey.value_or(""), wording);
+    Data().AddNews(std::move(article));
 }
 
 } // namespace Core

@@ -47,7 +47,7 @@ bool IsPeriodOpening(const GameTime& gameTime) {
 }
 } // namespace
 
-AttackStrategy::AttackStrategy(Player* player, StepKind stepKind, CourtRect rect, const StrategyContext& context)
+AttackStrategy::AttackStrategy(Player* player, StepKind stepKind, CourtRect rect, const MatchContext& context)
     : PlayerStrategyBase(player, stepKind, rect, context) {}
 
 void AttackStrategy::MakePlayStep() {
@@ -124,7 +124,7 @@ bool AttackStrategy::IsThreePointsCornerShotAvailable() const {
 
 bool AttackStrategy::IsReboundPossible() const {
     const CourtCell* target = GetShotTargetPosition();
-    for (const Team* team : context.TeamsController->GetTeams())
+    for (const Team* team : context.Teams->GetTeams())
         for (const Player* player : team->Players)
             if (player->Injury == InjuryKind::None && player->Cell && player->Cell->GetDistance(*target) < ReboundReach)
                 return true;
@@ -150,9 +150,9 @@ Player* AttackStrategy::GetReboundPlayer() const {
 bool AttackStrategy::CanGenerateScoreEvent() const {
     // No basket in the first seconds of a period, but one up to the buzzer (a shot in the air then still
     // counts), and a free throw whatever the clock says.
-    if (context.GameTime && stepKind != StepKind::FreeThrow && IsPeriodOpening(*context.GameTime)) return false;
-    if (GameUtil::IsFoulEventInQueue(*context.EventProcessor)) return false;
-    for (const Team* team : context.TeamsController->GetTeams())
+    if (context.Time && stepKind != StepKind::FreeThrow && IsPeriodOpening(*context.Time)) return false;
+    if (GameUtil::IsFoulEventInQueue(*context.Processor)) return false;
+    for (const Team* team : context.Teams->GetTeams())
         for (const Player* player : team->Players)
             if (IsHardInjured(*player)) return false;
     return true;
@@ -199,8 +199,7 @@ bool AttackStrategy::TryShot(bool force) {
         return false;
 
     myPlayer->SetHasPossession(false);
-    Queue(std::make_shared<ShotEvent>(myPlayer, kind, rebound, scored, context.Court, context.Ball, context.GameStatus,
-                                      context.TeamsController, context.SimulationController, context.AudioController));
+    Queue(std::make_shared<ShotEvent>(myPlayer, kind, rebound, scored, context));
     return true;
 }
 
@@ -218,8 +217,7 @@ void AttackStrategy::SortByDistance(PlayerList& players) const {
 
 void AttackStrategy::Pass(Player* receiver) {
     myPlayer->SetHasPossession(false);
-    Queue(std::make_shared<PassEvent>(myPlayer, receiver, 0.0f, context.Court, context.Ball, context.GameStatus,
-                                      context.AudioController));
+    Queue(std::make_shared<PassEvent>(myPlayer, receiver, 0.0f, context));
 }
 
 bool AttackStrategy::PassToOneOfNearest(PlayerList& receivers, double shortLimit) {
@@ -293,34 +291,34 @@ bool AttackStrategy::IsBackCourtPass(const Player& targetPlayer) const {
 
 bool AttackStrategy::TryBackCourtPass() {
     if (!myPlayer->Team->Info.BackCourtPassSuccess.TakeChance()) return false;
-    if (!context.FoulEventProvider || !context.FoulEventProvider->CanGenerateFoul(FoulKind::BackCourt)) return false;
+    if (!context.Fouls || !context.Fouls->CanGenerateFoul(FoulKind::BackCourt)) return false;
     PlayerList receivers;
     for (Player* mate : OwnTeam()->Players)
         if (mate != myPlayer && mate->Cell && !IsHardInjured(*mate) && IsBackCourtPass(*mate)) receivers.PushBack(mate);
     if (receivers.Empty()) return false;
     Pass(Util::Utils::TakeRandom(receivers));
-    if (context.BackCourtButtonController) context.BackCourtButtonController->Show(myPlayer);
+    if (context.BackCourt) context.BackCourt->Show(myPlayer);
     return true;
 }
 
 bool AttackStrategy::TryOffensiveFoul() {
-    if (!context.FoulEventProvider) return false;
+    if (!context.Fouls) return false;
     PlayerList defenders;
     for (Player* opponent : OpponentTeam()->Players)
         if (opponent->Cell && opponent->Cell->GetDistance(*myPlayer->Cell) < AdjacentDistance)
             defenders.PushBack(opponent);
     if (defenders.Empty()) return false;
     Player* defender = Util::Utils::TakeRandom(defenders);
-    std::shared_ptr<FoulEventBase> foul = context.FoulEventProvider->GenerateOffensiveFoul(defender, myPlayer);
-    if (!foul) foul = context.FoulEventProvider->GenerateTechnicalOffensiveFoulEvent(myPlayer, defender);
+    std::shared_ptr<FoulEventBase> foul = context.Fouls->GenerateOffensiveFoul(defender, myPlayer);
+    if (!foul) foul = context.Fouls->GenerateTechnicalOffensiveFoulEvent(myPlayer, defender);
     if (!foul) return false;
     Queue(std::move(foul));
     return true;
 }
 
 bool AttackStrategy::TryTravelling() {
-    if (!context.FoulEventProvider) return false;
-    std::shared_ptr<FoulEventBase> foul = context.FoulEventProvider->GenerateTravellingEvent(myPlayer);
+    if (!context.Fouls) return false;
+    std::shared_ptr<FoulEventBase> foul = context.Fouls->GenerateTravellingEvent(myPlayer);
     if (!foul) return false;
     Queue(std::move(foul));
     return true;

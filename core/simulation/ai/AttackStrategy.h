@@ -13,7 +13,7 @@ public:
     // Idle steps tolerated before the carrier throws the ball away.
     static constexpr int MaxIdleTime = 3;
 
-    AttackStrategy(Player* player, StepKind stepKind, CourtRect rect, const StrategyContext& context);
+    AttackStrategy(Player* player, StepKind stepKind, CourtRect rect, const MatchContext& context);
 
     void MakePlayStep() override;
     bool DoMakePlayStep();

@@ -6,7 +6,7 @@
 
 namespace Core::Simulation {
 
-CoachStrategy::CoachStrategy(Coach* coach, StepKind stepKind, const StrategyContext& context)
+CoachStrategy::CoachStrategy(Coach* coach, StepKind stepKind, const MatchContext& context)
     : myCoach(coach), stepKind(stepKind), context(context) {}
 
 void CoachStrategy::MakePlayStep() {
@@ -17,8 +17,8 @@ void CoachStrategy::MakePlayStep() {
 }
 
 bool CoachStrategy::CanGenerateBehaviourFoul() const {
-    if (!myCoach || !myCoach->Team || !context.GameStatus) return false;
-    return context.GameStatus->IsTrailing(*myCoach->Team) && context.GameStatus->GetScoreDifference() > 1;
+    if (!myCoach || !myCoach->Team || !context.Status) return false;
+    return context.Status->IsTrailing(*myCoach->Team) && context.Status->GetScoreDifference() > 1;
 }
 
 } // namespace Core::Simulation

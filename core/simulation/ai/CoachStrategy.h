@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/simulation/ai/StrategyContext.h"
+#include "core/simulation/MatchContext.h"
 #include "core/simulation/teams/StepKind.h"
 
 namespace Core::Simulation {
@@ -11,7 +11,7 @@ class Coach;
 // no coach foul situation exists in the game.
 class CoachStrategy {
 public:
-    CoachStrategy(Coach* coach, StepKind stepKind, const StrategyContext& context);
+    CoachStrategy(Coach* coach, StepKind stepKind, const MatchContext& context);
 
     void MakePlayStep();
     // His team trails by more than one point.
@@ -20,7 +20,7 @@ public:
 private:
     Coach* myCoach;
     StepKind stepKind;
-    StrategyContext context;
+    MatchContext context;
 };
 
 } // namespace Core::Simulation

@@ -24,7 +24,7 @@ constexpr int CentreColumn = 15;
 } // namespace
 
 DefendStrategy::DefendStrategy(Player* player, Player* playerToCover, StepKind stepKind, CourtRect rect,
-                               CourtRect defendRect, const StrategyContext& context)
+                               CourtRect defendRect, const MatchContext& context)
     : PlayerStrategyBase(player, stepKind, rect, context), assignedPlayerToCover(playerToCover),
       defendRect(defendRect) {}
 
@@ -53,34 +53,34 @@ bool DefendStrategy::IsAdjacent(const Player& player) const {
 }
 
 bool DefendStrategy::TryFight() {
-    if (!context.FoulEventProvider) return false;
+    if (!context.Fouls) return false;
     PlayerList opponents;
     for (Player* opponent : OpponentTeam()->Players)
         if (IsAdjacent(*opponent)) opponents.PushBack(opponent);
     if (opponents.Empty()) return false;
     Player* opponent = Util::Utils::TakeRandom(opponents);
-    std::shared_ptr<FoulEventBase> foul = context.FoulEventProvider->GenerateFightEvent(myPlayer, opponent);
+    std::shared_ptr<FoulEventBase> foul = context.Fouls->GenerateFightEvent(myPlayer, opponent);
     if (!foul) return false;
     Queue(std::move(foul));
     return true;
 }
 
 bool DefendStrategy::TryTechnicalFoul() {
-    if (!context.FoulEventProvider) return false;
-    std::shared_ptr<FoulEventBase> foul = context.FoulEventProvider->GenerateTechnicalFoul(myPlayer);
+    if (!context.Fouls) return false;
+    std::shared_ptr<FoulEventBase> foul = context.Fouls->GenerateTechnicalFoul(myPlayer);
     if (!foul) return false;
     Queue(std::move(foul));
     return true;
 }
 
 bool DefendStrategy::TryShootingFoul() {
-    if (!context.FoulEventProvider) return false;
+    if (!context.Fouls) return false;
     Player* carrier = GetCarrier();
     if (!carrier || !IsAdjacent(*carrier)) return false;
     // The basket he defends is the one his own team is the opponent for.
     const CourtCell* ownBasket = context.Court->Info().GetShotTargetPosition(*OwnTeam());
     if (myPlayer->Cell->GetDistance(*ownBasket) >= ShootingFoulReach) return false;
-    std::shared_ptr<FoulEventBase> foul = context.FoulEventProvider->GenerateShootingFoul(myPlayer, carrier);
+    std::shared_ptr<FoulEventBase> foul = context.Fouls->GenerateShootingFoul(myPlayer, carrier);
     if (!foul) return false;
     Queue(std::move(foul));
     return true;
@@ -93,8 +93,7 @@ bool DefendStrategy::TryTackle() {
     if (Ahead(carrier->Cell->X) >= 0) return false;
     if (!GetTackleSuccess()) return false;
     carrier->SetHasPossession(false);
-    Queue(std::make_shared<TackleEvent>(carrier, myPlayer, context.Court, context.Ball, context.GameStatus,
-                                        context.AudioController));
+    Queue(std::make_shared<TackleEvent>(carrier, myPlayer, context));
     return true;
 }
 
@@ -111,13 +110,12 @@ bool DefendStrategy::GetTackleSuccess() const {
 }
 
 bool DefendStrategy::TryPersonalFoul() {
-    if (!context.FoulEventProvider) return false;
+    if (!context.Fouls) return false;
     for (Player* opponent : OpponentTeam()->Players) {
         if (opponent->Injury != InjuryKind::None || !opponent->Cell ||
             opponent->Cell->GetDistance(*myPlayer->Cell) > PersonalFoulReach)
             continue;
-        std::shared_ptr<FoulEventBase> foul =
-            context.FoulEventProvider->GeneratePersonalDefensiveFoul(myPlayer, opponent);
+        std::shared_ptr<FoulEventBase> foul = context.Fouls->GeneratePersonalDefensiveFoul(myPlayer, opponent);
         if (!foul) return false;
         Queue(std::move(foul));
         return true;

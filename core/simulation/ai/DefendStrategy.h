@@ -11,7 +11,7 @@ namespace Core::Simulation {
 class DefendStrategy : public PlayerStrategyBase {
 public:
     DefendStrategy(Player* player, Player* playerToCover, StepKind stepKind, CourtRect rect, CourtRect defendRect,
-                   const StrategyContext& context);
+                   const MatchContext& context);
 
     void MakePlayStep() override;
     bool TryFight();

@@ -23,8 +23,7 @@ constexpr std::size_t ForwardCount = 2;
 constexpr int BasketRowReach = 5;
 } // namespace
 
-PlayerStrategyBase::PlayerStrategyBase(Player* player, StepKind stepKind, CourtRect rect,
-                                       const StrategyContext& context)
+PlayerStrategyBase::PlayerStrategyBase(Player* player, StepKind stepKind, CourtRect rect, const MatchContext& context)
     : OriginalPositionY(player->Cell ? player->Cell->Y : 0), myPlayer(player), stepKind(stepKind), myRect(rect),
       context(context) {}
 
@@ -45,7 +44,7 @@ Team* PlayerStrategyBase::OwnTeam() const {
 }
 
 Team* PlayerStrategyBase::OpponentTeam() const {
-    return context.TeamsController->GetOpponentTeam(myPlayer->Team);
+    return context.Teams->GetOpponentTeam(myPlayer->Team);
 }
 
 std::span<Player* const> PlayerStrategyBase::GetDefenders(const Team& team) {
@@ -83,14 +82,13 @@ const CourtCell* PlayerStrategyBase::MiddleCell(const CourtRect& rect) const {
 }
 
 void PlayerStrategyBase::Queue(std::shared_ptr<GameEvent> event) const {
-    context.EventProcessor->ProcessEvent(std::move(event));
+    context.Processor->ProcessEvent(std::move(event));
 }
 
 void PlayerStrategyBase::QueueMove(CourtCell* target) const {
     // Reserved at once, also when the move has to wait for play to resume: nobody else may choose the cell.
     target->Busy = true;
-    Queue(
-        std::make_shared<MovePlayerEvent>(myPlayer, target, context.Ball, context.GameStatus, context.AudioController));
+    Queue(std::make_shared<MovePlayerEvent>(myPlayer, target, context));
 }
 
 bool PlayerStrategyBase::IsHardInjured(const Player& player) const {
@@ -104,7 +102,7 @@ CourtCell* PlayerStrategyBase::GetShotTargetPosition() const {
 bool PlayerStrategyBase::TryInjury() {
     if (!IsFree(*myPlayer)) return false;
     if (myPlayer->Injury != InjuryKind::None) return false;
-    InjuryKind injury = context.InjuryProvider ? context.InjuryProvider->ProvideInjury(myPlayer) : InjuryKind::None;
+    InjuryKind injury = context.Injuries ? context.Injuries->ProvideInjury(myPlayer) : InjuryKind::None;
     if (injury == InjuryKind::None) return false;
     myPlayer->Injury = injury;
     return true;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/simulation/MatchContext.h"
 #include "core/simulation/ai/SmallList.h"
-#include "core/simulation/ai/StrategyContext.h"
 #include "core/simulation/court/CourtRect.h"
 #include "core/simulation/teams/PlayerStrategy.h"
 #include "core/simulation/teams/StepKind.h"
@@ -31,7 +31,7 @@ using PlayerList = SmallList<Player*, 10>;
 // team: a team placed Left attacks towards larger X.
 class PlayerStrategyBase : public PlayerStrategy {
 public:
-    PlayerStrategyBase(Player* player, StepKind stepKind, CourtRect rect, const StrategyContext& context);
+    PlayerStrategyBase(Player* player, StepKind stepKind, CourtRect rect, const MatchContext& context);
 
     // The row of the player's cell when the strategy was made; the defence of the other team reads it too.
     int OriginalPositionY = 0;
@@ -98,7 +98,7 @@ protected:
     Player* myPlayer;
     StepKind stepKind;
     CourtRect myRect;
-    StrategyContext context;
+    MatchContext context;
 };
 
 } // namespace Core::Simulation

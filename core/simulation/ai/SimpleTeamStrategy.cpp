@@ -36,13 +36,10 @@ bool Chance(int percent) {
 }
 } // namespace
 
-SimpleTeamStrategy::SimpleTeamStrategy(Team* team, Court* court, Ball* ball, GameEventProcessor* eventProcessor,
-                                       GameStatus* gameStatus, GameTime* gameTime, TeamsController* teamsController,
-                                       ScoringFlow* simulationController, Audio::AudioController* audioController,
-                                       FoulEventProvider* foulEventProvider, InjuryProvider* injuryProvider)
-    : TeamStrategy(team), court(court), ball(ball), eventProcessor(eventProcessor), gameStatus(gameStatus),
-      gameTime(gameTime), teamsController(teamsController), simulationController(simulationController),
-      audioController(audioController), foulEventProvider(foulEventProvider), injuryProvider(injuryProvider) {
+SimpleTeamStrategy::SimpleTeamStrategy(Team* team, const MatchContext& match)
+    : TeamStrategy(team), match(match), court(match.Court), ball(match.Ball), eventProcessor(match.Processor),
+      gameStatus(match.Status), gameTime(match.Time), teamsController(match.Teams), simulationController(match.Scoring),
+      audioController(match.Audio), foulEventProvider(match.Fouls), injuryProvider(match.Injuries) {
     for (Player* player : GetDefenders())
         player->Role = PlayerRole::Defender;
     for (Player* player : GetForwards())
@@ -201,8 +198,7 @@ void SimpleTeamStrategy::Shoot(Player* carrier, bool freeThrow) {
     bool scored = chance.TakeChance();
     Player* rebound = freeThrow && Opponent()->Players.size() > 2 ? Opponent()->Players[2] : PickReboundPlayer();
     carrier->SetHasPossession(false);
-    eventProcessor->ProcessEvent(std::make_shared<ShotEvent>(carrier, kind, rebound, scored, court, ball, gameStatus,
-                                                             teamsController, simulationController, audioController));
+    eventProcessor->ProcessEvent(std::make_shared<ShotEvent>(carrier, kind, rebound, scored, match));
 }
 
 bool SimpleTeamStrategy::Pass(Player* carrier, bool forwardOnly) {
@@ -223,8 +219,7 @@ bool SimpleTeamStrategy::Pass(Player* carrier, bool forwardOnly) {
     }
     Player* target = candidates[Engine::Random::Range(0, int(candidates.size()))];
     carrier->SetHasPossession(false);
-    eventProcessor->ProcessEvent(
-        std::make_shared<PassEvent>(carrier, target, 0.0f, court, ball, gameStatus, audioController));
+    eventProcessor->ProcessEvent(std::make_shared<PassEvent>(carrier, target, 0.0f, match));
     return true;
 }
 
@@ -257,8 +252,7 @@ bool SimpleTeamStrategy::Tackle(Player* defender) {
         defender->Role == PlayerRole::Forward ? info.ForwardTackleSuccess.Value() : info.DefenderTackleSuccess.Value();
     if (!Chance(success / 3)) return false;
     carrier->SetHasPossession(false);
-    eventProcessor->ProcessEvent(
-        std::make_shared<TackleEvent>(carrier, defender, court, ball, gameStatus, audioController));
+    eventProcessor->ProcessEvent(std::make_shared<TackleEvent>(carrier, defender, match));
     return true;
 }
 
@@ -299,7 +293,7 @@ bool SimpleTeamStrategy::MoveTowards(Player* player, int x, int y) {
             target = cell;
         }
     if (!target) return false;
-    eventProcessor->ProcessEvent(std::make_shared<MovePlayerEvent>(player, target, ball, gameStatus, audioController));
+    eventProcessor->ProcessEvent(std::make_shared<MovePlayerEvent>(player, target, match));
     return true;
 }
 

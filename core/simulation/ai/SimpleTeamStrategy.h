@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/simulation/MatchContext.h"
 #include "core/simulation/teams/TeamStrategy.h"
 
 #include <memory>
@@ -28,10 +29,8 @@ class TeamsController;
 // up for every restart as the full AI does, so a whole match can be played and watched with it.
 class SimpleTeamStrategy : public TeamStrategy {
 public:
-    SimpleTeamStrategy(Team* team, Court* court, Ball* ball, GameEventProcessor* eventProcessor, GameStatus* gameStatus,
-                       GameTime* gameTime, TeamsController* teamsController, ScoringFlow* simulationController,
-                       Audio::AudioController* audioController, FoulEventProvider* foulEventProvider,
-                       InjuryProvider* injuryProvider);
+    // Without the context's foul provider and injury provider the team raises no foul situation or injury.
+    SimpleTeamStrategy(Team* team, const MatchContext& match);
 
     void GenerateStartLineUp(bool isGameStart) override;
     void GenerateScoreResumeLineUp() override;
@@ -63,6 +62,7 @@ private:
     bool MoveTowards(Player* player, int x, int y);
     Player* PickReboundPlayer() const;
 
+    MatchContext match;
     Court* court;
     Ball* ball;
     GameEventProcessor* eventProcessor;

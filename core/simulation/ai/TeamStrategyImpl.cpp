@@ -88,7 +88,7 @@ CourtCell* NearestFreeCell(const Court& court, const CourtCell& from, TeamPlacem
 }
 } // namespace
 
-TeamStrategyImpl::TeamStrategyImpl(Team* team, const StrategyContext& context) : TeamStrategy(team), context(context) {
+TeamStrategyImpl::TeamStrategyImpl(Team* team, const MatchContext& context) : TeamStrategy(team), context(context) {
     SetPlayerRoles();
     GenerateStartLineUp(true);
     GeneratePlayerStrategies();
@@ -137,7 +137,7 @@ void TeamStrategyImpl::Place(Player* player, int x, int y) {
 }
 
 Team* TeamStrategyImpl::Opponent() const {
-    return context.TeamsController->GetOpponentTeam(myTeam);
+    return context.Teams->GetOpponentTeam(myTeam);
 }
 
 void TeamStrategyImpl::SetPlayerRoles() {
@@ -166,9 +166,9 @@ void TeamStrategyImpl::MakePlayStep() {
 }
 
 void TeamStrategyImpl::GeneratePlayerStrategiesIncrementally() {
-    Team* withBall = context.TeamsController->GetTeamWithBall();
+    Team* withBall = context.Teams->GetTeamWithBall();
     Player* carrier = withBall ? withBall->GetPlayerWithBall() : nullptr;
-    int period = context.GameTime ? context.GameTime->PeriodNumber : 1;
+    int period = context.Time ? context.Time->PeriodNumber : 1;
     if (carrier == cachedPlayerWithBall && stepKind == cachedStepKind && period == cachedPeriodNumber) return;
     cachedPlayerWithBall = carrier;
     cachedStepKind = stepKind;

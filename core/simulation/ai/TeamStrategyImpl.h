@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/simulation/MatchContext.h"
 #include "core/simulation/ai/CoachStrategy.h"
-#include "core/simulation/ai/StrategyContext.h"
 #include "core/simulation/court/CourtRect.h"
 #include "core/simulation/teams/PlayerRole.h"
 #include "core/simulation/teams/TeamPlacement.h"
@@ -20,7 +20,7 @@ class PlayerStrategy;
 // written for a team placed Left and mirrored (column c becomes 29 - c) for a team placed Right.
 class TeamStrategyImpl final : public TeamStrategy {
 public:
-    TeamStrategyImpl(Team* team, const StrategyContext& context);
+    TeamStrategyImpl(Team* team, const MatchContext& context);
     ~TeamStrategyImpl() override;
 
     void GenerateStartLineUp(bool isGameStart) override;
@@ -55,7 +55,7 @@ private:
     void Place(Player* player, int x, int y);
     Team* Opponent() const;
 
-    StrategyContext context;
+    MatchContext context;
     StepKind stepKind = StepKind::Other;
     Player* cachedPlayerWithBall = nullptr;
     StepKind cachedStepKind = StepKind::Other;

@@ -1,5 +1,7 @@
 #include "core/simulation/driver/MatchSetup.h"
 
+#include "core/simulation/driver/MatchHeader.h"
+
 #include "core/competitions/PlayerNameController.h"
 #include "core/progress/ProgressLevelManager.h"
 #include "core/simulation/GameEventProcessor.h"
@@ -16,6 +18,7 @@
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/simulation/teams/UsedPlayersData.h"
+#include "core/util/CommonColors.h"
 #include "engine/Node.h"
 
 #include <string>
@@ -53,7 +56,7 @@ Player* MakePlayer(Engine::Node* parent, const std::string& name, float cell) {
     player->Number = Label(node, "Number", {0, shirt * 0.06f}, {shirt * 0.7f, shirt * 0.4f}, shirt * 0.36f);
     player->Number->GetText()->bold = true;
     player->Name = Label(node, "Name", {0, shirt * 0.62f}, {cell * 3.2f, cell * 0.5f}, cell * 0.42f);
-    player->Name->GetText()->color = Engine::Color::Rgb(0xFFFFFF, Player::NonFocusNameOpacity);
+    player->Name->GetText()->color = Util::CommonColors::White(Player::NonFocusNameOpacity);
     player->SuperStarIcon = Child(node, "Star", {shirt * 0.42f, -shirt * 0.38f}, {cell * 0.5f, cell * 0.5f});
     player->SuperStarIcon->AddImage().sprite = Engine::Resources::LoadSprite("Sprites/Icons/SuperStar");
     player->InjuryIcon = Child(node, "Injury", {-shirt * 0.42f, -shirt * 0.38f}, {cell * 0.5f, cell * 0.5f});
@@ -126,8 +129,13 @@ MatchSetup MatchSetup::Build(Engine::Node* root, const Options& options) {
     m.BackCourt = referee->AddComponent<BackCourtButtonController>();
     referee->AddComponent<ProgressLevelManager>();
 
-    m.Driver = root->AddChild("Driver")->AddComponent<SimulationController>();
+    Engine::Node* driver = root->AddChild("Driver");
+    m.Driver = driver->AddComponent<SimulationController>();
+    m.Driver->Header = driver->AddComponent<MatchHeader>();
     m.Driver->TeamStrategyFactory = options.Strategies;
+    m.Scoring = m.Driver;
+    m.Referee = m.Driver;
+    m.Driver->Match = m;
     return m;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/career/GameInfo.h"
+#include "core/simulation/MatchContext.h"
 #include "core/simulation/driver/SimulationController.h"
 
 #include <array>
@@ -12,25 +13,11 @@ class Node;
 
 namespace Core::Simulation {
 
-class Ball;
-class BackCourtButtonController;
-class Court;
-class FoulEventProvider;
-class GameEventProcessor;
-class GameStatus;
-class GameTime;
-class InjuryProvider;
-class Player;
-class SubstitutionController;
-class Team;
-class TeamsController;
-class UsedPlayersData;
-
 // The match's objects and components under a root node, in the order that fixes their per-frame hooks: the
 // clock, then the players' and the ball's movers, then the event pipeline, then the driver. The match scene
 // adds its screen around them; tests and tools use them as they are, with the substitution banners of the
 // screen, which hold back a team's next substitution while they show.
-struct MatchSetup {
+struct MatchSetup : MatchContext {
     struct Options {
         int CellSize = 15;
         // The game to play when no career is loaded.
@@ -38,21 +25,6 @@ struct MatchSetup {
         SimulationController::StrategyFactory Strategies;
     };
 
-    GameStatus* Status = nullptr;
-    GameTime* Time = nullptr;
-    UsedPlayersData* UsedPlayers = nullptr;
-    TeamsController* Teams = nullptr;
-    Simulation::Court* Court = nullptr;
-    Team* Home = nullptr;
-    Team* Away = nullptr;
-    std::array<Player*, 5> HomePlayers{};
-    std::array<Player*, 5> AwayPlayers{};
-    Simulation::Ball* Ball = nullptr;
-    GameEventProcessor* Processor = nullptr;
-    SubstitutionController* Substitutions = nullptr;
-    FoulEventProvider* Fouls = nullptr;
-    InjuryProvider* Injuries = nullptr;
-    BackCourtButtonController* BackCourt = nullptr;
     SimulationController* Driver = nullptr;
 
     static MatchSetup Build(Engine::Node* root, const Options& options);

@@ -1,7 +1,11 @@
 #include "core/simulation/driver/SimulationController.h"
 
+#include "core/simulation/driver/MatchHeader.h"
+
 #include "core/audio/AudioController.h"
 #include "core/audio/VibrationController.h"
+#include "core/career/CareerEvents.h"
+#include "core/career/CareerSaving.h"
 #include "core/career/GameDataController.h"
 #include "core/career/life/EmailDataController.h"
 #include "core/career/life/InterviewDataController.h"
@@ -37,6 +41,7 @@
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/util/CommonColors.h"
 #include "core/util/Utils.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -46,6 +51,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace Core::Simulation {
@@ -56,23 +62,12 @@ void SetLabel(Engine::Node* node, const std::string& text) {
     if (node) node->AddText().SetText(text);
 }
 
-void SetLabels(const std::vector<Engine::Node*>& nodes, const std::string& text) {
-    for (Engine::Node* node : nodes)
-        SetLabel(node, text);
-}
-
 void SetShown(Engine::Node* node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
 bool IsShown(const Engine::Node* node) {
     return node && node->IsActiveSelf();
-}
-
-// As "%02d" would print it; the clock calls this at every tick, so without a formatter.
-std::string TwoDigits(int value) {
-    if (value < 0 || value > 99) return std::to_string(value);
-    return {char('0' + value / 10), char('0' + value % 10)};
 }
 
 } // namespace
@@ -84,27 +79,18 @@ SimulationController::~SimulationController() {
 }
 
 void SimulationController::OnCreate() {
-    gameTime = Find<GameTime>(true);
-    if (gameTime) {
-        gameTime->OnTimeChanged.Subscribe([this] { ProcessTimeChange(); });
-        gameTime->OnHalftime.Subscribe([this] { ProcessHalfTime(); });
-        gameTime->OnFinish.Subscribe([this] { ProcessFinish(); });
+    if (Match.Time) {
+        Match.Time->OnTimeChanged.Subscribe([this] { ProcessTimeChange(); });
+        Match.Time->OnHalftime.Subscribe([this] { ProcessHalfTime(); });
+        Match.Time->OnFinish.Subscribe([this] { ProcessFinish(); });
     }
-    court = Find<Court>(true);
-    ball = Find<Ball>(true);
-    gameStatus = Find<GameStatus>(true);
-    eventProcessor = Find<GameEventProcessor>(true);
-    teamsController = Find<TeamsController>(true);
-    foulEventProvider = Find<FoulEventProvider>(true);
-    substitutionController = Find<SubstitutionController>(true);
     playerNameController = Find<PlayerNameController>(true);
-    injuryProvider = Find<InjuryProvider>(true);
-    backCourtButtonController = Find<BackCourtButtonController>(true);
     if (!FoulOverlay) FoulOverlay = Find<FoulDecisionPanel>(true);
     if (!WhistleTemplate) WhistleTemplate = Find<FoulWhistleTemplate>(true);
     localizationManager = Find<Localization::LocalizationManager>(true);
     gameDataController = Find<GameDataController>(true);
     audioController = Find<Audio::AudioController>(true);
+    if (!Match.Audio) Match.Audio = audioController;
     vibrationController = Find<Audio::VibrationController>(true);
     sceneLoader = Find<SceneLoader>(true);
     levelManager = Find<LevelManager>(true);
@@ -114,18 +100,41 @@ void SimulationController::OnCreate() {
 
 void SimulationController::OnSceneStart() {
     Engine::Device::SetKeepAwake(true);
-    if (teamsController) gameType = teamsController->GetGameInfo()->Type;
+    if (Match.Teams) gameType = Match.Teams->GetGameInfo()->Type;
     SetShown(GoalAnimation, false);
     SetShown(HalfTimeOverlayPanel, false);
     SetShown(WinnersOverlayPanel, false);
-    SetShown(GameEndOverviewPanel, false);
     SetShown(LevelUpOverlayPanel, false);
+    LogMissingBindings();
+}
+
+void SimulationController::LogMissingBindings() const {
+    // Each name once per run: a headless tool plays thousands of matches on scenes without a screen.
+    static std::set<std::string> reported;
+    auto check = [](const char* name, bool bound) {
+        if (bound || !reported.insert(name).second) return;
+        Engine::Log::Error(std::string("SimulationController: the scene binds no ") + name);
+    };
+    check("GoalAnimation", GoalAnimation);
+    check("ScoreLabel", ScoreLabel);
+    check("GameStatusOverlay", GameStatusOverlay);
+    check("StartGameButton", StartGameButton);
+    check("ContinueGameButton", ContinueGameButton);
+    check("PauseButton", PauseButton);
+    check("HalfTimeOverlayPanel", HalfTimeOverlayPanel);
+    check("HalfTimeLabel", HalfTimeLabel);
+    check("WinnersOverlayPanel", WinnersOverlayPanel);
+    check("WinnersLabel", WinnersLabel);
+    check("LevelUpOverlayPanel", LevelUpOverlayPanel);
+    check("FoulOverlay", FoulOverlay);
+    check("WhistleTemplate", WhistleTemplate);
+    check("Header", Header);
 }
 
 void SimulationController::OnFrame() {
-    if (!gameStatus || !teamsController || !teamsController->HomeTeam || !teamsController->AwayTeam) return;
+    if (!Match.Status || !Match.Teams || !Match.Teams->HomeTeam || !Match.Teams->AwayTeam) return;
     if (!initialLoad) InitialLoad();
-    if (!gameStatus->GameStarted) {
+    if (!Match.Status->GameStarted) {
         UpdateStaticElements();
         UpdateDynamicElements();
         if (!IsShown(GameStatusOverlay)) ShowGameStatusOverlay();
@@ -133,19 +142,19 @@ void SimulationController::OnFrame() {
     }
     if (PauseButton) PauseButton->SetActive(CanPause());
     // At the buzzer nobody starts anything new: the period ends as soon as the last shot has landed.
-    if (gameTime && gameTime->IsAtPeriodEnd()) return;
-    if (!gameStatus->GamePaused() && !gameStatus->GameFinished && eventProcessor && eventProcessor->IsCompleted())
+    if (Match.Time && Match.Time->IsAtPeriodEnd()) return;
+    if (!Match.Status->GamePaused() && !Match.Status->GameFinished && Match.Processor && Match.Processor->IsCompleted())
         MakePlayStep();
 }
 
 void SimulationController::InitialLoad() {
     // On the first frame, once every team and player has finished its own start-up.
-    Team* first = teamsController->GetRandomTeam();
-    Team* second = teamsController->GetOpponentTeam(first);
+    Team* first = Match.Teams->GetRandomTeam();
+    Team* second = Match.Teams->GetOpponentTeam(first);
     teamPeriodStartPossessions = {first, first, second, second};
     first->SetPossession(true);
-    Team* home = teamsController->HomeTeam;
-    Team* away = teamsController->AwayTeam;
+    Team* home = Match.Teams->HomeTeam;
+    Team* away = Match.Teams->AwayTeam;
     home->Strategy = CreateTeamStrategy(home);
     away->Strategy = CreateTeamStrategy(away);
     initialLoad = true;
@@ -153,55 +162,43 @@ void SimulationController::InitialLoad() {
 
 std::unique_ptr<TeamStrategy> SimulationController::CreateTeamStrategy(Team* team) {
     if (TeamStrategyFactory) return TeamStrategyFactory(*this, team);
-    StrategyContext context;
-    context.Court = court;
-    context.Ball = ball;
-    context.EventProcessor = eventProcessor;
-    context.GameStatus = gameStatus;
-    context.GameTime = gameTime;
-    context.TeamsController = teamsController;
-    context.SimulationController = this;
-    context.FoulEventProvider = foulEventProvider;
-    context.AudioController = audioController;
-    context.InjuryProvider = injuryProvider;
-    context.BackCourtButtonController = backCourtButtonController;
-    return std::make_unique<TeamStrategyImpl>(team, context);
+    return std::make_unique<TeamStrategyImpl>(team, Match);
 }
 
 void SimulationController::MakePlayStep() {
-    Team* home = teamsController->HomeTeam;
-    Team* away = teamsController->AwayTeam;
+    Team* home = Match.Teams->HomeTeam;
+    Team* away = Match.Teams->AwayTeam;
     bool homeFirst = home->HasPossession();
     for (Team* team : {homeFirst ? home : away, homeFirst ? away : home})
         if (team->Strategy) team->Strategy->MakePlayStep();
 }
 
 void SimulationController::StartGame() {
-    if (!gameStatus || gameStatus->GameStarted) return;
-    gameStatus->GameStarted = true;
+    if (!Match.Status || Match.Status->GameStarted) return;
+    Match.Status->GameStarted = true;
     HideGameStatusOverlay();
 }
 
 void SimulationController::PauseGame() {
     if (!CanPause()) return;
-    gameStatus->SetUserPaused(true);
+    Match.Status->SetUserPaused(true);
     ShowGameStatusOverlay();
 }
 
 void SimulationController::ResumeGame() {
-    if (!gameStatus) return;
-    gameStatus->SetUserPaused(false);
+    if (!Match.Status) return;
+    Match.Status->SetUserPaused(false);
     HideGameStatusOverlay();
 }
 
 bool SimulationController::CanPause() const {
-    return gameStatus && gameStatus->IsRunning();
+    return Match.Status && Match.Status->IsRunning();
 }
 
 void SimulationController::ShowGameStatusOverlay() {
     if (!GameStatusOverlay) return;
-    SetShown(StartGameButton, !gameStatus->GameStarted);
-    SetShown(ContinueGameButton, gameStatus->GameStarted && !gameStatus->GameFinished);
+    SetShown(StartGameButton, !Match.Status->GameStarted);
+    SetShown(ContinueGameButton, Match.Status->GameStarted && !Match.Status->GameFinished);
     SetShown(GameStatusOverlay, true);
 }
 
@@ -214,36 +211,36 @@ void SimulationController::ProcessTimeChange() {
 }
 
 void SimulationController::ProcessHalfTime() {
-    gameStatus->HoldPlay();
+    Match.Status->HoldPlay();
     halfTimePending = true;
     Start(StartProcessingHalfTime());
 }
 
 void SimulationController::ProcessFinish() {
-    gameStatus->GameFinished = true;
+    Match.Status->GameFinished = true;
     Start(StartProcessingGameFinish());
 }
 
 Engine::Task SimulationController::StartProcessingHalfTime() {
-    eventProcessor->CancelAllEvents();
-    co_await Engine::Run(eventProcessor->Wait());
-    SimulationUtil::FreeAllCells(*court);
-    gameStatus->ClockStopped = false;
-    if (substitutionController) substitutionController->DoSubstitution();
-    Team* home = teamsController->HomeTeam;
-    Team* away = teamsController->AwayTeam;
-    if (gameTime->PeriodNumber <= GameTime::RegularPeriods) {
-        teamPeriodStartPossessions[gameTime->PeriodNumber - 1]->SetPossession(true);
+    Match.Processor->CancelAllEvents();
+    co_await Engine::Run(Match.Processor->Wait());
+    SimulationUtil::FreeAllCells(*Match.Court);
+    Match.Status->ClockStopped = false;
+    if (Match.Substitutions) Match.Substitutions->DoSubstitution();
+    Team* home = Match.Teams->HomeTeam;
+    Team* away = Match.Teams->AwayTeam;
+    if (Match.Time->PeriodNumber <= GameTime::RegularPeriods) {
+        teamPeriodStartPossessions[Match.Time->PeriodNumber - 1]->SetPossession(true);
         for (Team* team : {home, away})
             if (team->Strategy) team->Strategy->GenerateStartLineUp(false);
     } else {
-        teamsController->GetRandomTeam()->SetPossession(true);
+        Match.Teams->GetRandomTeam()->SetPossession(true);
         home->Strategy = CreateTeamStrategy(home);
         away->Strategy = CreateTeamStrategy(away);
     }
     UpdateCurrentRate();
     UpdateDynamicElements();
-    SetLabel(HalfTimeLabel, GetText(gameTime->IsOvertime() ? "EXTRA_TIME_TITLE" : "HALFTIME_TITLE"));
+    SetLabel(HalfTimeLabel, GetText(Match.Time->IsOvertime() ? "EXTRA_TIME_TITLE" : "HALFTIME_TITLE"));
     SetShown(HalfTimeOverlayPanel, true);
 }
 
@@ -251,20 +248,20 @@ void SimulationController::CloseHalfTimeOverlay() {
     SetShown(HalfTimeOverlayPanel, false);
     if (!halfTimePending) return;
     halfTimePending = false;
-    gameStatus->ReleasePlay();
+    Match.Status->ReleasePlay();
 }
 
 Engine::Task SimulationController::StartProcessingGameFinish() {
-    eventProcessor->CancelAllEvents();
-    co_await Engine::Run(eventProcessor->Wait());
+    Match.Processor->CancelAllEvents();
+    co_await Engine::Run(Match.Processor->Wait());
     // The rating is known before the career update, so a failure there still shows the right one.
     UpdateCurrentRate();
-    gameStatus->RefereeRate = currentRate;
-    matchResult = MakeMatchResult(*gameStatus, *teamsController->HomeTeam, *teamsController->AwayTeam);
+    Match.Status->RefereeRate = currentRate;
+    matchResult = MakeMatchResult(*Match.Status, *Match.Teams->HomeTeam, *Match.Teams->AwayTeam);
     try {
         if (Career()) {
             if (progressLevelManager) progressLevelManager->UpdateProgressAfterGame(matchResult);
-            gameStatus->PointsDelta = matchResult.PointsDelta;
+            Match.Status->PointsDelta = matchResult.PointsDelta;
             if (statisticsDataController) statisticsDataController->UpdateStatisticsData(matchResult);
         }
         UpdateGameData();
@@ -274,11 +271,11 @@ Engine::Task SimulationController::StartProcessingGameFinish() {
     }
     std::optional<std::string> winner;
     const GameData* career = Career();
-    if (career) winner = TryGetTournamentWinner(*teamsController->GetGameInfo(), matchResult, *career);
+    if (career) winner = TryGetTournamentWinner(*Match.Teams->GetGameInfo(), matchResult, *career);
     if (winner && WinnersOverlayPanel) {
         std::string tournament =
-            localizationManager ? teamsController->GetGameInfo()->GetTournamentKind(*localizationManager, *career) : "";
-        SetLabel(WinnersLabel, GetText("WINNERS_TITLE", {"#FF8C00", GetText(*winner), tournament}));
+            localizationManager ? Match.Teams->GetGameInfo()->GetTournamentKind(*localizationManager, *career) : "";
+        SetLabel(WinnersLabel, GetText("WINNERS_TITLE", {Util::CommonColors::ORANGE, GetText(*winner), tournament}));
         winnersPending = true;
         SetShown(WinnersOverlayPanel, true);
     } else {
@@ -289,12 +286,16 @@ Engine::Task SimulationController::StartProcessingGameFinish() {
 void SimulationController::UpdateGameData() {
     GameData* data = Career();
     if (!data) return;
+    achievementsBefore = CareerEvents::UnlockedAchievements(*data);
+    levelBeforeStep = data->Player->Level;
     // Points, status, judging style, achievements and shop earnings; then the season or the cup; then the save.
     data->ProcessGameEnd(matchResult, levelManager);
     // What the articles and the interview need from before the career step: the level, the team knocked out.
     if (auto* newspaper = Find<NewspaperDataController>(true))
-        newspaper->RememberMatchResult(matchResult, *teamsController->GetGameInfo());
-    CareerStep::RecordResult(*data, matchResult, *teamsController->GetGameInfo());
+        newspaper->RememberMatchResult(matchResult, *Match.Teams->GetGameInfo());
+    CareerStep::RecordResult(*data, matchResult, *Match.Teams->GetGameInfo());
+    // The cup's result is stored only now: the final's own achievements unlock with it, not a match later.
+    data->UpdateAchievements(matchResult);
     gameDataController->Save();
 }
 
@@ -313,34 +314,13 @@ void SimulationController::CloseWinnersOverlay() {
 void SimulationController::ShowGameEndOverview() {
     if (gameEndOverviewShown) return;
     gameEndOverviewShown = true;
-    if (auto* review = Find<GameEndReview>(true)) return review->Show();
-    Team* home = teamsController->HomeTeam;
-    Team* away = teamsController->AwayTeam;
-    SetLabel(GameEndScoreTitle, home->GetTeamName() + " - " + away->GetTeamName() + "\n" +
-                                    std::to_string(gameStatus->HomeTeamGoals) + "-" +
-                                    std::to_string(gameStatus->AwayTeamGoals));
-    std::string lines;
-    for (const FoulDecisionOverview& decision : gameStatus->FoulDecisions) {
-        const char* grade = decision.DecisionKind.IsCorrect         ? "CORRECT_DECISION_TITLE"
-                            : decision.DecisionKind.IsSlightlyWrong ? "WRONG_DECISION_TITLE"
-                                                                    : "COMPLETELY_WRONG_DECISION_TITLE";
-        std::string period = decision.Period <= GameTime::RegularPeriods
-                                 ? GetText("QUARTER_LABEL", {decision.Period})
-                                 : GetText("OVERTIME_LABEL", {decision.Period - 4});
-        lines += GetText("MINUTE_TITLE", {decision.Minute}) + "/" + period + "  " +
-                 (decision.IsIgnored ? GetText("IGNORED_DECISION_TITLE") + " / " : std::string()) + GetText(grade) +
-                 "\n";
-    }
-    SetLabel(GameEndDecisions, lines.empty() ? GetText("MATCH_NO_DECISIONS") : lines);
-    SetLabel(GameEndRate, RateText(gameStatus->RefereeRate));
-    SetShown(GameEndOverviewPanel, true);
+    if (auto* review = Find<GameEndReview>(true)) review->Show();
 }
 
 void SimulationController::ContinueFromReview() {
     // One continuation per match, however often the control is tapped.
     if (reviewContinued) return;
     reviewContinued = true;
-    SetShown(GameEndOverviewPanel, false);
     // A level drop, a completed season (its achievement, then a level-up or a new season and cup), or the
     // level-up offer, whose answers go on from here.
     if (GameData* data = Career(); data && CareerStep::Apply(*data, levelManager) == CareerStepResult::LevelUpOffer) {
@@ -361,7 +341,10 @@ void SimulationController::TakeLevelUp() {
     if (!levelUpOffered || levelUpAnswered) return;
     levelUpAnswered = true;
     SetShown(LevelUpOverlayPanel, false);
-    if (GameData* data = Career()) CareerStep::TakeLevelUp(*data, levelManager);
+    if (GameData* data = Career()) {
+        CareerStep::TakeLevelUp(*data, levelManager);
+        SaveCareer(gameDataController);
+    }
     FinishAfterReview();
 }
 
@@ -369,11 +352,20 @@ void SimulationController::ContinueCurrentSeason() {
     if (!levelUpOffered || levelUpAnswered) return;
     levelUpAnswered = true;
     SetShown(LevelUpOverlayPanel, false);
-    if (GameData* data = Career()) CareerStep::ContinueCurrentSeason(*data);
+    if (GameData* data = Career()) {
+        CareerStep::ContinueCurrentSeason(*data);
+        SaveCareer(gameDataController);
+    }
     FinishAfterReview();
 }
 
 void SimulationController::FinishAfterReview() {
+    // What the hub tells next: the level the step changed, the achievements the match unlocked.
+    GameData* data = Career();
+    if (auto* events = Find<CareerEvents>(true); events && data) {
+        events->NoteLevelChange(levelBeforeStep, data->Player->Level);
+        events->NoteUnlocked(achievementsBefore, CareerEvents::UnlockedAchievements(*data));
+    }
     GenerateNextGame();
     if (sceneLoader) sceneLoader->LoadInterview();
 }
@@ -384,10 +376,10 @@ void SimulationController::GenerateNextGame() {
     GameData* data = Career();
     if (!data) return;
     // The match's own record stays with the teams; the career gets a new one.
-    const std::shared_ptr<GameInfo> lastGame = teamsController->GetGameInfo();
+    const std::shared_ptr<GameInfo> lastGame = Match.Teams->GetGameInfo();
     data->Player->NextGameInfo = LevelManager::GenerateNextGame(*data, lastGame.get());
     // Career life: the article, the inbox settled and refilled, the interview, the post.
-    matchResult = MakeMatchResult(*gameStatus, *teamsController->HomeTeam, *teamsController->AwayTeam);
+    matchResult = MakeMatchResult(*Match.Status, *Match.Teams->HomeTeam, *Match.Teams->AwayTeam);
     if (auto* newspaper = Find<NewspaperDataController>(true)) newspaper->GenerateNewsAfterGame(matchResult);
     if (auto* emails = Find<EmailDataController>(true)) {
         emails->ProcessEmailsAfterGame(matchResult, *lastGame, levelManager);
@@ -400,20 +392,20 @@ void SimulationController::GenerateNextGame() {
 }
 
 void SimulationController::OnScore(Team* scoredTeam, ShotKind shotKind, GameEvent* sourceEvent) {
-    gameStatus->HoldPlay();
+    Match.Status->HoldPlay();
     Vibrate();
     Start(StartProcessingGoalEvent(scoredTeam, shotKind, sourceEvent));
 }
 
 void SimulationController::OnFreeThrowMiss(Team* teamWithPossession, GameEvent* sourceEvent) {
-    gameStatus->HoldPlay();
+    Match.Status->HoldPlay();
     Start(StartProcessingFreeThrowMissEvent(teamWithPossession, sourceEvent));
 }
 
 Engine::Task SimulationController::StartProcessingGoalEvent(Team* scoredTeam, ShotKind shotKind,
                                                             GameEvent* sourceEvent) {
-    eventProcessor->CancelAllEventsExcept(sourceEvent);
-    co_await Engine::Run(eventProcessor->Wait());
+    Match.Processor->CancelAllEventsExcept(sourceEvent);
+    co_await Engine::Run(Match.Processor->Wait());
     SetLabel(ScoreLabel, GetScoreTitle(shotKind));
     SetShown(GoalAnimation, true);
     if (GoalAnimation) GoalAnimation->AddAnimator().SetTrigger("Goal");
@@ -422,14 +414,14 @@ Engine::Task SimulationController::StartProcessingGoalEvent(Team* scoredTeam, Sh
     UpdateScore(scoredTeam, shotKind);
     UpdateCurrentRate();
     UpdateDynamicElements();
-    if (substitutionController) substitutionController->DoSubstitution();
+    if (Match.Substitutions) Match.Substitutions->DoSubstitution();
 
     bool freeThrow = shotKind == ShotKind::FreeThrow;
     if (freeThrow) --freeThrowShotsLeft;
-    Team* home = teamsController->HomeTeam;
-    Team* away = teamsController->AwayTeam;
+    Team* home = Match.Teams->HomeTeam;
+    Team* away = Match.Teams->AwayTeam;
     // The clock runs again once the series is over.
-    gameStatus->ClockStopped = freeThrow && freeThrowShotsLeft > 0;
+    Match.Status->ClockStopped = freeThrow && freeThrowShotsLeft > 0;
     if (freeThrow && freeThrowShotsLeft > 0) {
         scoredTeam->SetPossession(true);
         for (Team* team : {home, away})
@@ -442,22 +434,22 @@ Engine::Task SimulationController::StartProcessingGoalEvent(Team* scoredTeam, Sh
             if (team->Strategy) team->Strategy->GenerateOffensivePossession();
         co_await Engine::WaitSeconds{RestartAfterFreeThrowSeconds};
     } else {
-        teamsController->GetOpponentTeam(scoredTeam)->SetPossession(true);
+        Match.Teams->GetOpponentTeam(scoredTeam)->SetPossession(true);
         for (Team* team : {home, away})
             if (team->Strategy) team->Strategy->GenerateScoreResumeLineUp();
         co_await Engine::WaitSeconds{RestartAfterBasketSeconds};
     }
-    gameStatus->ReleasePlay();
+    Match.Status->ReleasePlay();
 }
 
 Engine::Task SimulationController::StartProcessingFreeThrowMissEvent(Team* teamWithPossession, GameEvent* sourceEvent) {
-    eventProcessor->CancelAllEventsExcept(sourceEvent);
-    co_await Engine::Run(eventProcessor->Wait());
+    Match.Processor->CancelAllEventsExcept(sourceEvent);
+    co_await Engine::Run(Match.Processor->Wait());
     UpdateDynamicElements();
     --freeThrowShotsLeft;
-    Team* home = teamsController->HomeTeam;
-    Team* away = teamsController->AwayTeam;
-    gameStatus->ClockStopped = freeThrowShotsLeft > 0;
+    Team* home = Match.Teams->HomeTeam;
+    Team* away = Match.Teams->AwayTeam;
+    Match.Status->ClockStopped = freeThrowShotsLeft > 0;
     if (freeThrowShotsLeft > 0) {
         teamWithPossession->SetPossession(true);
         for (Team* team : {home, away})
@@ -470,7 +462,7 @@ Engine::Task SimulationController::StartProcessingFreeThrowMissEvent(Team* teamW
             if (team->Strategy) team->Strategy->GenerateOffensivePossession();
         co_await Engine::WaitSeconds{RestartAfterFreeThrowSeconds};
     }
-    gameStatus->ReleasePlay();
+    Match.Status->ReleasePlay();
 }
 
 void SimulationController::UpdateScore(Team* scoredTeam, ShotKind shotKind) {
@@ -487,9 +479,9 @@ void SimulationController::UpdateScore(Team* scoredTeam, ShotKind shotKind) {
 
 void SimulationController::UpdateScore(Team* scoredTeam, int points) {
     if (scoredTeam->IsHomeTeam)
-        gameStatus->HomeTeamGoals += points;
+        Match.Status->HomeTeamGoals += points;
     else
-        gameStatus->AwayTeamGoals += points;
+        Match.Status->AwayTeamGoals += points;
 }
 
 std::string SimulationController::GetScoreTitle(ShotKind shotKind) const {
@@ -505,59 +497,26 @@ std::string SimulationController::GetScoreTitle(ShotKind shotKind) const {
 }
 
 void SimulationController::UpdateCurrentRate() {
-    currentRate = RateCalculationManager(*gameStatus).CalculateRate();
+    currentRate = RateCalculationManager(*Match.Status).CalculateRate();
 }
 
 void SimulationController::SetFreeThrows(int shotsLeft, bool takePossessionAfter) {
     freeThrowShotsLeft = shotsLeft;
     takePossessionAfterFreeThrows = takePossessionAfter;
     // The clock stands until the series is over.
-    if (gameStatus) gameStatus->ClockStopped = shotsLeft > 0;
+    if (Match.Status) Match.Status->ClockStopped = shotsLeft > 0;
 }
 
 void SimulationController::UpdateStaticElements() {
-    Team* home = teamsController->HomeTeam;
-    Team* away = teamsController->AwayTeam;
-    SetLabels(HomeTeamLabels, home->GetTeamName());
-    SetLabels(AwayTeamLabels, away->GetTeamName());
-    SetLabels(ViewersLabels,
-              GetText("VIEWERS_TEXT_LABEL", {Util::Utils::ToPrettyNumber(teamsController->GetGameInfo()->Viewers)}));
-    if (const GameData* data = Career(); data && localizationManager)
-        SetLabels(GameKindLabels, teamsController->GetGameInfo()->GetGameKind(*localizationManager, *data));
-    for (Engine::Node* icon : HomeTeamColorIcons)
-        SimulationUtil::UpdateTeamColor(home->Color, icon);
-    for (Engine::Node* icon : AwayTeamColorIcons)
-        SimulationUtil::UpdateTeamColor(away->Color, icon);
+    if (Header) Header->UpdateStaticElements(Match);
 }
 
 void SimulationController::UpdateDynamicElements() {
-    if (!gameTime || !gameStatus) return;
-    // Called at every tick of the clock: the texts are made again only when what they show has changed.
-    int clock = gameTime->Minutes * 100 + gameTime->Seconds;
-    if (clock != shownClock) {
-        shownClock = clock;
-        SetLabels(TimeLabels, TwoDigits(gameTime->Minutes) + ":" + TwoDigits(gameTime->Seconds));
-    }
-    if (gameStatus->HomeTeamGoals != shownHomeGoals || gameStatus->AwayTeamGoals != shownAwayGoals) {
-        shownHomeGoals = gameStatus->HomeTeamGoals;
-        shownAwayGoals = gameStatus->AwayTeamGoals;
-        SetLabels(ScoreLabels,
-                  std::to_string(gameStatus->HomeTeamGoals) + " - " + std::to_string(gameStatus->AwayTeamGoals));
-    }
-    int language = localizationManager ? int(localizationManager->CurrentLanguage()) : -1;
-    if (shownPeriod.value != gameTime->PeriodNumber || shownPeriod.language != language) {
-        shownPeriod = {double(gameTime->PeriodNumber), language,
-                       gameTime->IsOvertime() ? GetText("OVERTIME_LABEL", {gameTime->PeriodNumber - 4})
-                                              : GetText("QUARTER_LABEL", {gameTime->PeriodNumber})};
-    }
-    SetLabels(QuarterLabels, shownPeriod.text);
-    if (shownRate.value != double(currentRate) || shownRate.language != language)
-        shownRate = {double(currentRate), language, RateText(currentRate)};
-    SetLabel(RateTextLabel, shownRate.text);
+    if (Header) Header->UpdateDynamicElements(Match, currentRate);
 }
 
 void SimulationController::OnFoul(std::shared_ptr<FoulEventBase> foulEvent) {
-    gameStatus->HoldPlay();
+    Match.Status->HoldPlay();
     Vibrate();
     Start(StartProcessingFoulEvent(std::move(foulEvent)));
 }
@@ -572,9 +531,9 @@ Engine::Node* SimulationController::SpawnFoulEventButton(CourtCell* cell, FoulKi
 }
 
 void SimulationController::ProcessInjury(Player* player, bool ignored) {
-    std::shared_ptr<FoulEventBase> event = foulEventProvider ? foulEventProvider->GenerateInjuryEvent(player) : nullptr;
+    std::shared_ptr<FoulEventBase> event = Match.Fouls ? Match.Fouls->GenerateInjuryEvent(player) : nullptr;
     if (!event) return;
-    gameStatus->HoldPlay();
+    Match.Status->HoldPlay();
     if (FoulOverlay) {
         FoulOverlay->SetFoulEvent(event);
         if (!ignored) FoulOverlay->Show();
@@ -583,10 +542,9 @@ void SimulationController::ProcessInjury(Player* player, bool ignored) {
 }
 
 void SimulationController::ProcessBackCourt(Player* player, bool ignored) {
-    std::shared_ptr<FoulEventBase> event =
-        foulEventProvider ? foulEventProvider->GenerateBackCourtEvent(player) : nullptr;
+    std::shared_ptr<FoulEventBase> event = Match.Fouls ? Match.Fouls->GenerateBackCourtEvent(player) : nullptr;
     if (!event) return;
-    gameStatus->HoldPlay();
+    Match.Status->HoldPlay();
     if (FoulOverlay) {
         FoulOverlay->SetFoulEvent(event);
         if (!ignored) FoulOverlay->Show();
@@ -621,23 +579,23 @@ Engine::Task SimulationController::DoProcessFoulEvent(std::shared_ptr<FoulEventB
         }
         decision->FoulKind = foulEvent->Kind;
         decision->FoulArea = foulEvent->Area;
-        decision->Minute = gameTime->Minutes;
-        decision->Period = gameTime->PeriodNumber;
+        decision->Minute = Match.Time->Minutes;
+        decision->Period = Match.Time->PeriodNumber;
     }
-    if (decision) gameStatus->FoulDecisions.push_back(*decision);
+    if (decision) Match.Status->FoulDecisions.push_back(*decision);
 
     if (!decision || decision->IsIgnored) {
         co_await Engine::WaitSeconds{IgnoredFoulSeconds};
     } else {
         UpdatePlayersDecisions(*decision);
-        eventProcessor->CancelAllEventsExcept(foulEvent.get());
-        co_await Engine::Run(eventProcessor->Wait());
+        Match.Processor->CancelAllEventsExcept(foulEvent.get());
+        co_await Engine::Run(Match.Processor->Wait());
         ApplyFoulDecision(*decision, *foulEvent);
         co_await Engine::WaitSeconds{AppliedFoulSeconds};
     }
     UpdateCurrentRate();
     currentFoul.reset();
-    gameStatus->ReleasePlay();
+    Match.Status->ReleasePlay();
 }
 
 void SimulationController::UpdatePlayersDecisions(const FoulDecisionOverview& decision) {
@@ -646,12 +604,12 @@ void SimulationController::UpdatePlayersDecisions(const FoulDecisionOverview& de
 }
 
 void SimulationController::ApplyFoulDecision(const FoulDecisionOverview& decision, FoulEventBase& foulEvent) {
-    SimulationUtil::FreeAllCells(*court);
+    SimulationUtil::FreeAllCells(*Match.Court);
     // A decision ends a series it interrupted; its own free throws stop the clock again below.
-    gameStatus->ClockStopped = false;
-    if (substitutionController) substitutionController->DoSubstitution();
-    Team* home = teamsController->HomeTeam;
-    Team* away = teamsController->AwayTeam;
+    Match.Status->ClockStopped = false;
+    if (Match.Substitutions) Match.Substitutions->DoSubstitution();
+    Team* home = Match.Teams->HomeTeam;
+    Team* away = Match.Teams->AwayTeam;
     Team* team = decision.TeamWithPossession;
     GameResumeKind resume = decision.ResumeKind;
     if (resume != GameResumeKind::TipOff && !team) {
@@ -684,14 +642,6 @@ void SimulationController::ApplyFoulDecision(const FoulDecisionOverview& decisio
                 if (player->Cell) player->Cell->SetPlayer(player);
         break;
     }
-}
-
-std::string SimulationController::RateText(float rate) const {
-    if (localizationManager && localizationManager->HasText("RATE_TITLE"))
-        return Localization::UIUtil::GetRateText(rate, *localizationManager);
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f", rate);
-    return text;
 }
 
 void SimulationController::Vibrate() {

@@ -2,11 +2,13 @@
 
 #include "core/career/GameType.h"
 #include "core/career/MatchResult.h"
+#include "core/simulation/MatchContext.h"
 #include "core/simulation/ScoringFlow.h"
 #include "core/simulation/ShotKind.h"
 #include "core/simulation/fouls/RefereeDecisionFlow.h"
 #include "core/simulation/fouls/model/FoulDecisionOverview.h"
 #include "core/simulation/teams/TeamStrategy.h"
+#include "engine/Background.h"
 #include "engine/Component.h"
 
 #include <array>
@@ -55,6 +57,7 @@ class GameEventProcessor;
 class GameStatus;
 class GameTime;
 class InjuryProvider;
+class MatchHeader;
 class Player;
 class SubstitutionController;
 class Team;
@@ -64,7 +67,10 @@ class TeamsController;
 // team strategies for a play step whenever play runs and no event is in progress; it reacts to the clock
 // (period breaks, the end of the match), runs the goal, free-throw and foul flows, and at the end of the match
 // writes the result into the career and leads on to the next scene.
-class SimulationController : public Engine::Component, public ScoringFlow, public RefereeDecisionFlow {
+class SimulationController : public Engine::Component,
+                             public ScoringFlow,
+                             public RefereeDecisionFlow,
+                             public Engine::BackgroundListener {
 public:
     using StrategyFactory = std::function<std::unique_ptr<TeamStrategy>(SimulationController&, Team*)>;
 
@@ -77,7 +83,7 @@ public:
     static constexpr float DecisionPollSeconds = 0.5f;
     static constexpr float AppliedFoulSeconds = 1;
 
-    // Screen elements (scene settings; each optional).
+    // Screen elements (scene settings; a missing one is logged when the scene starts).
     Engine::Node* GoalAnimation = nullptr;
     Engine::Node* ScoreLabel = nullptr;
     Engine::Node* GameStatusOverlay = nullptr;
@@ -88,27 +94,17 @@ public:
     Engine::Node* HalfTimeLabel = nullptr;
     Engine::Node* WinnersOverlayPanel = nullptr;
     Engine::Node* WinnersLabel = nullptr;
-    Engine::Node* GameEndOverviewPanel = nullptr;
     // Offered after the review when a level-up is due within a running season; its two answers are
     // TakeLevelUp and ContinueCurrentSeason.
     Engine::Node* LevelUpOverlayPanel = nullptr;
-    Engine::Node* GameEndScoreTitle = nullptr;
-    Engine::Node* GameEndDecisions = nullptr;
-    Engine::Node* GameEndRate = nullptr;
     // The referee's decision panel and the whistle icons of the court; found in the scene when not set.
     FoulDecisionPanel* FoulOverlay = nullptr;
     FoulWhistleTemplate* WhistleTemplate = nullptr;
-    std::vector<Engine::Node*> HomeTeamLabels;
-    std::vector<Engine::Node*> AwayTeamLabels;
-    std::vector<Engine::Node*> ViewersLabels;
-    std::vector<Engine::Node*> GameKindLabels;
-    std::vector<Engine::Node*> ScoreLabels;
-    std::vector<Engine::Node*> TimeLabels;
-    std::vector<Engine::Node*> QuarterLabels;
-    std::vector<Engine::Node*> HomeTeamColorIcons;
-    std::vector<Engine::Node*> AwayTeamColorIcons;
-    Engine::Node* RateTextLabel = nullptr;
+    // The header of the match screen (MatchSetup makes it).
+    MatchHeader* Header = nullptr;
 
+    // Who is in the match (MatchSetup fills it).
+    MatchContext Match;
     // Makes the team strategies; tests and tools give scripted ones.
     StrategyFactory TeamStrategyFactory;
     // Whether the built-in team strategy raises foul situations and injuries (the match scene asks for them;
@@ -121,6 +117,8 @@ public:
     ~SimulationController() override;
 
     void OnCreate() override;
+    // A match in play pauses when the app goes to the background.
+    void OnBackground() override { PauseGame(); }
     void OnSceneStart() override;
     void OnFrame() override;
 
@@ -187,26 +185,17 @@ private:
     void ShowGameStatusOverlay();
     void HideGameStatusOverlay();
     void ShowGameEndOverview();
+    // A screen element the scene left out is a dead control: named in the log, once.
+    void LogMissingBindings() const;
     void UpdateGameData();
     // The loaded career, or null when the match runs without one (tests, tools, the scene on its own).
     GameData* Career() const;
     void FinishAfterReview();
     void ApplyFoulDecision(const FoulDecisionOverview& decision, FoulEventBase& foulEvent);
     void Vibrate();
-    std::string RateText(float rate) const;
     std::string GetText(const std::string& key, std::initializer_list<Localization::FormatArg> args = {}) const;
 
-    GameTime* gameTime = nullptr;
-    Court* court = nullptr;
-    Ball* ball = nullptr;
-    GameStatus* gameStatus = nullptr;
-    GameEventProcessor* eventProcessor = nullptr;
-    TeamsController* teamsController = nullptr;
-    FoulEventProvider* foulEventProvider = nullptr;
-    SubstitutionController* substitutionController = nullptr;
     PlayerNameController* playerNameController = nullptr;
-    InjuryProvider* injuryProvider = nullptr;
-    BackCourtButtonController* backCourtButtonController = nullptr;
     Localization::LocalizationManager* localizationManager = nullptr;
     GameDataController* gameDataController = nullptr;
     Audio::AudioController* audioController = nullptr;
@@ -218,18 +207,6 @@ private:
 
     Core::GameType gameType = Core::GameType::Street;
     float currentRate = 5;
-    // The header's period and rating texts as last shown, remade only when what they show changes: the clock
-    // refreshes the header at every tick.
-    struct ShownText {
-        double value = -1;
-        int language = -1;
-        std::string text;
-    };
-    ShownText shownPeriod;
-    ShownText shownRate;
-    int shownClock = -1;
-    int shownHomeGoals = -1;
-    int shownAwayGoals = -1;
     bool initialLoad = false;
     int freeThrowShotsLeft = 0;
     bool takePossessionAfterFreeThrows = false;
@@ -243,6 +220,8 @@ private:
     // The career's record of this match, rebuilt in place so the career life recognises the one it was shown.
     MatchResult matchResult;
     bool levelUpOffered = false;
+    std::vector<std::string> achievementsBefore; // unlocked before the match's career update
+    int32_t levelBeforeStep = 0;
     bool levelUpAnswered = false;
 };
 

@@ -7,8 +7,8 @@ namespace Core::Simulation {
 // A pass back over the centre line; the ball goes to the other team.
 class BackCourtFoulEvent : public ResumeOnlyFoulEvent {
 public:
-    BackCourtFoulEvent(std::string text, Simulation::Player* player, FoulAreaZone area, const FoulEventRefs& refs)
-        : ResumeOnlyFoulEvent(std::move(text), player, FoulKind::BackCourt, area, refs) {}
+    BackCourtFoulEvent(std::string text, Simulation::Player* player, FoulAreaZone area, const MatchContext& match)
+        : ResumeOnlyFoulEvent(std::move(text), player, FoulKind::BackCourt, area, match) {}
 
     RefereeDecisionKind Ignore() override;
 

@@ -7,10 +7,8 @@
 namespace Core::Simulation {
 
 CoachFoulEvent::CoachFoulEvent(std::string text, Simulation::Coach* coach, Simulation::Player* player, FoulKind kind,
-                               FoulAreaZone area, const FoulEventRefs& refs)
-    : FoulEventBase(std::move(text), kind, area, refs.gameStatus, refs.court, refs.gameTime, refs.simulationController,
-                    refs.gameEventProcessor, refs.audioController, refs.teamsController),
-      Coach(coach), Player(player) {}
+                               FoulAreaZone area, const MatchContext& match)
+    : FoulEventBase(std::move(text), kind, area, match), Coach(coach), Player(player) {}
 
 CourtCell* CoachFoulEvent::GetFoulWhistleCell() const {
     return court ? court->GetCell(15, 0) : nullptr;

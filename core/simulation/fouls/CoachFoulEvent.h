@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/simulation/MatchContext.h"
 #include "core/simulation/fouls/FoulEventBase.h"
-#include "core/simulation/fouls/FoulEventRefs.h"
 
 namespace Core::Simulation {
 
@@ -14,7 +14,7 @@ class Player;
 class CoachFoulEvent : public FoulEventBase {
 public:
     CoachFoulEvent(std::string text, Simulation::Coach* coach, Simulation::Player* player, FoulKind kind,
-                   FoulAreaZone area, const FoulEventRefs& refs);
+                   FoulAreaZone area, const MatchContext& match);
 
     Simulation::Coach* const Coach;
     Simulation::Player* const Player;

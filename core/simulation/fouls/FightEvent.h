@@ -8,8 +8,8 @@ namespace Core::Simulation {
 // forward's team.
 class FightEvent : public PlayerToPlayerFoulEvent {
 public:
-    FightEvent(std::string text, Player* defender, Player* forward, FoulAreaZone area, const FoulEventRefs& refs)
-        : PlayerToPlayerFoulEvent(std::move(text), defender, forward, FoulKind::Fight, area, refs) {}
+    FightEvent(std::string text, Player* defender, Player* forward, FoulAreaZone area, const MatchContext& match)
+        : PlayerToPlayerFoulEvent(std::move(text), defender, forward, FoulKind::Fight, area, match) {}
 
     CourtCell* GetFoulWhistleCell() const override;
     RefereeDecisionKind Ignore() override;

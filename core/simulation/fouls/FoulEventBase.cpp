@@ -5,13 +5,10 @@
 
 namespace Core::Simulation {
 
-FoulEventBase::FoulEventBase(std::string text, FoulKind kind, FoulAreaZone area, GameStatus* gameStatus, Court* court,
-                             GameTime* gameTime, RefereeDecisionFlow* simulationController,
-                             GameEventProcessor* gameEventProcessor, Audio::AudioController* audioController,
-                             TeamsController* teamsController)
-    : GameEvent(gameStatus), Text(std::move(text)), Kind(kind), Area(area), court(court), gameTime(gameTime),
-      simulationController(simulationController), eventProcessor(gameEventProcessor), audioController(audioController),
-      teamsController(teamsController) {}
+FoulEventBase::FoulEventBase(std::string text, FoulKind kind, FoulAreaZone area, const MatchContext& match)
+    : GameEvent(match.Status), Text(std::move(text)), Kind(kind), Area(area), court(match.Court), gameTime(match.Time),
+      simulationController(match.Referee), eventProcessor(match.Processor), audioController(match.Audio),
+      teamsController(match.Teams) {}
 
 Engine::Task FoulEventBase::DoRun() {
     if (!IsCancelled()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/simulation/GameEvent.h"
+#include "core/simulation/MatchContext.h"
 #include "core/simulation/fouls/model/FoulAreaZone.h"
 #include "core/simulation/fouls/model/FoulKind.h"
 #include "core/simulation/fouls/model/RefereeDecisionKind.h"
@@ -24,9 +25,7 @@ class TeamsController;
 // driver, which starts the referee's decision flow. Injuries and back-court calls go to the flow directly.
 class FoulEventBase : public GameEvent {
 public:
-    FoulEventBase(std::string text, FoulKind kind, FoulAreaZone area, GameStatus* gameStatus, Court* court,
-                  GameTime* gameTime, RefereeDecisionFlow* simulationController, GameEventProcessor* gameEventProcessor,
-                  Audio::AudioController* audioController, TeamsController* teamsController);
+    FoulEventBase(std::string text, FoulKind kind, FoulAreaZone area, const MatchContext& match);
 
     const std::string Text;
     const FoulKind Kind;

@@ -7,10 +7,10 @@
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
 #include "core/simulation/GameUtil.h"
+#include "core/simulation/MatchContext.h"
 #include "core/simulation/court/Court.h"
 #include "core/simulation/fouls/BackCourtFoulEvent.h"
 #include "core/simulation/fouls/FightEvent.h"
-#include "core/simulation/fouls/FoulEventRefs.h"
 #include "core/simulation/fouls/InjuryEvent.h"
 #include "core/simulation/fouls/OffensiveFoul.h"
 #include "core/simulation/fouls/PersonalDefensiveFoul.h"
@@ -111,8 +111,16 @@ std::vector<std::string> FoulEventProvider::FindMissingFoulTags(const Localizati
     return missing;
 }
 
-FoulEventRefs FoulEventProvider::Refs() const {
-    return {gameStatus, court, gameTime, simulationController, gameEventProcessor, audioController, teamsController};
+MatchContext FoulEventProvider::Refs() const {
+    MatchContext match;
+    match.Status = gameStatus;
+    match.Court = court;
+    match.Time = gameTime;
+    match.Referee = simulationController;
+    match.Processor = gameEventProcessor;
+    match.Audio = audioController;
+    match.Teams = teamsController;
+    return match;
 }
 
 bool FoulEventProvider::CanGenerateFoul(FoulKind foulKind) {

@@ -32,7 +32,7 @@ class GameTime;
 class Player;
 class RefereeDecisionFlow;
 class TeamsController;
-struct FoulEventRefs;
+struct MatchContext;
 
 // Decides whether a foul situation may arise now and builds its event. The strategies ask it whenever a
 // situation is physically possible; fixed limits keep fouls rare and spread out: none within two clock minutes
@@ -95,7 +95,7 @@ public:
     static std::vector<std::string> FindMissingFoulTags(const Localization::TextTables& tables);
 
 private:
-    FoulEventRefs Refs() const;
+    MatchContext Refs() const;
     bool DrawChance(FoulKind foulKind, int percent);
     bool DrawFight();
     void Count(FoulKind foulKind, bool hit);

@@ -9,8 +9,8 @@ namespace Core::Simulation {
 class OffensiveFoul : public PlayerToPlayerFoulEvent {
 public:
     OffensiveFoul(std::string text, Player* defender, Player* forward, FoulKind kind, FoulAreaZone area,
-                  const FoulEventRefs& refs)
-        : PlayerToPlayerFoulEvent(std::move(text), defender, forward, kind, area, refs) {}
+                  const MatchContext& match)
+        : PlayerToPlayerFoulEvent(std::move(text), defender, forward, kind, area, match) {}
 
     CourtCell* GetFoulWhistleCell() const override;
     RefereeDecisionKind Ignore() override;

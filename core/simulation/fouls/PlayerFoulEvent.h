@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/simulation/MatchContext.h"
 #include "core/simulation/fouls/FoulEventBase.h"
-#include "core/simulation/fouls/FoulEventRefs.h"
 #include "core/simulation/fouls/model/GameResumeKind.h"
 #include "core/simulation/fouls/model/PlayerDecision.h"
 
@@ -16,7 +16,7 @@ class Team;
 class PlayerFoulEvent : public FoulEventBase {
 public:
     PlayerFoulEvent(std::string text, Simulation::Player* player, FoulKind kind, FoulAreaZone area,
-                    const FoulEventRefs& refs);
+                    const MatchContext& match);
 
     Simulation::Player* const Player;
 

@@ -6,10 +6,8 @@
 namespace Core::Simulation {
 
 PlayerToPlayerFoulEvent::PlayerToPlayerFoulEvent(std::string text, Player* defender, Player* forward, FoulKind kind,
-                                                 FoulAreaZone area, const FoulEventRefs& refs)
-    : FoulEventBase(std::move(text), kind, area, refs.gameStatus, refs.court, refs.gameTime, refs.simulationController,
-                    refs.gameEventProcessor, refs.audioController, refs.teamsController),
-      Defender(defender), Forward(forward) {}
+                                                 FoulAreaZone area, const MatchContext& match)
+    : FoulEventBase(std::move(text), kind, area, match), Defender(defender), Forward(forward) {}
 
 std::optional<RefereeDecisionKind> PlayerToPlayerFoulEvent::Process(const PlayerDecision& defenderDecision,
                                                                     const PlayerDecision& forwardDecision,

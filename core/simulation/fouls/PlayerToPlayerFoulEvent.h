@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/simulation/MatchContext.h"
 #include "core/simulation/fouls/FoulEventBase.h"
-#include "core/simulation/fouls/FoulEventRefs.h"
 #include "core/simulation/fouls/model/GameResumeKind.h"
 #include "core/simulation/fouls/model/PlayerDecision.h"
 
@@ -17,7 +17,7 @@ class Team;
 class PlayerToPlayerFoulEvent : public FoulEventBase {
 public:
     PlayerToPlayerFoulEvent(std::string text, Player* defender, Player* forward, FoulKind kind, FoulAreaZone area,
-                            const FoulEventRefs& refs);
+                            const MatchContext& match);
 
     Player* const Defender;
     Player* const Forward;

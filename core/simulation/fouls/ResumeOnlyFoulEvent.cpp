@@ -5,10 +5,8 @@
 namespace Core::Simulation {
 
 ResumeOnlyFoulEvent::ResumeOnlyFoulEvent(std::string text, Simulation::Player* player, FoulKind kind, FoulAreaZone area,
-                                         const FoulEventRefs& refs)
-    : FoulEventBase(std::move(text), kind, area, refs.gameStatus, refs.court, refs.gameTime, refs.simulationController,
-                    refs.gameEventProcessor, refs.audioController, refs.teamsController),
-      Player(player) {}
+                                         const MatchContext& match)
+    : FoulEventBase(std::move(text), kind, area, match), Player(player) {}
 
 std::optional<RefereeDecisionKind> ResumeOnlyFoulEvent::Process(GameResumeKind gameResumeKind,
                                                                 const Team* teamWithPossession) {

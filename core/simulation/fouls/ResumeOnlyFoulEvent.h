@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/simulation/MatchContext.h"
 #include "core/simulation/fouls/FoulEventBase.h"
-#include "core/simulation/fouls/FoulEventRefs.h"
 #include "core/simulation/fouls/GradeRule.h"
 #include "core/simulation/fouls/model/GameResumeKind.h"
 
@@ -17,7 +17,7 @@ class Team;
 class ResumeOnlyFoulEvent : public FoulEventBase {
 public:
     ResumeOnlyFoulEvent(std::string text, Simulation::Player* player, FoulKind kind, FoulAreaZone area,
-                        const FoulEventRefs& refs);
+                        const MatchContext& match);
 
     Simulation::Player* const Player;
 

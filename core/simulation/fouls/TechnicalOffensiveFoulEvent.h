@@ -9,8 +9,8 @@ namespace Core::Simulation {
 class TechnicalOffensiveFoulEvent : public PlayerToPlayerFoulEvent {
 public:
     TechnicalOffensiveFoulEvent(std::string text, Player* defender, Player* forward, FoulAreaZone area,
-                                const FoulEventRefs& refs)
-        : PlayerToPlayerFoulEvent(std::move(text), defender, forward, FoulKind::TechnicalOffensive, area, refs) {}
+                                const MatchContext& match)
+        : PlayerToPlayerFoulEvent(std::move(text), defender, forward, FoulKind::TechnicalOffensive, area, match) {}
 
     CourtCell* GetFoulWhistleCell() const override;
     RefereeDecisionKind Ignore() override;

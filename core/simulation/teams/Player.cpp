@@ -1,6 +1,7 @@
 #include "core/simulation/teams/Player.h"
 
 #include "core/simulation/teams/PlayerStrategy.h"
+#include "core/util/CommonColors.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 
@@ -52,8 +53,7 @@ void Player::SetHasPossession(bool possession) {
     if (TShirt) TShirt->opacity = possession ? FocusPlayerOpacity : NonFocusPlayerOpacity;
     if (Name)
         if (Engine::Text* text = Name->GetText())
-            text->color =
-                Engine::Color::Rgb(0xFFFFFF, std::uint8_t(possession ? FocusNameOpacity : NonFocusNameOpacity));
+            text->color = Util::CommonColors::White(std::uint8_t(possession ? FocusNameOpacity : NonFocusNameOpacity));
 }
 
 void Player::SetNumber(int value) {

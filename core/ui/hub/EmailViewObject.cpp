@@ -1,6 +1,8 @@
 #include "core/ui/hub/EmailViewObject.h"
 
+#include "core/career/CareerSaving.h"
 #include "core/career/EmailData.h"
+#include "core/career/GameDataController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/ui/ScreenText.h"
 #include "core/ui/hub/EmailsOverlayPanel.h"
@@ -13,6 +15,7 @@ namespace Core::UI {
 void EmailViewObject::OnCreate() {
     emailsPanel = Find<EmailsOverlayPanel>(true);
     localizationManager = Find<Localization::LocalizationManager>(true);
+    gameDataController = Find<GameDataController>(true);
 }
 
 void EmailViewObject::Fill(std::shared_ptr<EmailData> email) {
@@ -44,12 +47,12 @@ void EmailViewObject::UpdateButtons() {
 }
 
 void EmailViewObject::Accept() {
-    if (emailData) emailData->Answer(EmailActionKind::Accept);
+    if (emailData && emailData->Answer(EmailActionKind::Accept)) SaveCareer(gameDataController);
     UpdateButtons();
 }
 
 void EmailViewObject::Reject() {
-    if (emailData) emailData->Answer(EmailActionKind::Reject);
+    if (emailData && emailData->Answer(EmailActionKind::Reject)) SaveCareer(gameDataController);
     UpdateButtons();
 }
 

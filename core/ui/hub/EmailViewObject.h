@@ -10,6 +10,7 @@ class Node;
 
 namespace Core {
 class EmailData;
+class GameDataController;
 namespace Localization {
 class LocalizationManager;
 }
@@ -44,6 +45,7 @@ private:
 
     EmailsOverlayPanel* emailsPanel = nullptr;
     Localization::LocalizationManager* localizationManager = nullptr;
+    GameDataController* gameDataController = nullptr;
     std::shared_ptr<EmailData> emailData;
 };
 

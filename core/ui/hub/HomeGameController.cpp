@@ -1,5 +1,7 @@
 #include "core/ui/hub/HomeGameController.h"
 
+#include "core/career/CareerEvents.h"
+#include "core/career/GameData.h"
 #include "core/career/GameDataController.h"
 #include "core/competitions/PlayerUtils.h"
 #include "core/localization/LocalizationManager.h"
@@ -67,8 +69,31 @@ void HomeGameController::OnSceneStart() {
     SetText(ViewersLabel, localizationManager->GetText("HUB_VIEWERS_LABEL", Util::Utils::ToPrettyNumber(next.Viewers)));
     if (HomeShirt && HomeShirt->GetImage()) HomeShirt->GetImage()->color = ScreenText::TeamTint(next.HomeTeamColor);
     if (AwayShirt && AwayShirt->GetImage()) AwayShirt->GetImage()->color = ScreenText::TeamTint(next.AwayTeamColor);
+    TellCareerEvents(data);
     // The end-of-match saves happen out of sight: if the last one failed, say so here, where the save control is.
     if (gameDataController->LastSaveFailed()) ShowNotice("SAVE_FAILED_NOTICE", true);
+}
+
+void HomeGameController::TellCareerEvents(const GameData& data) {
+    auto* events = Find<CareerEvents>(true);
+    if (!events) return;
+    const auto& texts = *localizationManager;
+    if (auto change = events->TakeLevelChange(); change && LevelChangeNotice) {
+        const bool up = change->Reason == CareerEvents::LevelChangeReason::Promotion;
+        const LevelInfo level = LevelManager(gameDataController, localizationManager).GetLevelInfo(change->To);
+        SetText(LevelChangeTitle, texts.GetText(up ? "LEVEL_UP_DIALOG_TITLE" : "LEVEL_DOWN_DIALOG_TITLE"));
+        SetText(LevelChangeText, texts.GetText(up ? "LEVEL_UP_DIALOG_TEXT" : "LEVEL_DOWN_DIALOG_TEXT", change->To) +
+                                     "\n\n" + level.Description);
+        LevelChangeNotice->SetActive(true);
+        if (auto* animator = LevelChangeNotice->GetAnimator()) animator->SetTrigger("Activate");
+        levelChangeLeft = LevelChangeSeconds;
+    }
+    // The match's achievements, named in one toast.
+    std::string titles;
+    for (const std::string& name : events->TakeUnlocked())
+        titles += (titles.empty() ? "" : ", ") + texts.GetText("ACHIEVEMENT_" + name + "_TITLE");
+    if (!titles.empty() && data.Achievements)
+        ShowNoticeText(texts.GetText("ACHIEVEMENT_UNLOCKED_NOTICE", titles), false);
 }
 
 void HomeGameController::OnFrame() {
@@ -84,6 +109,10 @@ void HomeGameController::OnFrame() {
             SetText(SubscribersLabel, Util::Utils::ToPrettyNumber(shownSubscribers));
         }
     }
+    if (levelChangeLeft > 0) {
+        levelChangeLeft -= Engine::Time::DeltaTime();
+        if (levelChangeLeft <= 0 && LevelChangeNotice) LevelChangeNotice->SetActive(false);
+    }
     if (noticeLeft <= 0) return;
     noticeLeft -= Engine::Time::DeltaTime();
     if (noticeLeft <= 0 && SaveNotice) SaveNotice->SetActive(false);
@@ -96,8 +125,12 @@ bool HomeGameController::SaveGame() {
 }
 
 void HomeGameController::ShowNotice(const std::string& key, bool failed) {
+    if (localizationManager) ShowNoticeText(localizationManager->GetText(key), failed);
+}
+
+void HomeGameController::ShowNoticeText(const std::string& text, bool failed) {
     if (!SaveNotice) return;
-    if (localizationManager) SetText(SaveNoticeText, localizationManager->GetText(key));
+    SetText(SaveNoticeText, text);
     if (auto* image = SaveNotice->GetImage()) image->color = failed ? Palette::Bad : Palette::Good;
     SaveNotice->SetActive(true);
     if (auto* animator = SaveNotice->GetAnimator()) animator->SetTrigger("Activate");

@@ -10,6 +10,7 @@ class Node;
 }
 
 namespace Core {
+struct GameData;
 class GameDataController;
 namespace Localization {
 class LocalizationManager;
@@ -26,6 +27,7 @@ class HomeGameController : public Engine::Component {
 public:
     static constexpr const char* AmericaFlag = "Sprites/Basketball/America Flag/America";
     static constexpr float NoticeSeconds = 2.5f;
+    static constexpr float LevelChangeSeconds = 6.0f;
 
     Engine::Node* PlayerNameLabel = nullptr;
     Engine::Node* NextGamePanel = nullptr;
@@ -33,6 +35,11 @@ public:
     Engine::Node* NextGameKindLabel = nullptr;
     Engine::Node* RegionIcon = nullptr;
     ConfirmationDialog* GameEndDialog = nullptr;
+    // A promotion or a drop, told once on the way back from the match: the reason and the new level's goal. A
+    // card that takes no taps and leaves by itself, so it never stands in the way.
+    Engine::Node* LevelChangeNotice = nullptr;
+    Engine::Node* LevelChangeTitle = nullptr;
+    Engine::Node* LevelChangeText = nullptr;
     // Beyond the fixed elements: the referee's picture, level line, money and subscribers, the next game's
     // audience and shirts, and the notice that a save failed or succeeded.
     Engine::Node* PlayerIcon = nullptr;
@@ -60,11 +67,15 @@ public:
 
     // A short message over the hub, in green or, for a failure, in red.
     void ShowNotice(const std::string& key, bool failed);
+    void ShowNoticeText(const std::string& text, bool failed);
 
 private:
+    void TellCareerEvents(const GameData& data);
+
     GameDataController* gameDataController = nullptr;
     Localization::LocalizationManager* localizationManager = nullptr;
     float noticeLeft = 0;
+    float levelChangeLeft = 0;
     int32_t shownMoney = 0;
     int32_t shownSubscribers = 0;
 };

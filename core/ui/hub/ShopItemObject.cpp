@@ -1,5 +1,6 @@
 #include "core/ui/hub/ShopItemObject.h"
 
+#include "core/career/CareerSaving.h"
 #include "core/career/GameDataController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/ui/ScreenText.h"
@@ -45,7 +46,12 @@ void ShopItemObject::ShowInfo() {
     offer.IsBought = myItem->IsPurchased();
     std::shared_ptr<GameData> data = gameDataController->Data;
     ShopItemBase* item = myItem;
-    offer.OnBuy = [data, item] { return ShopData::TryBuy(*item, *data->Statistics); };
+    GameDataController* store = gameDataController;
+    offer.OnBuy = [data, item, store] {
+        if (!ShopData::TryBuy(*item, *data->Statistics)) return false;
+        SaveCareer(store);
+        return true;
+    };
     buyDialog->Fill(std::move(offer));
     buyDialog->Show();
 }

@@ -1,5 +1,6 @@
 #include "core/ui/match/GameEndOverviewPanel.h"
 
+#include "core/career/GameData.h"
 #include "core/career/GameDataController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/UIUtil.h"
@@ -75,12 +76,42 @@ void GameEndOverviewPanel::UpdateProgress() {
         return;
     }
     SetLabel(AchievedPointsLabel, GetAchievedPointsText());
+    SetLabel(PointsNoteLabel, GetPointsNote());
     if (DeltaPointsSlider && gameStatus)
-        DeltaPointsSlider->SetValue(levelPointsBeforeGame, gameStatus->PointsDelta, levelBeforeGame.PointsToNextLevel);
+        DeltaPointsSlider->SetValue(levelPointsBeforeGame, AppliedPoints(), levelBeforeGame.PointsToNextLevel);
+}
+
+int GameEndOverviewPanel::AppliedPoints() const {
+    // The career has taken the match's points by now: what it kept may differ from what the decisions earned (a
+    // cap at the goal, a finished career).
+    const GameData* data = gameDataController ? gameDataController->Data.get() : nullptr;
+    if (!data || data->IsDefault()) return gameStatus ? gameStatus->PointsDelta : 0;
+    return data->Player->Points - levelPointsBeforeGame;
+}
+
+std::string GameEndOverviewPanel::GetPointsNote() const {
+    const GameData* data = gameDataController ? gameDataController->Data.get() : nullptr;
+    if (!data || data->IsDefault() || !gameStatus || !localizationManager) return "";
+    return PointsNote(*data, gameStatus->PointsDelta, AppliedPoints(), levelBeforeGame, *localizationManager);
+}
+
+std::string GameEndOverviewPanel::PointsNote(const GameData& career, int earned, int applied,
+                                             const LevelInfo& levelBeforeGame,
+                                             const Localization::LocalizationManager& texts) {
+    const GameData* data = &career;
+    if (data->IsLevelDown() && !data->IsGameFinished())
+        return texts.GetText(data->Player->Level > LevelManager::MinLevel ? "REVIEW_LEVEL_DROP_NOTE"
+                                                                          : "REVIEW_POINTS_RESET_NOTE");
+    const bool goalReached = data->IsLevelUp(nullptr);
+    if (goalReached && data->Season && data->Season->IsSeasonCompleted()) return texts.GetText("REVIEW_LEVEL_UP_NOTE");
+    if (data->IsGameFinished() && applied == 0 && earned != 0) return texts.GetText("REVIEW_POINTS_FROZEN_NOTE");
+    if (goalReached && applied < earned)
+        return texts.GetText("REVIEW_POINTS_CAPPED_NOTE", earned, levelBeforeGame.PointsToNextLevel);
+    return "";
 }
 
 std::string GameEndOverviewPanel::GetAchievedPointsText() const {
-    int delta = gameStatus ? gameStatus->PointsDelta : 0;
+    int delta = AppliedPoints();
     std::string points = delta > 0   ? "<color=green>+" + std::to_string(delta) + "</color>"
                          : delta < 0 ? "<color=red>" + std::to_string(delta) + "</color>"
                                      : "0";

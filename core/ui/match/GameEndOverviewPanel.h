@@ -13,6 +13,7 @@ class Node;
 }
 
 namespace Core {
+struct GameData;
 class GameDataController;
 namespace Localization {
 class LocalizationManager;
@@ -40,6 +41,7 @@ public:
     Engine::Node* Rate = nullptr;
     Engine::Node* NextLevelPointsPanel = nullptr;
     Engine::Node* AchievedPointsLabel = nullptr;
+    Engine::Node* PointsNoteLabel = nullptr; // why the points kept differ from those earned, or what they bring
     DeltaSlider* DeltaPointsSlider = nullptr;
     Engine::Node* ContinueButton = nullptr;
     // Makes one review line under the given parent (the scene's line template).
@@ -52,6 +54,11 @@ public:
 
     void UpdateProgress();
     std::string GetAchievedPointsText() const;
+    // The points the career kept from the match, and what changed them or what they bring.
+    int AppliedPoints() const;
+    std::string GetPointsNote() const;
+    static std::string PointsNote(const GameData& career, int earned, int applied, const LevelInfo& levelBeforeGame,
+                                  const Localization::LocalizationManager& texts);
     std::string GetScoreTitle() const;
     std::string GetScoreText() const;
     void InstantiateGameDecisions();

@@ -1,6 +1,5 @@
 #include "core/ui/match/MatchScreen.h"
 
-#include "core/audio/ButtonClickBase.h"
 #include "core/simulation/driver/SimulationController.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
@@ -76,17 +75,15 @@ void AddPlayerInfoDialog(Node* root) {
 }
 
 // A control over each line-up title of the preview and pause overlay that opens that team's panel.
-void AddTeamControls(Node* overlay, GameStatusOverlay* status) {
-    Node* panel = overlay->FindChild("Panel");
-    if (!panel) return;
+void AddTeamControls(const StatusOverlayParts& overlay, GameStatusOverlay* status) {
     for (bool home : {true, false}) {
-        Node* title = panel->FindChild(home ? "HomeTitle" : "AwayTitle");
+        Node* title = home ? overlay.HomeTitle : overlay.AwayTitle;
         if (!title) continue;
         Engine::Rect r{title->position.x, title->position.y - 20, title->size.x, 100};
-        Node* button = panel->AddChild(home ? "HomeTeamButton" : "AwayTeamButton");
+        Node* button = overlay.Panel->AddChild(home ? "HomeTeamButton" : "AwayTeamButton");
         button->SetRect(r.x, r.y, r.w, r.h);
         button->AddButton().AddListener([status, home] { status->ShowTeamInfo(home); });
-        button->AddComponent<Audio::ButtonClick>();
+        Style::AddClickSound(button);
         Node* mark = Style::Box(button, "InfoMark", {r.w - 88, 10, 80, 80}, Palette::NavyLighter, 40);
         Style::Picture(mark, "Icon", "Sprites/Icons/Hub/Info", {12, 12, 56, 56});
     }
@@ -94,18 +91,17 @@ void AddTeamControls(Node* overlay, GameStatusOverlay* status) {
 
 } // namespace
 
-void BuildMatchScreen(Node* root, Simulation::SimulationController* driver) {
+void BuildMatchScreen(Node* root, Simulation::SimulationController* driver, const StatusOverlayParts& statusOverlay) {
     TeamInfoPanel* teamPanel = AddTeamInfoPanel(root);
     AddPlayerInfoDialog(root);
-    if (!driver || !driver->GameStatusOverlay) return;
-    Node* overlay = driver->GameStatusOverlay;
-    auto* status = overlay->AddComponent<GameStatusOverlay>();
-    status->Overlay = overlay;
+    if (!driver || !statusOverlay.Root || !statusOverlay.Panel) return;
+    auto* status = statusOverlay.Root->AddComponent<GameStatusOverlay>();
+    status->Overlay = statusOverlay.Root;
     status->StartGameButton = driver->StartGameButton;
     status->ContinueGameButton = driver->ContinueGameButton;
     status->TeamInfoPanel = teamPanel;
-    status->SuperStarsLabel = overlay->Find("Panel/SuperStars");
-    AddTeamControls(overlay, status);
+    status->SuperStarsLabel = statusOverlay.SuperStars;
+    AddTeamControls(statusOverlay, status);
 }
 
 } // namespace Core::UI

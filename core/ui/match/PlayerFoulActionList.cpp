@@ -26,16 +26,14 @@ void Bind(Engine::Node* node, std::function<void()> handler) {
     if (node) node->AddButton().AddListener(std::move(handler));
 }
 
-// The caption of a button made by the widget builder follows its key; a plain label gets the text itself.
-void SetCaptionKey(Engine::Node* button, const char* key, const Localization::LocalizationManager* localization) {
-    if (!button) return;
-    Engine::Node* label = button->FindChild("Label");
-    if (!label) return;
-    if (auto* caption = label->GetComponent<UI::TextComponent>()) {
-        caption->Key = key;
-        caption->UpdateText();
-    } else if (label->GetText() && localization) {
-        label->GetText()->SetText(localization->GetText(key));
+// A caption that follows its key gets the key; a plain label gets the text itself.
+void SetCaptionKey(Engine::Node* caption, const char* key, const Localization::LocalizationManager* localization) {
+    if (!caption) return;
+    if (auto* dynamic = caption->GetComponent<UI::TextComponent>()) {
+        dynamic->Key = key;
+        dynamic->UpdateText();
+    } else if (caption->GetText() && localization) {
+        caption->GetText()->SetText(localization->GetText(key));
     }
 }
 
@@ -60,7 +58,7 @@ void PlayerFoulActionList::ResetState(Player* player, const Localization::Locali
     SetShown(PersonalFoulButton, true);
     SetShown(TechnicalFoulButton, true);
     SetShown(DisqualifyingFoulButton, true);
-    SetCaptionKey(PersonalFoulButton, player->HasPossession() ? "OFFENSIVE_FOUL" : "PERSONAL_FOUL", localization);
+    SetCaptionKey(PersonalFoulCaption, player->HasPossession() ? "OFFENSIVE_FOUL" : "PERSONAL_FOUL", localization);
     isPersonalFoul = false;
     isTechnicalFoul = false;
     isDisqualifyingFoul = false;

@@ -25,6 +25,8 @@ class PlayerFoulActionList : public Engine::Component {
 public:
     Engine::Node* PlayerNameLabel = nullptr;
     Engine::Node* PersonalFoulButton = nullptr;
+    // Reads "offensive foul" for a player with the ball (optional).
+    Engine::Node* PersonalFoulCaption = nullptr;
     Engine::Node* TechnicalFoulButton = nullptr;
     Engine::Node* DisqualifyingFoulButton = nullptr;
     // Lists what the player has been given so far (optional).

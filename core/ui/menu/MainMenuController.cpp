@@ -14,7 +14,13 @@ void MainMenuController::OnCreate() {
 }
 
 void MainMenuController::OnSceneStart() {
-    isGameDataExist = gameDataController && gameDataController->Exist();
+    if (!gameDataController) return;
+    // Back from a new career's creation, the record is a blank one while the saved career is still on disk: that
+    // one is the career to continue.
+    auto blank = [this] { return !gameDataController->Data || gameDataController->Data->IsDefault(); };
+    if (gameDataController->Exist() && blank()) gameDataController->Load();
+    // A file holding no referee (as an earlier build wrote on a first run) is no career to replace.
+    isGameDataExist = gameDataController->Exist() && !blank();
 }
 
 void MainMenuController::OnFrame() {

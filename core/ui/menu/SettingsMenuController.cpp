@@ -1,5 +1,6 @@
 #include "core/ui/menu/SettingsMenuController.h"
 
+#include "core/career/CareerSaving.h"
 #include "core/career/GameDataController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/ui/Palette.h"
@@ -40,7 +41,7 @@ void SettingsMenuController::UpdateData() {
     SettingsData& settings = *gameDataController->Data->Settings;
     if (Sound) settings.Sound = Sound->IsOn;
     if (Vibration) settings.Vibration = Vibration->IsOn;
-    gameDataController->Save();
+    SaveCareer(gameDataController);
 }
 
 void SettingsMenuController::ToggleSwitch(SwitchButton* button) {

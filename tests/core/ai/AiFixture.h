@@ -3,11 +3,11 @@
 #include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
+#include "core/simulation/MatchContext.h"
 #include "core/simulation/MovePlayerEvent.h"
 #include "core/simulation/PassEvent.h"
 #include "core/simulation/ShotEvent.h"
 #include "core/simulation/TackleEvent.h"
-#include "core/simulation/ai/StrategyContext.h"
 #include "core/simulation/court/Court.h"
 #include "core/simulation/court/SimulationUtil.h"
 #include "core/simulation/driver/MatchSetup.h"
@@ -34,8 +34,8 @@ class TestFoul : public Sim::FoulEventBase {
 public:
     TestFoul(Sim::FoulKind kind, Sim::CourtCell* cell, Sim::GameStatus* status,
              Sim::SimulationController* driver = nullptr)
-        : FoulEventBase("A foul", kind, Sim::FoulAreaZone::DefensiveZone, status, nullptr, nullptr, driver, nullptr,
-                        nullptr, nullptr),
+        : FoulEventBase("A foul", kind, Sim::FoulAreaZone::DefensiveZone,
+                        Sim::MatchContext{.Status = status, .Referee = driver}),
           cell(cell) {}
     Sim::CourtCell* GetFoulWhistleCell() const override { return cell; }
     Sim::RefereeDecisionKind Ignore() override { return Sim::RefereeDecisionKind::Correct(); }
@@ -157,15 +157,15 @@ struct AiFixture {
         }
     }
 
-    Sim::StrategyContext Context() {
-        Sim::StrategyContext context;
+    Sim::MatchContext Context() {
+        Sim::MatchContext context;
         context.Court = m.Court;
         context.Ball = m.Ball;
-        context.EventProcessor = m.Processor;
-        context.GameStatus = m.Status;
-        context.GameTime = m.Time;
-        context.TeamsController = m.Teams;
-        context.FoulEventProvider = &fouls;
+        context.Processor = m.Processor;
+        context.Status = m.Status;
+        context.Time = m.Time;
+        context.Teams = m.Teams;
+        context.Fouls = &fouls;
         return context;
     }
 

@@ -218,8 +218,8 @@ TEST(PlayerStrategyBase, StepsAwayOnlyFromAnAdjacentTeamMate) {
 TEST(PlayerStrategyBase, AnInjuryComesOnlyToAFreeUninjuredPlayer) {
     AiFixture f;
     FixedInjury injuries;
-    Sim::StrategyContext context = f.Context();
-    context.InjuryProvider = &injuries;
+    Sim::MatchContext context = f.Context();
+    context.Injuries = &injuries;
     Sim::Player* player = f.HomePlayer(1);
     f.Put(player, 10, 10);
     NoneStrategy strategy(player, Sim::StepKind::Other, CourtRect(), context);

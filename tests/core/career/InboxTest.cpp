@@ -356,6 +356,8 @@ TEST_F(InboxTest, SettlementEffects) {
          fixed(0, 0, 150, {"RefereeConflictAnswerEmailData"})},
         {"conflict below it", conflict, K::None, 0, 0, 150, 80, 75, 4.49f,
          fixed(0, 0, 50, {"RefereeConflictAnswerEmailData"})},
+        {"conflict below it just after a level drop: no lower than none", conflict, K::None, 0, 0, 0, 80, 75, 4.49f,
+         fixed(0, 0, 0, {"RefereeConflictAnswerEmailData"})},
         {"autograph signed", [] { return std::make_shared<SignAutographEmailData>(); }, K::Accept, 0, 0, 0, 80, 75, 5,
          fixed(0, 0, 0, {"SignAutographAcceptEmailData"})},
         {"autograph refused", [] { return std::make_shared<SignAutographEmailData>(); }, K::Reject, 0, 0, 0, 80, 75, 5,

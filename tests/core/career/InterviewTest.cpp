@@ -305,9 +305,14 @@ TEST_F(InterviewSceneTest, TheAnswerChangesTheSubscribersAndLeadsToTheHub) {
     ASSERT_TRUE(controller);
     EXPECT_TRUE(Shown("Interview/InterviewPanel"));
     EXPECT_FALSE(Shown("Interview/InterviewResultPanel"));
-    EXPECT_EQ(controller->Text->GetText(), "Not a single mistake tonight. What's your secret?");
+    // One of the topic's wordings, the question and its answers alike.
+    const std::string& question = controller->GetTopic().TextKey;
+    ASSERT_TRUE(question.starts_with("PERFECT_GAME_INTERVIEW_TEXT")) << question;
+    const std::string wording = question.substr(std::string("PERFECT_GAME_INTERVIEW_TEXT").size());
+    const auto texts = Localization::LocalizationManager::Standalone();
+    EXPECT_EQ(controller->Text->GetText(), texts->GetText(question));
     EXPECT_NE(controller->Reporter->GetText().find(", sports reporter"), std::string::npos);
-    EXPECT_EQ(controller->LeftButtonText->GetText(), "Hard work, and respect for the players and the rules.");
+    EXPECT_EQ(controller->LeftButtonText->GetText(), texts->GetText("PERFECT_GAME_ACTION_1" + wording));
     const int32_t change = controller->GetTopic().RightChange;
 
     Tap("Interview/InterviewPanel/RightButton");
@@ -379,8 +384,10 @@ TEST_F(InterviewSceneTest, TheRussianInterview) {
     std::filesystem::create_directories(shots);
     Engine::Random::Seed(2);
     Start(Pending(InterviewKind::MatchFixingGames), "Russian");
+    const std::string& question = Controller()->GetTopic().TextKey;
+    EXPECT_TRUE(question.starts_with("MATCH_FIXING_GAME_TEXT")) << question;
     EXPECT_EQ(Controller()->Text->GetText(),
-              "В лиге ходят слухи о договорных матчах. Вам когда-нибудь предлагали взятку?");
+              Localization::LocalizationManager::Standalone(Localization::LanguageKind::Russian)->GetText(question));
     runtime->ApplyLayout();
     EXPECT_TRUE(runtime->Headless().Screenshot(*runtime, shots + "/question.png"));
     Tap("Interview/InterviewPanel/LeftButton");

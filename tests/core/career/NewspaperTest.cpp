@@ -146,7 +146,7 @@ TEST_F(NewspaperTest, OneCandidateIsPrintedAtRandom) {
         newspaper->GenerateNewsAfterGame(status);
         const auto& article = *Data().News->back();
         EXPECT_FALSE(article.IsViewed);
-        perfect += article.TitleKey == "NEWS_PERFECT_JUDGE_TITLE";
+        perfect += article.TitleKey->starts_with("NEWS_PERFECT_JUDGE_TITLE");
         if (Data().News->size() == 100) Data().News->clear();
     }
     EXPECT_NEAR(perfect, matches / 2, 3 * std::sqrt(matches / 4.0));

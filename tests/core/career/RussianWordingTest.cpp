@@ -5,6 +5,7 @@
 #include "core/career/RefereeConflictAnswerEmailData.h"
 #include "core/career/RefereeConflictEmailData.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/ui/InterviewSceneController.h"
 #include "core/util/TextUtils.h"
 #include "core/util/Utils.h"
 #include "engine/RichText.h"
@@ -118,7 +119,9 @@ TEST_F(RussianWordingTest, EveryTextAboutTheRefereeFitsAWomanAndAMan) {
                             "TOURNAMENT_CUP_LOOSE_TEAM_BAD_REFEREE_RATE_DESCRIPTION", "IGNORED_INJURY_DESCRIPTION",
                             "PROCESSED_INJURY_DESCRIPTION", "SUPERSTAR_SCANDAL_DESCRIPTION", "FIGHT_NEWS_DESCRIPTION",
                             "NEWS_NO_FOULS_CONTENT"})
-        cases.push_back(news(key));
+        for (int wording = 1; wording <= Util::TextUtils::Wordings; ++wording)
+            if (russian->HasText(Util::TextUtils::WordingKey(key, wording)))
+                cases.push_back(news(Util::TextUtils::WordingKey(key, wording)));
     for (const char* key : {"READY_FOR_GAME_COMMENT",
                             "BLOG_COMMENT",
                             "APPARTMENTS_COMMENT",
@@ -140,6 +143,13 @@ TEST_F(RussianWordingTest, EveryTextAboutTheRefereeFitsAWomanAndAMan) {
                             "REFEREE_CONFLICT_TEXT",
                             "RE_REFEREE_CONFLICT_CONTENT"})
         cases.push_back(plain(key));
+    // What the referee says in every interview, in every wording.
+    for (int kind = 0; kind <= int(InterviewKind::DeclinedClearGoal); ++kind) {
+        const auto topic = InterviewSceneController::MakeTopic(InterviewKind(kind), GameData{});
+        for (int wording = 1; wording <= Util::TextUtils::Wordings; ++wording)
+            for (const std::string& key : {topic.LeftKey, topic.RightKey})
+                cases.push_back(plain(Util::TextUtils::WordingKey(key, wording)));
+    }
     cases.push_back({"BRIBE_EMAIL_CONTENT", true, [](const LocalizationManager& texts, const GameData& data) {
                          BribeEmailData email;
                          email.PlayerName = data.Player->Name;

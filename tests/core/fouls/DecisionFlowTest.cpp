@@ -23,7 +23,16 @@ struct FlowFixture : FoulMatchFixture {
         m.Driver->StartGame();
         SetClock(1, 3, 0);
     }
-    Sim::FoulEventRefs Refs() const { return {m.Status, m.Court, m.Time, m.Driver, m.Processor, nullptr, m.Teams}; }
+    Sim::MatchContext Refs() const {
+        Sim::MatchContext match;
+        match.Status = m.Status;
+        match.Court = m.Court;
+        match.Time = m.Time;
+        match.Referee = m.Driver;
+        match.Processor = m.Processor;
+        match.Teams = m.Teams;
+        return match;
+    }
     template <class T, class... Args> std::shared_ptr<T> Raise(Args&&... args) {
         auto event = std::make_shared<T>("situation", std::forward<Args>(args)..., Refs());
         m.Processor->ProcessEvent(event);

@@ -74,12 +74,12 @@ TEST(FoulGeneration, Gates) {
         switch (c.blocker) {
         case Blocker::QueuedFoul:
             f.m.Processor->ProcessEvent(std::make_shared<Sim::TravellingFoulEvent>(
-                "", f.HomePlayer(4), Sim::FoulAreaZone::DefensiveZone, Sim::FoulEventRefs{f.m.Status}));
+                "", f.HomePlayer(4), Sim::FoulAreaZone::DefensiveZone, Sim::MatchContext{f.m.Status}));
             break;
         case Blocker::QueuedShot:
-            f.m.Processor->ProcessEvent(std::make_shared<Sim::ShotEvent>(f.HomePlayer(4), Sim::ShotKind::TwoPoints,
-                                                                         f.AwayPlayer(0), false, f.m.Court, f.m.Ball,
-                                                                         f.m.Status, f.m.Teams, nullptr, nullptr));
+            f.m.Processor->ProcessEvent(std::make_shared<Sim::ShotEvent>(
+                f.HomePlayer(4), Sim::ShotKind::TwoPoints, f.AwayPlayer(0), false,
+                Sim::MatchContext{.Status = f.m.Status, .Teams = f.m.Teams, .Court = f.m.Court, .Ball = f.m.Ball}));
             break;
         case Blocker::LightInjury:
             f.AwayPlayer(2)->Injury = Sim::InjuryKind::Light;

@@ -78,14 +78,14 @@ struct Match {
     S::GameStatus status;
     S::Team home, away;
     S::Player defender, forward;
-    S::FoulEventRefs refs;
+    S::MatchContext refs;
 
     Match() {
         Engine::Random::Seed(11);
         defender.Team = &home;
         forward.Team = &away;
         home.IsHomeTeam = true;
-        refs.gameStatus = &status;
+        refs.Status = &status;
     }
 
     void AddIgnored(int count) {

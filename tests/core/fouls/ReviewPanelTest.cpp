@@ -2,6 +2,8 @@
 // progress toward the next level.
 #include "FoulMatchFixture.h"
 
+#include "core/career/GameData.h"
+#include "core/progress/LevelManager.h"
 #include "core/ui/match/GameEndOverviewPanel.h"
 #include "core/ui/match/RefereeDecisionReviewItem.h"
 #include "engine/Text.h"
@@ -53,6 +55,47 @@ TEST(ReviewPanel, PointsTextBySign) {
     f.m.Status->PointsDelta = 0;
     EXPECT_EQ(review.GetAchievedPointsText(), "Points this match: 0");
     EXPECT_EQ(review.GetScoreText(), "0-0");
+}
+
+// What the review says besides the points: why the career kept other points than the decisions earned, or the
+// level change they bring at the next step.
+TEST(ReviewPanel, ThePointsNoteTellsWhatHappenedToThePoints) {
+    struct Case {
+        const char* name;
+        int level, pointsAfter, earned, applied;
+        bool seasonOver, careerFinished;
+        std::string note;
+    };
+    const Case cases[] = {
+        {"nothing special", 2, 120, 20, 20, false, false, ""},
+        {"capped at the goal", 1, 100, 30, 5, false, false,
+         "30 earned; the level's goal of 100 caps them until the season ends."},
+        {"below zero at level 2", 2, -10, -40, -40, false, false, "Below zero: you go down a level."},
+        {"below zero at level 1", 1, -10, -40, -40, false, false, "Below zero: the points start again from zero."},
+        {"the season ends at the goal", 2, 200, 15, 15, true, false,
+         "The season is over at the goal: you move up a level."},
+        {"a finished career keeps no points", 5, 0, 25, 0, false, true,
+         "The career's goal is reached: points no longer count."},
+    };
+    const auto texts = Core::Localization::LocalizationManager::Standalone();
+    for (const Case& c : cases) {
+        Core::GameData data;
+        data.Player->Name = "Ann Lee";
+        data.Player->Level = c.level;
+        data.Player->Points = c.pointsAfter;
+        if (c.seasonOver)
+            data.Season->FinalSeries = std::make_shared<Core::PlayoffRoundSeries>(
+                Core::PlayoffRoundSeries{"A", "B", Core::PlayoffRoundSeries::WinsToComplete, 0});
+        if (c.careerFinished) {
+            data.WorldCup->FinalGame = std::make_shared<Core::WorldCupPlayoffRound>();
+            data.WorldCup->FinalGame->FirstTeam = "USA_TEAM";
+            data.WorldCup->FinalGame->SecondTeam = "SPAIN_TEAM";
+            data.WorldCup->FinalGame->FirstTeamGoals = 3;
+        }
+        const auto before = Core::LevelManager::GetLevelTable(c.level);
+        EXPECT_EQ(Core::UI::GameEndOverviewPanel::PointsNote(data, c.earned, c.applied, before, *texts), c.note)
+            << c.name;
+    }
 }
 
 } // namespace

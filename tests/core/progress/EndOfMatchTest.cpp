@@ -48,9 +48,12 @@ protected:
             // The match engine's simple strategy asks for no foul situation, so the match itself earns no points.
             Sim::MatchSetup::Options options;
             options.Strategies = [this](Sim::SimulationController& driver, Sim::Team* team) {
-                return std::make_unique<Sim::SimpleTeamStrategy>(team, match.Court, match.Ball, match.Processor,
-                                                                 match.Status, match.Time, match.Teams, &driver,
-                                                                 nullptr, nullptr, nullptr);
+                Sim::MatchContext play = match;
+                play.Scoring = &driver;
+                play.Audio = nullptr;
+                play.Fouls = nullptr;
+                play.Injuries = nullptr;
+                return std::make_unique<Sim::SimpleTeamStrategy>(team, play);
             };
             match = Sim::MatchSetup::Build(scene.Root(), options);
             Core::UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);

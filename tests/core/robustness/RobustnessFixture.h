@@ -102,9 +102,12 @@ protected:
             Core::AddSceneServices(scene);
             Core::Simulation::MatchSetup::Options options;
             options.Strategies = [this](Core::Simulation::SimulationController& driver, Core::Simulation::Team* team) {
-                return std::make_unique<Core::Simulation::SimpleTeamStrategy>(
-                    team, match.Court, match.Ball, match.Processor, match.Status, match.Time, match.Teams, &driver,
-                    nullptr, nullptr, nullptr);
+                Core::Simulation::MatchContext play = match;
+                play.Scoring = &driver;
+                play.Audio = nullptr;
+                play.Fouls = nullptr;
+                play.Injuries = nullptr;
+                return std::make_unique<Core::Simulation::SimpleTeamStrategy>(team, play);
             };
             match = Core::Simulation::MatchSetup::Build(scene.Root(), options);
             Core::UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);

@@ -112,18 +112,24 @@ TEST_F(ScreensMenuTest, ANewCareerOverASaveAsksFirstAndTheProposedNamesCountUp) 
 }
 
 TEST_F(ScreensMenuTest, ASaveWithoutAReferee) {
-    // A reset that was not followed by a creation leaves a save with an empty name.
+    // An earlier build wrote a blank career when a setting was touched on a first run.
     ASSERT_TRUE(Engine::FileSystem::WriteAtomic(Core::GameDataController::SaveFileName,
                                                 Core::GameDataSerializer::Write(Core::GameData{})));
     Restart();
     Load("MainMenu");
     EXPECT_FALSE(Interactable("MainMenu/Menu/ContinueButton"));
-    // A save existed, so a new career still asks.
-    Tap("MainMenu/Menu/NewGameButton");
-    EXPECT_TRUE(Shown("MainMenu/NewGameConfirmationDialog"));
+    // No referee, so there is no career to replace and nothing to ask.
+    Tap("MainMenu/Menu/NewGameButton", 3);
+    EXPECT_EQ(SceneName(), "PlayerCreation");
 }
 
 TEST_F(ScreensMenuTest, OneTapOnASwitchSavesItsNewState) {
+    // A career to keep the switches in (a first run writes none: see the kept-actions tests).
+    Core::GameData career;
+    career.Player->Name = "Ann Lee";
+    ASSERT_TRUE(Engine::FileSystem::WriteAtomic(Core::GameDataController::SaveFileName,
+                                                Core::GameDataSerializer::Write(career)));
+    Restart();
     Load("Settings");
     EXPECT_TRUE(Shown("Settings/Rows/Sound/Switch/On"));
     Tap("Settings/Rows/Sound");

@@ -13,8 +13,7 @@ namespace {
 class WhistledFoul : public Sim::FoulEventBase {
 public:
     WhistledFoul(const MatchFixture& f, Sim::CourtCell* cell, Sim::Player* culprit)
-        : FoulEventBase("A foul", Sim::FoulKind::PersonalDefensive, Sim::FoulAreaZone::DefensiveZone, f.m.Status,
-                        f.m.Court, f.m.Time, f.m.Driver, f.m.Processor, nullptr, f.m.Teams),
+        : FoulEventBase("A foul", Sim::FoulKind::PersonalDefensive, Sim::FoulAreaZone::DefensiveZone, f.m),
           Culprit(culprit), cell(cell) {}
     Sim::CourtCell* GetFoulWhistleCell() const override { return cell; }
     Sim::RefereeDecisionKind Ignore() override { return Sim::RefereeDecisionKind::SlightlyWrong("IGNORED_FOUL"); }

@@ -11,8 +11,8 @@ namespace {
 class TestFoul : public Sim::FoulEventBase {
 public:
     TestFoul(Sim::GameStatus* status, Sim::CourtCell* cell, Sim::SimulationController* driver)
-        : FoulEventBase("A travelling", Sim::FoulKind::Travelling, Sim::FoulAreaZone::OffensiveZone, status, nullptr,
-                        nullptr, driver, nullptr, nullptr, nullptr),
+        : FoulEventBase("A travelling", Sim::FoulKind::Travelling, Sim::FoulAreaZone::OffensiveZone,
+                        Sim::MatchContext{.Status = status, .Referee = driver}),
           cell(cell) {}
     Sim::CourtCell* GetFoulWhistleCell() const override { return cell; }
     Sim::RefereeDecisionKind Ignore() override { return Sim::RefereeDecisionKind::SlightlyWrong("IGNORED_FOUL"); }

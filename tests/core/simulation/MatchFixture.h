@@ -135,15 +135,14 @@ struct MatchFixture {
     void Put(Sim::Player* player, int x, int y) const { Cell(x, y)->SetPlayer(player); }
 
     std::shared_ptr<Sim::MovePlayerEvent> Move(Sim::Player* player, int x, int y) const {
-        return std::make_shared<Sim::MovePlayerEvent>(player, Cell(x, y), m.Ball, m.Status, nullptr);
+        return std::make_shared<Sim::MovePlayerEvent>(player, Cell(x, y), m);
     }
     std::shared_ptr<Sim::PassEvent> Pass(Sim::Player* from, Sim::Player* to) const {
-        return std::make_shared<Sim::PassEvent>(from, to, 0.0f, m.Court, m.Ball, m.Status, nullptr);
+        return std::make_shared<Sim::PassEvent>(from, to, 0.0f, m);
     }
     std::shared_ptr<Sim::ShotEvent> Shot(Sim::Player* shooter, Sim::ShotKind kind, Sim::Player* rebound,
                                          bool scored) const {
-        return std::make_shared<Sim::ShotEvent>(shooter, kind, rebound, scored, m.Court, m.Ball, m.Status, m.Teams,
-                                                m.Driver, nullptr);
+        return std::make_shared<Sim::ShotEvent>(shooter, kind, rebound, scored, m);
     }
     void Offer(std::shared_ptr<Sim::GameEvent> event) const { m.Processor->ProcessEvent(std::move(event)); }
 };

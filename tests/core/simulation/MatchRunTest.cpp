@@ -42,9 +42,14 @@ MatchRun PlayMatch(std::uint64_t seed, bool fouls = false) {
     rt.LoadSceneNow("MatchDay", [&](Engine::Scene& scene) {
         auto simple = [&m](Sim::SimulationController& driver, Sim::Team* team) {
             bool fouls = driver.BuiltInStrategyRaisesFouls;
-            return std::make_unique<Sim::SimpleTeamStrategy>(team, m.Court, m.Ball, m.Processor, m.Status, m.Time,
-                                                             m.Teams, &driver, nullptr, fouls ? m.Fouls : nullptr,
-                                                             fouls ? m.Injuries : nullptr);
+            Sim::MatchContext match = m;
+            match.Scoring = &driver;
+            match.Audio = nullptr;
+            if (!fouls) {
+                match.Fouls = nullptr;
+                match.Injuries = nullptr;
+            }
+            return std::make_unique<Sim::SimpleTeamStrategy>(team, match);
         };
         m = Sim::MatchSetup::Build(scene.Root(), {.CellSize = 40, .Game = game, .Strategies = simple});
         Core::UI::BuildSubstitutionPanels(scene.Root(), *m.Substitutions);

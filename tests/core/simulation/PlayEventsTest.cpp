@@ -150,7 +150,7 @@ TEST_F(PlayEventsTest, ATackleTakesTheBallAtOnceAndCompletesAFrameLater) {
     Sim::Player* defender = f.AwayPlayer(3);
     f.Put(defender, 13, 10);
     carrier->SetHasPossession(false);
-    auto tackle = std::make_shared<Sim::TackleEvent>(carrier, defender, f.m.Court, f.m.Ball, f.m.Status, nullptr);
+    auto tackle = std::make_shared<Sim::TackleEvent>(carrier, defender, f.m);
     f.Offer(tackle);
     EXPECT_TRUE(defender->HasPossession());
     EXPECT_FALSE(carrier->HasPossession());
