@@ -35,7 +35,7 @@ void GameTime::Advance(double realSeconds) {
 }
 
 bool GameTime::ProcessMinutesAndSeconds() {
-    double step = double(SecondsPerGameTime) * double(SlowDownDelta);
+    double step = RealSecondsPerGameSecond();
     if (ElapsedRawTime + StepTolerance < step) return false;
     double steps = std::floor((ElapsedRawTime + StepTolerance) / step);
     Seconds += int(steps);

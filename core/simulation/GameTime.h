@@ -20,6 +20,8 @@ public:
     // Real seconds per game second before the slow-down factor (scene setting).
     float SecondsPerGameTime = 0.01f;
     float SlowDownDelta = 1.5f;
+    // Real seconds of running play per game second, the slow-down included.
+    double RealSecondsPerGameSecond() const { return double(SecondsPerGameTime) * double(SlowDownDelta); }
 
     TimeChange OnTimeChanged;
     // Every period break, overtime included.

@@ -527,7 +527,7 @@ void SimulationController::StartFoulCheck() {
 
 Engine::Node* SimulationController::SpawnFoulEventButton(CourtCell* cell, FoulKind foulKind,
                                                          FoulAreaZone foulAreaZone) {
-    return WhistleTemplate ? WhistleTemplate->Spawn(cell, foulKind, foulAreaZone) : nullptr;
+    return WhistleTemplate ? WhistleTemplate->Spawn(cell, foulKind, foulAreaZone, FoulWaitTime) : nullptr;
 }
 
 void SimulationController::ProcessInjury(Player* player, bool ignored) {

@@ -3,6 +3,7 @@
 #include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameTime.h"
 #include "core/simulation/GameUtil.h"
+#include "core/simulation/fouls/CallOffer.h"
 #include "core/simulation/teams/Player.h"
 #include "core/util/Percent.h"
 
@@ -10,7 +11,6 @@ namespace Core::Simulation {
 
 namespace {
 constexpr int InjuryPercent = 1;
-constexpr int HealMinutes = 1;
 } // namespace
 
 void InjuryProvider::OnCreate() {
@@ -43,6 +43,7 @@ InjuryKind InjuryProvider::ProvideInjury(Player* player) {
 void InjuryProvider::RestoreFromInjury() {
     if (!gameTime) return;
     int now = TotalSeconds(gameTime->PeriodNumber, gameTime->Minutes, gameTime->Seconds);
+    const int offer = CallOffer::ClockSeconds(gameTime);
     for (auto it = injuredPlayers.begin(); it != injuredPlayers.end();) {
         Player* player = it->first;
         const InjuryInfo& info = it->second;
@@ -51,11 +52,19 @@ void InjuryProvider::RestoreFromInjury() {
             it = injuredPlayers.erase(it);
             continue;
         }
-        if (player->Injury == InjuryKind::Hard &&
-            now >= TotalSeconds(info.Period, info.Minute + HealMinutes, info.Seconds))
+        if (player->Injury == InjuryKind::Hard && now >= TotalSeconds(info.Period, info.Minute, info.Seconds) + offer)
             player->Injury = InjuryKind::Light;
         ++it;
     }
+}
+
+float InjuryProvider::OfferLeft(Player* player) const {
+    auto it = injuredPlayers.find(player);
+    if (!gameTime || it == injuredPlayers.end()) return 0;
+    const InjuryInfo& info = it->second;
+    return CallOffer::Left(TotalSeconds(info.Period, info.Minute, info.Seconds),
+                           TotalSeconds(gameTime->PeriodNumber, gameTime->Minutes, gameTime->Seconds),
+                           CallOffer::ClockSeconds(gameTime));
 }
 
 } // namespace Core::Simulation
