@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
+#include "engine/RasterCache.h"
 #include "engine/Runtime.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/sdl/SdlPlatform.h"
@@ -241,6 +242,7 @@ int main(int argc, char** argv) {
     if (locked) {
         if (args.FreshData) EmptyDataDir(dataDir);
         Engine::FileSystem::RemoveStaleTemporaries();
+        Engine::RasterCache::Prune();
         Engine::Log::SetFile(Engine::FileSystem::PathOf("courtcall.log"));
     }
     Engine::Preferences::Reload();

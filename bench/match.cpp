@@ -32,7 +32,7 @@ void WholeMatch(benchmark::State& state) {
         m.Driver->BuiltInStrategyRaisesFouls = state.range(0) != 0;
         rt.Step();
         m.Driver->StartGame();
-        while (!m.Driver->IsGameEndOverviewShown()) {
+        while (!m.End->IsGameEndOverviewShown()) {
             rt.Step();
             ++frames;
             if (m.Driver->IsHalfTimePending()) m.Driver->CloseHalfTimeOverlay();

@@ -266,6 +266,10 @@ int RemoveStaleTemporaries() {
     return removed;
 }
 
+bool LockedElsewhere() {
+    return S().lockedElsewhere;
+}
+
 bool LockDataDir() {
     if (S().lockFd >= 0) return true;
     const std::string path = PathOf(LockFileName);

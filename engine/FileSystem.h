@@ -42,6 +42,8 @@ int RemoveStaleTemporaries();
 // An advisory lock on the data folder for the life of the process, so that two processes never write one
 // career. False when another process holds it; from then on every write to the data folder is refused.
 bool LockDataDir();
+// True once LockDataDir found the folder held by another process.
+bool LockedElsewhere();
 // The lock file's name in the data folder.
 constexpr const char* LockFileName = "courtcall.lock";
 

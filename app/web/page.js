@@ -11,14 +11,22 @@
   const script = params.get('script');
   if (script) {
     // A script plays on a data folder of its own in memory, so it never touches the saved career.
+    // The developer tools let a script start from an empty folder or a sample career, as on the desktop.
     args.push('--script', '/scripts/' + script + '.txt', '--data-dir', '/script-data', '--fresh-data',
-      '--fixed-step', '--seed', params.get('seed') || '1');
+      '--developer-tools', '--fixed-step', '--seed', params.get('seed') || '1');
   } else if (params.has('seed')) {
     args.push('--seed', params.get('seed'));
   }
   if (params.has('fixed-step') && !script) args.push('--fixed-step');
   if (params.has('scene')) args.push('--scene', params.get('scene'));
-  if (params.has('args')) args.push(...params.get('args').split(' ').filter(Boolean));
+  // Only switches that cannot point the game at another folder or empty one: a link is outside input.
+  const allowedArgs = ['--developer-tools', '--frame-stats', '--measure-startup'];
+  if (params.has('args')) {
+    for (const arg of params.get('args').split(' ').filter(Boolean)) {
+      if (allowedArgs.includes(arg)) args.push(arg);
+      else console.warn('courtcall: ignored the argument ' + arg + ' of the address');
+    }
+  }
 
   let syncing = false;
   let again = false;

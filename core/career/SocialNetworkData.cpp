@@ -16,10 +16,10 @@ namespace {
 using Kind = PostKind;
 
 struct PostRule {
-    Kind kind;
-    int chance; // 0: no chance is drawn
-    bool (*holds)(const GameData&);
-    const char* caption;
+    Kind Post;
+    int Chance; // 0: no chance is drawn
+    bool (*Holds)(const GameData&);
+    const char* Caption;
 };
 
 template <class T> bool Bought(const std::shared_ptr<T>& item) {
@@ -65,9 +65,9 @@ const PostRule SiblingGameRules[] = {
 };
 
 struct CommentRule {
-    const char* text;
-    std::initializer_list<Kind> kinds; // empty: every kind
-    enum class Rating { Any, Good, Bad } rating = Rating::Any;
+    const char* Text;
+    std::initializer_list<Kind> Kinds; // empty: every kind
+    enum class Rating { Any, Good, Bad } ForRating = Rating::Any;
 };
 
 const CommentRule CommentRules[] = {
@@ -109,9 +109,9 @@ void SocialNetworkData::DoTryGenerateNewPost(const GameData& data, const PlayerN
     const int32_t comments = GenerateComments(likes);
     // The chance is drawn first, the conditions tested after it.
     auto holds = [&](const PostRule& rule) {
-        return (rule.chance == 0 || Percent::TakeChance(rule.chance)) && rule.holds(data) && !HasPost(rule.kind);
+        return (rule.Chance == 0 || Percent::TakeChance(rule.Chance)) && rule.Holds(data) && !HasPost(rule.Post);
     };
-    auto publish = [&](const PostRule& rule) { Publish(rule.kind, rule.caption, likes, comments, data, names); };
+    auto publish = [&](const PostRule& rule) { Publish(rule.Post, rule.Caption, likes, comments, data, names); };
 
     for (const auto& rule : LifeRules)
         if (holds(rule)) return publish(rule);
@@ -147,12 +147,12 @@ SocialNetworkData::Comments SocialNetworkData::GenerateTextComments(const GameDa
     Comments candidates;
     for (const auto& rule : CommentRules) {
         const bool forKind =
-            rule.kinds.size() == 0 || std::find(rule.kinds.begin(), rule.kinds.end(), kind) != rule.kinds.end();
-        const bool forRating = rule.rating == CommentRule::Rating::Any ||
-                               (average && (rule.rating == CommentRule::Rating::Good ? *average > GoodAverageRate
-                                                                                     : *average < BadAverageRate));
+            rule.Kinds.size() == 0 || std::find(rule.Kinds.begin(), rule.Kinds.end(), kind) != rule.Kinds.end();
+        const bool forRating = rule.ForRating == CommentRule::Rating::Any ||
+                               (average && (rule.ForRating == CommentRule::Rating::Good ? *average > GoodAverageRate
+                                                                                        : *average < BadAverageRate));
         if (forKind && forRating)
-            candidates.push_back(std::make_shared<SocialNetworkPostComment>(names.GetRandomPlayerName(), rule.text));
+            candidates.push_back(std::make_shared<SocialNetworkPostComment>(names.GetRandomPlayerName(), rule.Text));
     }
     auto shuffled = Util::Utils::Shuffle(candidates);
     shuffled.resize(std::min({shuffled.size(), size_t(std::max(comments, 0)), MaxShownComments}));

@@ -22,4 +22,17 @@ std::string GetTeamColorMarkup(TeamColor color) {
     throw std::out_of_range("color: " + std::to_string(int(color)) + " is not a team colour");
 }
 
+std::string GetTeamTextColorMarkup(TeamColor color) {
+    switch (color) {
+    case TeamColor::Black:
+        return "#B8B8B8";
+    case TeamColor::Red:
+        return "#FF7A8C";
+    case TeamColor::Blue:
+        return "#62B4FF";
+    default:
+        return GetTeamColorMarkup(color);
+    }
+}
+
 } // namespace Core

@@ -19,6 +19,9 @@ enum class TeamColor : int32_t {
 
 // The markup colour code of a shirt colour; throws std::out_of_range ("color") for other values.
 std::string GetTeamColorMarkup(TeamColor color);
+// The colour of a team's name in text on the navy panels: the shirt's own where it reads there, else a lighter
+// shade of its hue (black shows as grey, red and blue lighter than their shirts).
+std::string GetTeamTextColorMarkup(TeamColor color);
 
 } // namespace Core
 

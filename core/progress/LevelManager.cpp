@@ -25,9 +25,9 @@ constexpr std::array<std::array<int32_t, 13>, 5> LevelTable{{
 }};
 
 struct ViewersRange {
-    int32_t from;
-    int32_t to; // excluded
-    int32_t step;
+    int32_t From;
+    int32_t To; // excluded
+    int32_t Step;
 };
 
 ViewersRange Viewers(GameType type) {
@@ -120,7 +120,7 @@ GameType LevelManager::GetGameType(const GameData& data) {
 
 int32_t LevelManager::GetViewers(GameType type) {
     const ViewersRange range = Viewers(type);
-    return Util::Utils::Round(Engine::Random::Range(range.from, range.to), range.step);
+    return Util::Utils::Round(Engine::Random::Range(range.From, range.To), range.Step);
 }
 
 std::string LevelManager::GetRegionSuffix(Region region) {

@@ -12,8 +12,8 @@ namespace Core {
 namespace {
 
 struct Cell {
-    int32_t from;
-    int32_t to; // excluded
+    int32_t From;
+    int32_t To; // excluded
 };
 
 using Row = std::array<Cell, 6>;
@@ -104,7 +104,7 @@ std::array<int32_t, 6> StatisticsDataController::DrawMoneyRow(int band) {
     std::array<int32_t, 6> values{};
     const Row& row = MoneyTable.at(size_t(band));
     for (size_t i = 0; i < row.size(); ++i)
-        values[i] = Engine::Random::Range(row[i].from, row[i].to);
+        values[i] = Engine::Random::Range(row[i].From, row[i].To);
     return values;
 }
 
@@ -113,7 +113,7 @@ std::array<int32_t, 6> StatisticsDataController::DrawSubscribersRow(int band, in
     if (band < 2) {
         const Row& row = SubscribersTable.at(size_t(band));
         for (size_t i = 0; i < row.size(); ++i)
-            values[i] = Engine::Random::Range(row[i].from, row[i].to);
+            values[i] = Engine::Random::Range(row[i].From, row[i].To);
         return values;
     }
     // One share of the audience for the whole row; a large audience turns the draw round (bound up to share).

@@ -1,6 +1,7 @@
 #include "core/audio/ButtonClickBase.h"
 #include "core/scenes/GamePanelParts.h"
 #include "core/scenes/GamePanels.h"
+#include "core/ui/BackKey.h"
 #include "core/ui/Palette.h"
 #include "core/ui/hub/EmailPreviewObject.h"
 #include "core/ui/hub/EmailViewObject.h"
@@ -44,9 +45,10 @@ UI::EmailViewObject* EmailView(Node* body) {
     Node* view = body->AddChild("EmailView");
     view->SetRect(0, 0, BodyWidth, BodyHeight);
     auto* email = view->AddComponent<UI::EmailViewObject>();
-    Style::IconButton(view, "BackButton", "Sprites/UI/Glyphs/Back", {0, 0, 104, 104})
-        .Root->GetButton()
-        ->AddListener([email] { email->Back(); });
+    Node* back = Style::IconButton(view, "BackButton", "Sprites/UI/Glyphs/Back", {0, 0, 104, 104}).Root;
+    back->GetButton()->AddListener([email] { email->Back(); });
+    // An opened e-mail goes back to the list before the panel closes.
+    UI::OnBack(back, back);
     email->Sender = Style::Label(view, "Sender", "", {136, 0, 1416, 46}, Style::SmallSize, Palette::OrangeLight);
     email->Title = Plain(Style::Label(view, "Title", "", {136, 44, 1416, 66}, Style::HeadingSize, Palette::White));
     email->Title->GetText()->bold = true;
@@ -114,6 +116,7 @@ void AddPostDialog(Node* root) {
     auto* dialog = layer->AddComponent<UI::SocialNetworkPostDialog>();
     dialog->OverlayContent = layer;
     dialog->CancelButton = Style::IconButton(frame, "Close", "Sprites/UI/Glyphs/Close", {1528, 32, 108, 108}).Root;
+    UI::OnBack(layer, dialog->CancelButton);
     Node* picture = Style::Card(frame, "Picture", {40, 48, 944, 532}, Palette::NavyDark);
     dialog->Image = Style::Picture(picture, "Image", "", {8, 8, 928, 516}, false);
     dialog->Image->GetImage()->color = Palette::White;

@@ -92,6 +92,9 @@ void AddBuyDialog(Node* root) {
     dialog->Cost = Style::Label(parts.Body, "Cost", "", {0, 300, 1072, 70}, Style::HeadingSize, Palette::OrangeLight);
     dialog->Cost->GetText()->bold = true;
     dialog->BuyButton = parts.Ok;
+    dialog->NotEnoughMoney = Style::KeyLabel(parts.Body, "NotEnoughMoney", "SHOP_NOT_ENOUGH_MONEY", {560, 300, 512, 70},
+                                             Style::BodySize, Palette::Text, TextAlign::Right);
+    dialog->NotEnoughMoney->SetActive(false);
 }
 
 } // namespace

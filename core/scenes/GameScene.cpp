@@ -3,8 +3,10 @@
 #include "core/scenes/GamePanels.h"
 #include "core/scenes/SceneBuilders.h"
 #include "core/scenes/ScreenScene.h"
+#include "core/ui/BackKey.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/Palette.h"
+#include "core/ui/RulesPanel.h"
 #include "core/ui/Style.h"
 #include "core/ui/TextComponent.h"
 #include "core/ui/hub/AchievementsOverlayPanel.h"
@@ -63,6 +65,7 @@ void AddTopBar(Node* root, UI::HomeGameController* home, SceneLoader* loader) {
     save->GetButton()->AddListener([home] { home->SaveGame(); });
     Node* menu = Style::IconButton(bar, "MenuButton", "Sprites/Icons/Hub/Home", {1660, 21, 108, 108}).Root;
     menu->GetButton()->AddListener([loader] { loader->LoadMainMenu(); });
+    UI::OnBackFallback(menu, menu);
 }
 
 void AddNextGame(Node* root, UI::HomeGameController* home) {
@@ -90,7 +93,13 @@ void AddNextGame(Node* root, UI::HomeGameController* home) {
         Style::Label(card, "NextGameTeamsLabel", "", {40, 396, 680, 150}, 52, Palette::White, TextAlign::Center);
     home->NextGameTeamsLabel->GetText()->bold = true;
     Style::Picture(card, "ViewersIcon", "Sprites/UI/Glyphs/People", {40, 576, 52, 52});
-    home->ViewersLabel = Style::Label(card, "ViewersLabel", "", {108, 566, 612, 72}, Style::BodySize, Palette::Muted);
+    home->ViewersLabel = Style::Label(card, "ViewersLabel", "", {108, 566, 372, 72}, Style::BodySize, Palette::Muted);
+    Node* rules = Style::TextButton(card, "RulesButton", "RULES_BUTTON", {490, 556, 230, 96},
+                                    Style::ButtonKind::Secondary, Style::CompactButton)
+                      .Root;
+    rules->GetButton()->AddListener([root] {
+        if (Node* panel = root->FindChild("RulesPanel")) panel->SetActive(true);
+    });
 
     Node* match = Style::TextButton(card, "MatchGameButton", "MATCH_BUTTON", {40, 676, 680, 134}).Root;
     Style::Picture(match, "Ball", "Sprites/Icons/Hub/Match", {36, 23, 80, 80});
@@ -154,6 +163,7 @@ void BuildGameScene(Engine::Scene& scene) {
     auto* shopPanel = HubPanels::AddShop(root);
     auto* statisticsPanel = HubPanels::AddStatistics(root);
     auto* achievementsPanel = HubPanels::AddAchievements(root);
+    UI::BuildRulesPanel(root);
 
     emails->GetButton()->AddListener([emailsPanel] { emailsPanel->Show(); });
     news->GetButton()->AddListener([newspaper] { newspaper->Show(); });

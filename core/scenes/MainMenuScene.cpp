@@ -2,6 +2,7 @@
 #include "core/navigation/SceneLoader.h"
 #include "core/scenes/SceneBuilders.h"
 #include "core/scenes/ScreenScene.h"
+#include "core/ui/BackKey.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/LogsOverlayPanel.h"
 #include "core/ui/Palette.h"
@@ -10,6 +11,7 @@
 #include "core/ui/menu/SettingsMenuController.h"
 #include "core/ui/menu/VersionTextLabel.h"
 #include "engine/Node.h"
+#include "engine/Runtime.h"
 
 namespace Core {
 
@@ -98,6 +100,13 @@ void BuildMainMenuScene(Engine::Scene& scene) {
     auto* confirmation = AttachDialog<UI::ConfirmationDialog>(dialog);
     dialog.Ok->GetButton()->AddListener([controller] { controller->AcceptNewGame(); });
     controller->NewGameConfirmationDialog = confirmation;
+
+    // The back key on the menu itself asks whether to leave the game.
+    Style::DialogParts quit = Style::Dialog(root, "QuitConfirmationDialog", "QUIT_CONFIRM_TITLE", "QUIT_CONFIRM_OK",
+                                            "CANCEL_BUTTON", {1100, 560}, Style::ButtonKind::Bad);
+    auto* quitDialog = AttachDialog<UI::ConfirmationDialog>(quit);
+    quit.Ok->GetButton()->AddListener([] { Engine::Runtime::Get().Quit(0); });
+    UI::OnBackFallback(root, [quitDialog] { quitDialog->Show(); });
 
     FinishScreenScene(services);
 }

@@ -1,33 +1,48 @@
 #include "core/audio/AudioController.h"
 #include "core/audio/ButtonClickBase.h"
 #include "core/audio/SoundController.h"
+#include "core/career/GameDataController.h"
 #include "core/career/GameInfo.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/navigation/SceneLoader.h"
 #include "core/scenes/SceneBuilders.h"
 #include "core/scenes/Scenes.h"
+#include "core/scenes/ScreenScene.h"
+#include "core/scenes/SettingsRows.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
 #include "core/simulation/court/Court.h"
+#include "core/simulation/driver/MatchEnd.h"
 #include "core/simulation/driver/MatchHeader.h"
 #include "core/simulation/driver/MatchSetup.h"
 #include "core/simulation/driver/SimulationController.h"
+#include "core/simulation/fouls/InjuryButtonController.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
+#include "core/ui/BackKey.h"
+#include "core/ui/ConfirmationDialog.h"
 #include "core/ui/Palette.h"
+#include "core/ui/RulesPanel.h"
 #include "core/ui/Style.h"
+#include "core/ui/match/DecisionConfirmation.h"
 #include "core/ui/match/FoulSceneBuilder.h"
 #include "core/ui/match/FoulWhistleIcons.h"
+#include "core/ui/match/GuidedMatch.h"
 #include "core/ui/match/MatchScreen.h"
+#include "core/ui/match/MatchSpeed.h"
 #include "core/ui/match/NameLabelLayout.h"
 #include "core/ui/match/SubstitutionPanel.h"
+#include "core/ui/menu/SettingsMenuController.h"
 #include "core/util/TextUtils.h"
 #include "core/util/Utils.h"
 #include "engine/Node.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -189,6 +204,15 @@ void BuildHeader(Engine::Node* root, Sim::SimulationController* driver) {
     driver->Header->RateTextLabel->Anchor({0.5f, 0}, {320, 190}, {400, 50});
 }
 
+// The preview and pause panel, and its bottom row: Start alone, or the pause screen's four controls.
+constexpr float StatusWidth = 1500;
+constexpr float PauseRowY = 660;
+Engine::Rect PauseButtonRect(int place) {
+    constexpr float Width = 330;
+    constexpr float Spacing = 20;
+    return {(StatusWidth - 4 * Width - 3 * Spacing) / 2 + float(place) * (Width + Spacing), PauseRowY, Width, 112};
+}
+
 // A full-screen layer that dims the match, with a panel in the middle.
 struct MatchOverlayParts {
     Engine::Node* Root = nullptr;
@@ -203,32 +227,36 @@ MatchOverlayParts MatchOverlay(Engine::Node* root, const std::string& name, Engi
 }
 
 UI::StatusOverlayParts BuildStatusOverlay(Engine::Node* root, Sim::SimulationController* driver) {
-    MatchOverlayParts overlay = MatchOverlay(root, "GameStatusOverlay", {1300, 800});
+    MatchOverlayParts overlay = MatchOverlay(root, "GameStatusOverlay", {StatusWidth, 820});
     Engine::Node* panel = overlay.Panel;
     driver->GameStatusOverlay = overlay.Root;
     auto* lineUps = overlay.Root->AddComponent<LineUpPanel>();
-    lineUps->Title = Style::Label(panel, "Title", "", {0, 40, 1300, 80}, 56, Palette::Text, TextAlign::Center,
+    lineUps->Title = Style::Label(panel, "Title", "", {0, 40, StatusWidth, 80}, 56, Palette::Text, TextAlign::Center,
                                   Style::CompactFit, Weight::Bold);
     for (int i = 0; i < 2; ++i) {
-        float x = 80.0f + float(i) * 600;
-        lineUps->Titles[i] = Style::Label(panel, i == 0 ? "HomeTitle" : "AwayTitle", "", {x, 150, 540, 60}, 40,
+        float x = 140.0f + float(i) * 660;
+        lineUps->Titles[i] = Style::Label(panel, i == 0 ? "HomeTitle" : "AwayTitle", "", {x, 150, 560, 60}, 40,
                                           Palette::Text, TextAlign::Left, Style::CompactFit, Weight::Bold);
-        lineUps->Rows[i] = Style::Label(panel, i == 0 ? "HomeLineUp" : "AwayLineUp", "", {x, 220, 540, 300}, 30,
+        lineUps->Rows[i] = Style::Label(panel, i == 0 ? "HomeLineUp" : "AwayLineUp", "", {x, 220, 560, 300}, 30,
                                         Palette::Text, TextAlign::Left, Style::CompactFit);
         lineUps->Rows[i]->GetText()->valign = Engine::TextVAlign::Top;
         lineUps->Rows[i]->GetText()->lineSpacing = 1.25f;
     }
-    lineUps->SuperStarsLabel = Style::KeyLabel(panel, "SuperStars", "MATCH_SUPER_STARS_LABEL", {80, 540, 1140, 50}, 28,
-                                               Palette::Gold, TextAlign::Center, Style::CompactFit);
+    lineUps->SuperStarsLabel =
+        Style::KeyLabel(panel, "SuperStars", "MATCH_SUPER_STARS_LABEL", {80, 540, StatusWidth - 160, 50}, 28,
+                        Palette::Gold, TextAlign::Center, Style::CompactFit);
 
-    Engine::Node* start = Style::TextButton(panel, "StartGameButton", "MATCH_START_BUTTON", {450, 620, 400, 112},
-                                            Style::ButtonKind::Primary, Style::CompactButton)
+    Engine::Node* start = Style::TextButton(panel, "StartGameButton", "MATCH_START_BUTTON",
+                                            {(StatusWidth - 400) / 2, PauseRowY, 400, 112}, Style::ButtonKind::Primary,
+                                            Style::CompactButton)
                               .Root;
     start->GetButton()->AddListener([driver] { driver->StartGame(); });
-    Engine::Node* resume = Style::TextButton(panel, "ContinueGameButton", "MATCH_CONTINUE_BUTTON", {450, 620, 400, 112},
+    Engine::Node* resume = Style::TextButton(panel, "ContinueGameButton", "MATCH_CONTINUE_BUTTON", PauseButtonRect(0),
                                              Style::ButtonKind::Primary, Style::CompactButton)
                                .Root;
     resume->GetButton()->AddListener([driver] { driver->ResumeGame(); });
+    // Before the start the preview keeps the key; once paused it continues the match.
+    UI::OnBack(overlay.Root, resume);
     driver->StartGameButton = start;
     driver->ContinueGameButton = resume;
     // The scene opens on the preview: shown from the start, its line-ups are filled in the first frame, after the
@@ -240,6 +268,148 @@ UI::StatusOverlayParts BuildStatusOverlay(Engine::Node* root, Sim::SimulationCon
             .HomeTitle = lineUps->Titles[0],
             .AwayTitle = lineUps->Titles[1],
             .SuperStars = lineUps->SuperStarsLabel};
+}
+
+// The pause screen's other controls beside Continue: the rules, the match's settings and leaving the match.
+class PauseControls : public Engine::Component {
+public:
+    Engine::Node* Continue = nullptr;
+    Engine::Node* Others = nullptr;
+
+    void OnFrame() override {
+        if (Continue && Others) Others->SetActive(Continue->IsActiveSelf());
+    }
+};
+
+// The match's settings: the speed of play, the sound and the vibration (the language stays with the menus, as
+// the situations' texts are written when they happen).
+Engine::Node* BuildMatchSettings(Engine::Node* root, UI::MatchSpeed* speed) {
+    constexpr float RowWidth = 1120;
+    Style::OverlayParts overlay = Style::Overlay(root, "MatchSettingsPanel", "SETTINGS_TITLE", {1300, 780});
+    overlay.Close->GetButton()->AddListener([node = overlay.Root] { node->SetActive(false); });
+    Engine::Node* rows = overlay.Body->AddChild("Rows");
+    rows->SetRect(70, 20, RowWidth, 3 * 160 + 2 * 30);
+
+    Engine::Node* speedRow = Style::Card(rows, "Speed", {0, 0, RowWidth, 160});
+    Style::KeyLabel(speedRow, "Label", "MATCH_SPEED_SETTING", {48, 0, 440, 160}, Style::HeadingSize, Palette::White);
+    for (std::size_t i = 0; i < UI::MatchSpeed::Speeds.size(); ++i) {
+        const int value = UI::MatchSpeed::Speeds[i];
+        Style::ButtonParts choice = Style::TextButton(
+            speedRow, "Speed" + std::to_string(value), "", {520 + float(i) * 196, 32, 176, 96},
+            Style::ButtonKind::Secondary, {.Face = Style::ButtonFace::Plain, .Compact = true, .CaptionSize = 44});
+        choice.Caption->GetText()->SetText(std::to_string(value) + "x");
+        choice.Root->GetButton()->AddListener([speed, value] { speed->SetSpeed(value); });
+        speed->Choices[i] = choice.Root;
+    }
+
+    auto* controller = overlay.Root->AddComponent<UI::SettingsMenuController>();
+    Engine::Node* sound = SettingsRow(rows, "Sound", "Sprites/UI/Glyphs/SoundOn", "SOUND_SETTING", 190, RowWidth).Root;
+    controller->Sound = AddSettingsSwitch(sound);
+    sound->GetButton()->AddListener([controller] { controller->ToggleSwitch(controller->Sound); });
+    Engine::Node* vibration =
+        SettingsRow(rows, "Vibration", "Sprites/UI/Glyphs/Vibration", "VIBRATION_SETTING", 380, RowWidth).Root;
+    controller->Vibration = AddSettingsSwitch(vibration);
+    vibration->GetButton()->AddListener([controller] { controller->ToggleSwitch(controller->Vibration); });
+    return overlay.Root;
+}
+
+// Continue, Rules, Settings and Leave match on the pause screen; leaving asks first, then goes to the hub as if the
+// game had been quit: the match does not count and the career stays as it was last saved.
+void BuildPauseScreen(Engine::Node* root, const UI::StatusOverlayParts& status, Engine::Node* resume,
+                      UI::MatchSpeed* speed, SceneLoader* loader) {
+    Engine::Node* others = status.Panel->AddChild("PauseControls");
+    others->SetRect(0, 0, StatusWidth, 820);
+    auto* controls = status.Root->AddComponent<PauseControls>();
+    controls->Continue = resume;
+    controls->Others = others;
+    others->SetActive(false);
+
+    Engine::Node* rules = UI::BuildRulesPanel(root).Overlay.Root;
+    Engine::Node* settings = BuildMatchSettings(root, speed);
+    Style::DialogParts leave = Style::Dialog(root, "LeaveMatchDialog", "LEAVE_MATCH_TITLE", "LEAVE_MATCH_OK",
+                                             "CANCEL_BUTTON", {1200, 700}, Style::ButtonKind::Bad);
+    Engine::Node* text = Style::KeyLabel(leave.Body, "Text", "LEAVE_MATCH_TEXT", {0, 0, 1072, 340}, Style::BodySize,
+                                         Palette::Text, TextAlign::Center);
+    text->GetText()->valign = Engine::TextVAlign::Middle;
+    auto* leaveDialog = AttachDialog<UI::ConfirmationDialog>(leave);
+    leave.Ok->GetButton()->AddListener([loader] {
+        if (auto* store = Engine::Runtime::Get().FindComponent<GameDataController>(true); store && store->Exist())
+            store->Load();
+        if (loader) loader->LoadGame();
+    });
+
+    struct Entry {
+        const char* Name;
+        const char* Key;
+        Style::ButtonKind Kind;
+        std::function<void()> Action;
+    };
+    const Entry entries[] = {
+        {"RulesButton", "RULES_BUTTON", Style::ButtonKind::Secondary, [rules] { rules->SetActive(true); }},
+        {"SettingsButton", "MATCH_SETTINGS_BUTTON", Style::ButtonKind::Secondary,
+         [settings] { settings->SetActive(true); }},
+        {"LeaveButton", "LEAVE_MATCH_BUTTON", Style::ButtonKind::Bad, [leaveDialog] { leaveDialog->Show(); }},
+    };
+    int place = 1;
+    for (const Entry& entry : entries)
+        Style::TextButton(others, entry.Name, entry.Key, PauseButtonRect(place++), entry.Kind, Style::CompactButton)
+            .Root->GetButton()
+            ->AddListener(entry.Action);
+}
+
+// The line that confirms each decision, at the foot of the court, under the overlays.
+void BuildDecisionConfirmation(Engine::Node* root) {
+    auto* confirmation = root->AddComponent<UI::DecisionConfirmation>();
+    Engine::Node* banner = Style::Box(root, "DecisionConfirmation", {0, 0, 1500, 72}, Palette::ClockBack, 24);
+    banner->Anchor({0.5f, 1}, {0, -42}, {1500, 72});
+    confirmation->Banner = banner;
+    confirmation->Label = Style::Label(banner, "Text", "", {24, 0, 1452, 72}, Style::BodySize, Palette::White,
+                                       TextAlign::Center, Style::CompactFit, Weight::Bold);
+}
+
+// The guided first match, over everything but the loading indicator: its card with the two controls, the ring
+// round what the card points at, and the line over the decision panel.
+void BuildGuide(Engine::Node* root, Engine::Node* whistle, Engine::Node* injuryCall, Engine::Node* backCourtCall) {
+    Engine::Node* layer = root->AddChild("Guide");
+    layer->Stretch();
+    auto* guide = layer->AddComponent<UI::GuidedMatch>();
+    guide->Whistle = whistle;
+    guide->InjuryCall = injuryCall;
+    guide->BackCourtCall = backCourtCall;
+    guide->Highlight = Style::Box(layer, "Highlight", {0, 0, 120, 120}, Palette::Alpha(Palette::Orange, 90), 60);
+    Engine::Node* card = Style::Card(layer, "Card", {40, 250, 840, 640}, Palette::NavyDark);
+    guide->Card = card;
+    guide->CardTitle = Style::KeyLabel(card, "Title", "GUIDE_WHISTLE_TITLE", {48, 32, 744, 70}, Style::HeadingSize,
+                                       Palette::Orange, TextAlign::Left, Style::NormalFit, Weight::Bold);
+    guide->CardText = Style::KeyLabel(card, "Text", "GUIDE_WHISTLE_TEXT", {48, 116, 744, 360}, Style::BodySize,
+                                      Palette::Text, TextAlign::Left, Style::CompactFit);
+    guide->CardText->GetText()->valign = Engine::TextVAlign::Top;
+    guide->SkipButton = Style::TextButton(card, "SkipButton", "GUIDE_SKIP", {48, 504, 360, 104},
+                                          Style::ButtonKind::Neutral, Style::CompactButton)
+                            .Root;
+    guide->GotIt = Style::TextButton(card, "GotItButton", "GUIDE_GOT_IT", {432, 504, 360, 104},
+                                     Style::ButtonKind::Primary, Style::CompactButton)
+                       .Root;
+    // Above the decision panel, which starts 100 px below the top.
+    Engine::Node* line = Style::Box(layer, "PanelLine", {0, 0, 1700, 92}, Palette::NavyDark, 20);
+    line->Anchor({0.5f, 0}, {0, 50}, {1700, 92});
+    Style::KeyLabel(line, "Text", "GUIDE_PANEL_TEXT", {24, 0, 1652, 92}, 32, Palette::OrangeLight, TextAlign::Center,
+                    Style::CompactFit, Weight::Bold);
+    guide->PanelLine = line;
+}
+
+// The speed control under the pause control: a tap steps to the next speed.
+UI::MatchSpeed* BuildSpeedControl(Engine::Node* root) {
+    auto* speed = root->AddChild("MatchSpeed")->AddComponent<UI::MatchSpeed>();
+    Style::ButtonParts button =
+        Style::TextButton(root, "SpeedButton", "", {0, 0, 96, 96}, Style::ButtonKind::Secondary,
+                          {.Face = Style::ButtonFace::Plain, .Compact = true, .CaptionSize = 36});
+    button.Root->Anchor({0, 0}, {70, 180}, {96, 96});
+    button.Root->GetButton()->AddListener([speed] { speed->Next(); });
+    button.Root->SetActive(false);
+    speed->Button = button.Root;
+    speed->Caption = button.Caption;
+    return speed;
 }
 
 void BuildGoalBanner(Engine::Node* root, Sim::SimulationController* driver) {
@@ -264,35 +434,41 @@ void BuildBreakOverlays(Engine::Node* root, Sim::SimulationController* driver) {
                                          TextAlign::Center, Style::CompactFit, Weight::Bold);
     driver->Header->ScoreLabels.push_back(Style::Label(halfTime.Panel, "Score", "", {0, 180, 900, 80}, 44,
                                                        Palette::Text, TextAlign::Center, Style::CompactFit));
-    Style::TextButton(halfTime.Panel, "ContinueButton", "MATCH_CONTINUE_BUTTON", {250, 310, 400, 112},
-                      Style::ButtonKind::Primary, Style::CompactButton)
-        .Root->GetButton()
-        ->AddListener([driver] { driver->CloseHalfTimeOverlay(); });
+    Engine::Node* halfTimeContinue =
+        Style::TextButton(halfTime.Panel, "ContinueButton", "MATCH_CONTINUE_BUTTON", {250, 310, 400, 112},
+                          Style::ButtonKind::Primary, Style::CompactButton)
+            .Root;
+    halfTimeContinue->GetButton()->AddListener([driver] { driver->CloseHalfTimeOverlay(); });
+    UI::OnBack(halfTime.Root, halfTimeContinue);
 
+    Sim::MatchEnd* end = driver->End;
     MatchOverlayParts winners = MatchOverlay(root, "WinnersOverlay", {1300, 760});
-    driver->WinnersOverlayPanel = winners.Root;
+    end->WinnersOverlayPanel = winners.Root;
     Banner(winners.Panel, "Sprites/UI/Banners/Winner");
-    driver->WinnersLabel = Style::Label(winners.Panel, "Text", "", {60, 420, 1180, 160}, 52, Palette::Text,
-                                        TextAlign::Center, Style::CompactFit, Weight::Bold);
-    Style::TextButton(winners.Panel, "CloseButton", "MATCH_CONTINUE_BUTTON", {450, 610, 400, 112},
-                      Style::ButtonKind::Primary, Style::CompactButton)
-        .Root->GetButton()
-        ->AddListener([driver] { driver->CloseWinnersOverlay(); });
+    end->WinnersLabel = Style::Label(winners.Panel, "Text", "", {60, 420, 1180, 160}, 52, Palette::Text,
+                                     TextAlign::Center, Style::CompactFit, Weight::Bold);
+    Engine::Node* winnersClose =
+        Style::TextButton(winners.Panel, "CloseButton", "MATCH_CONTINUE_BUTTON", {450, 610, 400, 112},
+                          Style::ButtonKind::Primary, Style::CompactButton)
+            .Root;
+    winnersClose->GetButton()->AddListener([end] { end->CloseWinnersOverlay(); });
+    UI::OnBack(winners.Root, winnersClose);
 
     // Offered after the review when a level-up is due within a running season.
     MatchOverlayParts levelUp = MatchOverlay(root, "LevelUpOverlay", {1300, 760});
-    driver->LevelUpOverlayPanel = levelUp.Root;
+    end->LevelUpOverlayPanel = levelUp.Root;
     Banner(levelUp.Panel, "Sprites/UI/Banners/LevelUp");
     Style::KeyLabel(levelUp.Panel, "Title", "MATCH_LEVEL_UP_TITLE", {60, 430, 1180, 140}, 48, Palette::Text,
                     TextAlign::Center, Style::CompactFit, Weight::Bold);
     Style::TextButton(levelUp.Panel, "LevelUpButton", "MATCH_LEVEL_UP_BUTTON", {190, 600, 440, 112},
                       Style::ButtonKind::Primary, Style::CompactButton)
         .Root->GetButton()
-        ->AddListener([driver] { driver->TakeLevelUp(); });
+        ->AddListener([end] { end->TakeLevelUp(); });
     Style::TextButton(levelUp.Panel, "StayButton", "MATCH_CONTINUE_SEASON_BUTTON", {670, 600, 440, 112},
                       Style::ButtonKind::Light, Style::CompactButton)
         .Root->GetButton()
-        ->AddListener([driver] { driver->ContinueCurrentSeason(); });
+        ->AddListener([end] { end->ContinueCurrentSeason(); });
+    UI::KeepBack(levelUp.Root);
 }
 
 // The substitution banners sit beside the court, the home team's on the left.
@@ -344,7 +520,8 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     demo->AwayTeamColor = TeamColor::Yellow;
     demo->Viewers = 18250;
     demo->Type = GameType::Division1;
-    Sim::MatchSetup m = Sim::MatchSetup::Build(root, {.CellSize = CellSize, .Game = demo, .Strategies = {}});
+    Sim::MatchSetup m =
+        Sim::MatchSetup::Build(root, {.CellSize = CellSize, .Game = demo, .Strategies = {}, .Audio = services.Audio});
     m.Time->SecondsPerGameTime = SecondsPerGameTime;
     UI::SubstitutionPanels banners = UI::BuildSubstitutionPanels(root, *m.Substitutions);
     auto* theme = root->AddComponent<MatchBackground>();
@@ -362,22 +539,29 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     Sim::SimulationController* driver = m.Driver;
     driver->BuiltInStrategyRaisesFouls = true;
     Engine::Node* whistle = root->AddChild("FoulWhistle");
-    whistle->Anchor({0.5f, 0.5f}, {0, 0}, {72, 72});
+    // One size and full light the whole time it is shown: a target that swells, shrinks or fades under the finger
+    // is missed.
+    const float size = UI::FoulWhistleIcons::IconSize;
+    whistle->Anchor({0.5f, 0.5f}, {0, 0}, {size, size});
     whistle->AddImage();
     whistle->AddButton().AddListener([driver] { driver->StartFoulCheck(); });
     Style::AddClickSound(whistle, Style::ClickSound::Whistle);
-    whistle->AddAnimator().BindBool("Shown", Engine::Animator::Effect::Pulse, 0.6f);
-    whistle->GetAnimator()->SetBool("Shown", true);
 
     BuildHeader(root, driver);
     theme->ForegroundLabels = {driver->Header->ViewersLabels.front(), driver->Header->GameKindLabels.front(),
                                driver->Header->RateTextLabel};
     BuildGoalBanner(root, driver);
+    BuildDecisionConfirmation(root);
+    UI::MatchSpeed* speed = BuildSpeedControl(root);
     UI::StatusOverlayParts status = BuildStatusOverlay(root, driver);
     BuildBreakOverlays(root, driver);
     // The referee's part: the decision panel, the injury and back-court calls and the review of the match.
-    UI::BuildFoulScene(root, m.BackCourt).Whistles->Whistle = whistle;
+    UI::FoulSceneNodes referee = UI::BuildFoulScene(root, m.BackCourt);
+    referee.Whistles->Whistle = whistle;
     UI::BuildMatchScreen(root, driver, status);
+    BuildPauseScreen(root, status, driver->ContinueGameButton, speed, services.Loader);
+    BuildGuide(root, whistle, referee.InjuryButton ? referee.InjuryButton->Button : nullptr, referee.BackCourtButton);
+    UI::OnBackFallback(root, [driver] { driver->PauseGame(); });
     // The loading indicator lies over everything.
     services.Loader->Loading->SetSiblingIndex(root->GetChildren().size() - 1);
 }

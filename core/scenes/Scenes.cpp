@@ -17,6 +17,7 @@
 #include "core/scenes/DeveloperTools.h"
 #include "core/scenes/LoadingBar.h"
 #include "core/scenes/SceneBuilders.h"
+#include "core/ui/BackKey.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
 #include "engine/Node.h"
@@ -105,6 +106,7 @@ SceneServices AddSceneServices(Engine::Scene& scene) {
     root->AddChild("LocalizationManager")->AddComponent<Localization::LocalizationManager>();
     root->AddChild("VibrationController")->AddComponent<Audio::VibrationController>();
     root->AddChild("DeveloperTools")->AddComponent<DeveloperTools>();
+    root->AddChild("BackKey")->AddComponent<UI::BackKey>();
     SceneServices services;
     services.Audio = root->AddChild("AudioController")->AddComponent<Audio::AudioController>();
     services.Loader = root->AddChild("SceneLoader")->AddComponent<SceneLoader>();

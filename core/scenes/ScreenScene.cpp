@@ -1,6 +1,7 @@
 #include "core/scenes/ScreenScene.h"
 
 #include "core/navigation/SceneLoader.h"
+#include "core/ui/BackKey.h"
 #include "core/ui/Style.h"
 #include "engine/Node.h"
 
@@ -18,7 +19,10 @@ void FinishScreenScene(const SceneServices& services) {
 }
 
 Engine::Node* AddBackButton(Engine::Node* parent) {
-    return UI::Style::IconButton(parent, "BackButton", "Sprites/UI/Glyphs/Back", {48, 40, 112, 112}).Root;
+    Engine::Node* button =
+        UI::Style::IconButton(parent, "BackButton", "Sprites/UI/Glyphs/Back", {48, 40, 112, 112}).Root;
+    UI::OnBackFallback(button, button);
+    return button;
 }
 
 } // namespace Core

@@ -17,7 +17,7 @@ namespace Core {
 SceneServices BeginScreenScene(Engine::Scene& scene, const std::string& background, float dim);
 void FinishScreenScene(const SceneServices& services);
 
-// The round back control at the top left of a screen.
+// The round back control at the top left of a screen; the back key presses it when no panel takes the key.
 Engine::Node* AddBackButton(Engine::Node* parent);
 
 // A dialog component on a dialog's parts; its own base wires the confirm and cancel controls.

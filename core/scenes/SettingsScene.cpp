@@ -3,6 +3,7 @@
 #include "core/navigation/SceneLoader.h"
 #include "core/scenes/SceneBuilders.h"
 #include "core/scenes/ScreenScene.h"
+#include "core/scenes/SettingsRows.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
 #include "core/ui/SwitchButton.h"
@@ -22,31 +23,6 @@ using Engine::Node;
 constexpr float RowWidth = 1120;
 constexpr float RowHeight = 160;
 
-// One row of the settings: the whole card is the control, with a glyph on the left and the label beside it.
-struct RowParts {
-    Node* Root = nullptr;
-    Node* Icon = nullptr;
-};
-RowParts Row(Node* parent, const std::string& name, const std::string& glyph, const std::string& labelKey, float y) {
-    RowParts parts;
-    parts.Root = Style::Card(parent, name, {0, y, RowWidth, RowHeight});
-    parts.Root->AddButton();
-    Node* icon = Style::Box(parts.Root, "IconBack", {36, 32, 96, 96}, Palette::NavyLighter, 48);
-    parts.Icon = Style::Picture(icon, "Icon", glyph, {18, 18, 60, 60});
-    Style::KeyLabel(parts.Root, "Label", labelKey, {168, 0, 520, RowHeight}, Style::HeadingSize, Palette::White);
-    return parts;
-}
-
-UI::SwitchButton* AddSwitch(Node* row) {
-    Node* holder = row->AddChild("Switch");
-    holder->SetRect(RowWidth - 240, 36, 176, 88);
-    auto* switchButton = holder->AddComponent<UI::SwitchButton>();
-    switchButton->On = Style::Picture(holder, "On", "Sprites/UI/Switch/On", {0, 0, 176, 88});
-    switchButton->Off = Style::Picture(holder, "Off", "Sprites/UI/Switch/Off", {0, 0, 176, 88});
-    row->AddComponent<Audio::SwitchButtonClick>();
-    return switchButton;
-}
-
 } // namespace
 
 void BuildSettingsScene(Engine::Scene& scene) {
@@ -65,16 +41,19 @@ void BuildSettingsScene(Engine::Scene& scene) {
     rows->Anchor({0.5f, 0}, {0, exchange ? 560.0f : 590.0f},
                  {RowWidth, float(rowCount) * RowHeight + float(rowCount - 1) * 40});
 
-    Node* sound = Row(rows, "Sound", "Sprites/UI/Glyphs/SoundOn", "SOUND_SETTING", 0).Root;
-    controller->Sound = AddSwitch(sound);
+    Node* sound = SettingsRow(rows, "Sound", "Sprites/UI/Glyphs/SoundOn", "SOUND_SETTING", 0, RowWidth).Root;
+    controller->Sound = AddSettingsSwitch(sound);
     sound->GetButton()->AddListener([controller] { controller->ToggleSwitch(controller->Sound); });
 
-    Node* vibration = Row(rows, "Vibration", "Sprites/UI/Glyphs/Vibration", "VIBRATION_SETTING", RowHeight + 40).Root;
-    controller->Vibration = AddSwitch(vibration);
+    Node* vibration =
+        SettingsRow(rows, "Vibration", "Sprites/UI/Glyphs/Vibration", "VIBRATION_SETTING", RowHeight + 40, RowWidth)
+            .Root;
+    controller->Vibration = AddSettingsSwitch(vibration);
     vibration->GetButton()->AddListener([controller] { controller->ToggleSwitch(controller->Vibration); });
 
     // The language row shows the current language's own icon where the other rows have their glyph.
-    RowParts languageRow = Row(rows, "Language", "", "LANGUAGE_SETTING", 2 * (RowHeight + 40));
+    SettingsRowParts languageRow =
+        SettingsRow(rows, "Language", "", "LANGUAGE_SETTING", 2 * (RowHeight + 40), RowWidth);
     Node* language = languageRow.Root;
     language->AddComponent<Audio::ButtonClick>();
     Style::KeyLabel(language, "Value", "LANGUAGE_NAME", {RowWidth - 400, 0, 336, RowHeight}, Style::HeadingSize,

@@ -25,9 +25,10 @@ class TeamsController;
 class UsedPlayersData;
 
 // Who is in the match: the record and the clock, the teams with their players, the ball and the court, the
-// event pipeline, the substitution pass, the referee's providers and the driver's flows. MatchSetup fills it
-// once; the driver, the strategies and the events take it by reference and keep the parts they use. None is
-// owned; a test may leave parts out, and whoever needs a missing part does without it.
+// event pipeline, the substitution pass, the referee's providers, the scene's sound service and the driver's
+// flows. MatchSetup fills it once and gives it to the driver, the end-of-match sequence and the referee's
+// providers; the strategies and the events take it by reference and keep the parts they use. None is owned; a
+// test may leave parts out, and whoever needs a missing part does without it.
 struct MatchContext {
     GameStatus* Status = nullptr;
     GameTime* Time = nullptr;
@@ -44,7 +45,7 @@ struct MatchContext {
     FoulEventProvider* Fouls = nullptr;
     InjuryProvider* Injuries = nullptr;
     BackCourtButtonController* BackCourt = nullptr;
-    // The scene's sound service; the driver adds it when the scene starts up.
+    // The scene's sound service, which comes with the scene's services, not with the match.
     Audio::AudioController* Audio = nullptr;
     ScoringFlow* Scoring = nullptr;
     RefereeDecisionFlow* Referee = nullptr;

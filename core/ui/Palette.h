@@ -71,10 +71,11 @@ inline constexpr const char* PlayerPosition = "#9AA5B8";
 inline constexpr const char* Count = "#FFA500";
 inline constexpr const char* NickName = "#DAA520";
 inline constexpr const char* TotalOf = "#808080";
-inline constexpr const char* DecisionIgnored = "#696969";
-inline constexpr const char* DecisionCorrect = "#008000";
+// Lighter than the first shades, to read on the navy panels.
+inline constexpr const char* DecisionIgnored = "#A9B1BD";
+inline constexpr const char* DecisionCorrect = "#3BB273";
 inline constexpr const char* DecisionWrong = "#FFD700";
-inline constexpr const char* DecisionCompletelyWrong = "#B22222";
+inline constexpr const char* DecisionCompletelyWrong = "#FF6B6B";
 // Points won and lost.
 inline constexpr const char* Gain = "green";
 inline constexpr const char* Loss = "red";

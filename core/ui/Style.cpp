@@ -1,6 +1,7 @@
 #include "core/ui/Style.h"
 
 #include "core/audio/ButtonClickBase.h"
+#include "core/ui/BackKey.h"
 #include "core/ui/Palette.h"
 #include "core/ui/TextComponent.h"
 #include "engine/LayoutGroup.h"
@@ -309,6 +310,7 @@ OverlayParts Overlay(Engine::Node* parent, const std::string& name, const std::s
     parts.Close = IconButton(parts.Panel, "Close", "Sprites/UI/Glyphs/Close", {size.x - 152, 32, 108, 108}).Root;
     parts.Body = parts.Panel->AddChild("Body");
     parts.Body->SetRect(64, 160, size.x - 128, size.y - 200);
+    OnBack(parts.Root, parts.Close);
     return parts;
 }
 
@@ -342,6 +344,8 @@ DialogParts Dialog(Engine::Node* parent, const std::string& name, const std::str
                                   {(size.x - buttonWidth) / 2, y, buttonWidth, buttonHeight}, ButtonKind::Secondary)
                            .Root;
     }
+    // The back key refuses, or takes the only answer of a notice.
+    OnBack(parts.Root, parts.Cancel ? parts.Cancel : parts.Ok);
     return parts;
 }
 

@@ -122,7 +122,8 @@ Engine::Node* ModalLayer(Engine::Node* parent, const std::string& name,
                          Engine::Color fallback = Palette::Scrim);
 
 // An overlay panel: a modal layer ("<name>") holding the panel ("Panel") with a title ("Title"), a close
-// control at its top right ("Close") and the area for its content ("Body", below the title). Hidden.
+// control at its top right ("Close") and the area for its content ("Body", below the title). Hidden. The back key
+// presses its close control.
 struct OverlayParts {
     Engine::Node* Root = nullptr;
     Engine::Node* Panel = nullptr;
@@ -135,6 +136,7 @@ OverlayParts Overlay(Engine::Node* parent, const std::string& name, const std::s
 
 // A dialog: a modal layer ("<name>") holding the dialog panel ("Panel") with a title ("Title"), a content area
 // ("Body") and, when their keys are given, the confirm ("Ok") and cancel ("Cancel") buttons at the bottom. Hidden.
+// The back key presses the cancel button, or the confirm one when it is alone.
 struct DialogParts {
     Engine::Node* Root = nullptr;
     Engine::Node* Panel = nullptr;

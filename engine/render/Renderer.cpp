@@ -3,6 +3,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/RasterCache.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 
@@ -178,6 +179,7 @@ Renderer::CachedTexture* Renderer::ImageTexture(const std::string& file, int wid
             // A large vector picture takes a good part of a second to rasterise: the result is kept on disk.
             std::string cached = RasterCachePath(file, width, height);
             if (!cached.empty()) surface = IMG_Load(cached.c_str());
+            if (surface) RasterCache::Touch(cached);
             if (!surface) {
                 SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
                 if (rw) {
@@ -270,7 +272,7 @@ std::string Renderer::RasterCachePath(const std::string& file, int width, int he
     std::size_t hash = std::hash<std::string>{}(file + "|" + *source);
     char name[96];
     std::snprintf(name, sizeof name, "%016zx-%dx%d.png", hash, width, height);
-    return FileSystem::PathOf("cache/raster/" + std::string(name));
+    return FileSystem::PathOf(std::string(RasterCache::Folder) + "/" + name);
 }
 
 void Renderer::SavePendingRaster() {

@@ -1,6 +1,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/RasterCache.h"
 #include "engine/headless/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,39 @@ TEST(FileSystemTest, UnfinishedWritesAreRemovedAtStart) {
     EXPECT_EQ(FileSystem::RemoveStaleTemporaries(), 3);
     EXPECT_TRUE(FileSystem::Exists("qmk_save_2_0"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FileSystem::DataDir()), {}), 2) << "save and lock";
+}
+
+TEST(RasterCacheTest, PruningDropsTheLeastRecentlyUsedPicturesToTheBudget) {
+    HeadlessRuntime rt;
+    namespace fs = std::filesystem;
+    const fs::path folder = FileSystem::PathOf(RasterCache::Folder);
+    fs::create_directories(folder);
+    const auto now = fs::file_time_type::clock::now();
+    // Four pictures of 100 bytes, used an hour apart; "d" is the oldest but is drawn again now.
+    int age = 0;
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) {
+        std::ofstream(folder / name) << std::string(100, 'x');
+        fs::last_write_time(folder / name, now - std::chrono::hours(++age));
+    }
+    std::ofstream(folder / "e.png.tmp") << "torn";
+    RasterCache::Touch((folder / "d.png").string());
+    ASSERT_TRUE(FileSystem::LockDataDir());
+
+    EXPECT_EQ(RasterCache::Prune(250), 3) << "the torn write, then c and b";
+    EXPECT_TRUE(fs::exists(folder / "a.png"));
+    EXPECT_TRUE(fs::exists(folder / "d.png"));
+    EXPECT_FALSE(fs::exists(folder / "b.png"));
+    EXPECT_FALSE(fs::exists(folder / "c.png"));
+    EXPECT_EQ(RasterCache::Prune(250), 0) << "within the budget";
+
+    // A process that found the folder locked leaves the cache to the one drawing from it.
+    int other = ::open(FileSystem::PathOf(FileSystem::LockFileName).c_str(), O_RDWR);
+    FileSystem::SetDataDir(FileSystem::DataDir());
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_FALSE(FileSystem::LockDataDir());
+    EXPECT_EQ(RasterCache::Prune(0), 0);
+    EXPECT_TRUE(fs::exists(folder / "a.png"));
+    ::close(other);
 }
 
 TEST(PreferencesTest, ValuesSurviveAReloadWithLineBreaksAndCyrillic) {

@@ -266,7 +266,8 @@ async function continueCareer(game, expected, shot) {
 async function playCareer(browser, base) {
   const page = await phonePage(browser);
   const game = new Game(page);
-  await page.goto(base);
+  // The developer tools make the test referee's money count, so a purchase follows the first match.
+  await page.goto(`${base}?args=--developer-tools`);
   await game.untilScene('MainMenu', 60);
   await game.until('the first frame', () => page.evaluate(() => window.courtcallFirstFrame !== undefined), 30);
   figures.firstFrameColdMs = Math.round(await page.evaluate(() => window.courtcallFirstFrame));
@@ -353,7 +354,8 @@ async function playCareer(browser, base) {
 async function importCareer(browser, base, expected, exported) {
   const page = await phonePage(browser);
   const game = new Game(page);
-  await page.goto(base);
+  // The developer tools make the test referee's money count, so a purchase follows the first match.
+  await page.goto(`${base}?args=--developer-tools`);
   await game.untilScene('MainMenu', 60);
   await game.untilState('MainMenu/Menu/ContinueButton', 'disabled');
   await game.tap('MainMenu/Menu/SettingsButton');

@@ -29,6 +29,6 @@ node tests/web/driver.js --site build-web/site --profile build-web/chromium-prof
 # The desktop build's frame time on the match screen, in the same run, for the README's comparison.
 if [ -x build/app/courtcall ] && command -v xvfb-run >/dev/null; then
     SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1920x1080x24" build/app/courtcall --frame-stats --seed 1 \
-        --data-dir build-web/desktop-frames --fresh-data --script tests/web/match-frames.txt | grep -E "per frame" ||
+        --developer-tools --data-dir build-web/desktop-frames --fresh-data --script tests/web/match-frames.txt | grep -E "per frame" ||
         true
 fi

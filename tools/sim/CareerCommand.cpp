@@ -19,9 +19,9 @@ namespace {
 using namespace Core;
 
 struct Options {
-    int matches = 0;
-    bool json = false;
-    Sim::CareerRunner::Options career;
+    int Matches = 0;
+    bool Json = false;
+    Sim::CareerRunner::Options Career;
 };
 
 const char* Usage =
@@ -38,23 +38,23 @@ Options Parse(const std::vector<std::string>& args) {
     Options options;
     std::string levelUp = "continue";
     Engine::CommandLine line;
-    line.Number("--matches", options.matches, "", 0)
-        .Number("--seed", options.career.Seed)
-        .Text("--referee", options.career.Referee, "NAME")
-        .Text("--data-dir", options.career.DataDir, "DIR")
-        .Text("--name", options.career.Name, "NAME")
+    line.Number("--matches", options.Matches, "", 0)
+        .Number("--seed", options.Career.Seed)
+        .Text("--referee", options.Career.Referee, "NAME")
+        .Text("--data-dir", options.Career.DataDir, "DIR")
+        .Text("--name", options.Career.Name, "NAME")
         .Choice("--level-up", levelUp, {"take", "continue"})
-        .Flag("--json", options.json)
+        .Flag("--json", options.Json)
         .Custom("--choices", Sim::CareerChoices::Names(),
                 [&options](const std::string& text) {
                     auto policy = Sim::CareerChoices::Parse(text);
                     if (!policy)
                         throw Engine::CommandLine::Error(std::string("--choices ") + Sim::CareerChoices::Names());
-                    options.career.Choices = *policy;
+                    options.Career.Choices = *policy;
                 })
-        .Flag("--continue", options.career.ContinueCareer)
+        .Flag("--continue", options.Career.ContinueCareer)
         .Parse(args);
-    if (line.Seen("--level-up")) options.career.TakeLevelUp = levelUp == "take";
+    if (line.Seen("--level-up")) options.Career.TakeLevelUp = levelUp == "take";
     if (!line.Seen("--matches")) throw std::invalid_argument("--matches is required");
     return options;
 }
@@ -89,17 +89,17 @@ std::string Fixed(double value, int digits = 2) {
 
 class CareerRun {
 public:
-    explicit CareerRun(Options optionsValue) : options(std::move(optionsValue)), runner(options.career) {}
+    explicit CareerRun(Options optionsValue) : options(std::move(optionsValue)), runner(options.Career) {}
 
     int Run() {
         runner.StartCareer();
-        for (int number = 1; number <= options.matches; ++number) {
+        for (int number = 1; number <= options.Matches; ++number) {
             Sim::CareerMatch line = runner.PlayMatch(number);
             Record(line);
-            if (!options.json) PrintLine(line);
+            if (!options.Json) PrintLine(line);
         }
         const bool reloads = !runner.SaveDifference();
-        if (options.json)
+        if (options.Json)
             PrintJson(reloads);
         else
             PrintSummary(reloads);
@@ -152,9 +152,9 @@ private:
     void PrintSummary(bool reloads) {
         const GameData& d = Data();
         const PlayerData& p = *d.Player;
-        std::printf("\nCareer of %s after %d matches (referee %s%s)\n", p.Name.value_or("").c_str(), options.matches,
-                    options.career.Referee.c_str(),
-                    options.career.Seed ? (", seed " + std::to_string(*options.career.Seed)).c_str() : "");
+        std::printf("\nCareer of %s after %d matches (referee %s%s)\n", p.Name.value_or("").c_str(), options.Matches,
+                    options.Career.Referee.c_str(),
+                    options.Career.Seed ? (", seed " + std::to_string(*options.Career.Seed)).c_str() : "");
         std::printf("  level %d (highest %d), status %s, points %d, judging style %s\n", p.Level, p.MaxAchievedLevel,
                     NameOf(p.Status).c_str(), p.Points, NameOf(p.JudgeKind).c_str());
         std::printf("  statistics: %s\n", StatisticsText().c_str());
@@ -226,7 +226,7 @@ private:
         }
         const StatisticsData& s = *d.Statistics;
         const auto average = s.GetAverageRate();
-        out << "],\n\"summary\":{\"referee\":" << Json(options.career.Referee)
+        out << "],\n\"summary\":{\"referee\":" << Json(options.Career.Referee)
             << ",\"name\":" << Json(p.Name.value_or("")) << ",\"level\":" << p.Level
             << ",\"maxLevel\":" << p.MaxAchievedLevel << ",\"status\":" << Json(NameOf(p.Status))
             << ",\"points\":" << p.Points << ",\"judgeKind\":" << Json(NameOf(p.JudgeKind))
@@ -296,6 +296,6 @@ int Run(const std::vector<std::string>& args) {
     return run->Run();
 }
 
-const Sim::Registration registration({"career", Usage, Run});
+const Sim::Registration Registration({"career", Usage, Run});
 
 } // namespace

@@ -37,8 +37,9 @@ constexpr const char* Mixed = "mixed";
 // The match scene without a screen, for as long as the game has no match scene of its own: the scene services
 // and the match set-up, as the real scene holds them.
 void BuildHeadlessMatchDay(Engine::Scene& scene) {
-    AddSceneServices(scene);
-    Simulation::MatchSetup match = Simulation::MatchSetup::Build(scene.Root(), {});
+    Simulation::MatchSetup::Options options;
+    options.Audio = AddSceneServices(scene).Audio;
+    Simulation::MatchSetup match = Simulation::MatchSetup::Build(scene.Root(), options);
     UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);
 }
 
@@ -128,7 +129,8 @@ RefereePolicy CareerRunner::PolicyForMatch() {
 CareerMatch CareerRunner::PlayMatch(int number) {
     const RefereePolicy policy = PolicyForMatch();
     Simulation::SimulationController* driver = LoadMatchDay();
-    if (!driver) throw std::runtime_error("the match scene has no match driver");
+    if (!driver || !driver->End) throw std::runtime_error("the match scene has no match driver");
+    Simulation::MatchEnd* end = driver->End;
     // A policy that decides does so in place of the decision panel; one that acts on the scene does so every
     // frame. The answer to a level-up offer is the option's.
     if (policy.Decide) {
@@ -136,16 +138,16 @@ CareerMatch CareerRunner::PlayMatch(int number) {
         driver->FoulOverlay = nullptr;
     }
     RefereeContext context{rt, *driver};
-    if (!driver->LevelUpOverlayPanel) driver->LevelUpOverlayPanel = rt.GetScene()->Root()->AddChild("LevelUpOffer");
+    if (!end->LevelUpOverlayPanel) end->LevelUpOverlayPanel = rt.GetScene()->Root()->AddChild("LevelUpOffer");
     rt.Step();
     driver->StartGame();
-    for (int frames = 0; frames < MaxFramesPerMatch && !driver->IsGameEndOverviewShown(); ++frames) {
+    for (int frames = 0; frames < MaxFramesPerMatch && !end->IsGameEndOverviewShown(); ++frames) {
         rt.Step();
         if (policy.OnFrame) policy.OnFrame(context);
         if (driver->IsHalfTimePending()) driver->CloseHalfTimeOverlay();
-        driver->CloseWinnersOverlay();
+        end->CloseWinnersOverlay();
     }
-    if (!driver->IsGameEndOverviewShown()) throw std::runtime_error("match " + std::to_string(number) + " did not end");
+    if (!end->IsGameEndOverviewShown()) throw std::runtime_error("match " + std::to_string(number) + " did not end");
 
     auto* status = rt.FindComponent<Simulation::GameStatus>(true);
     auto* teams = rt.FindComponent<Simulation::TeamsController>(true);
@@ -166,12 +168,12 @@ CareerMatch CareerRunner::PlayMatch(int number) {
         match.Tournament = game->GetTournamentKind(*texts, Data());
     }
 
-    driver->ContinueFromReview();
-    if (driver->IsLevelUpOffered()) {
+    end->ContinueFromReview();
+    if (end->IsLevelUpOffered()) {
         if (options.TakeLevelUp)
-            driver->TakeLevelUp();
+            end->TakeLevelUp();
         else
-            driver->ContinueCurrentSeason();
+            end->ContinueCurrentSeason();
     }
     StepWhileIn("MatchDay");
     choices.AfterMatch(rt, *store);

@@ -211,9 +211,9 @@ MatchScene LoadMatchScene(Engine::Runtime& runtime, const MatchOptions& options)
     runtime.LoadSceneNow("MatchDay");
     if (!runtime.FindComponent<SimulationController>(true)) {
         runtime.LoadSceneNow("MatchDay", [game](Engine::Scene& scene) {
-            Core::AddSceneServices(scene);
             MatchSetup::Options setUp;
             setUp.Game = game;
+            setUp.Audio = Core::AddSceneServices(scene).Audio;
             MatchSetup match = MatchSetup::Build(scene.Root(), setUp);
             Core::UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);
         });
@@ -224,8 +224,8 @@ MatchScene LoadMatchScene(Engine::Runtime& runtime, const MatchOptions& options)
     scene.Time = runtime.FindComponent<GameTime>(true);
     scene.Processor = runtime.FindComponent<GameEventProcessor>(true);
     scene.Teams = runtime.FindComponent<TeamsController>(true);
-    if (!scene.Driver || !scene.Status || !scene.Time || !scene.Processor || !scene.Teams || !scene.Teams->HomeTeam ||
-        !scene.Teams->AwayTeam)
+    if (!scene.Driver || !scene.Driver->End || !scene.Status || !scene.Time || !scene.Processor || !scene.Teams ||
+        !scene.Teams->HomeTeam || !scene.Teams->AwayTeam)
         throw std::runtime_error("the match scene lacks its match components");
     return scene;
 }
@@ -351,7 +351,8 @@ MatchSummary MatchHost::Run(const MatchOptions& options, EventLog events) {
     std::size_t decisions = 0;
     Engine::Node* startControl = FindControl(driver.StartGameButton);
     Engine::Node* breakControl = FindControl(driver.HalfTimeOverlayPanel);
-    Engine::Node* winnersControl = FindControl(driver.WinnersOverlayPanel);
+    MatchEnd& end = *driver.End;
+    Engine::Node* winnersControl = FindControl(end.WinnersOverlayPanel);
 
     for (int frame = 1;; ++frame) {
         if (frame > MaxFrames)
@@ -401,10 +402,10 @@ MatchSummary MatchHost::Run(const MatchOptions& options, EventLog events) {
         if (status.IsRunning() && idle && TwoPlayersShareACell(teams)) ++summary.CellConflicts;
         if (status.IsRunning()) ++summary.RunningFrames;
 
-        if (driver.IsGameEndOverviewShown()) break;
+        if (end.IsGameEndOverviewShown()) break;
         if (!status.GameStarted && frame > 1) Press(runtime, startControl, [&] { driver.StartGame(); });
         if (driver.IsHalfTimePending()) Press(runtime, breakControl, [&] { driver.CloseHalfTimeOverlay(); });
-        if (IsShown(driver.WinnersOverlayPanel)) Press(runtime, winnersControl, [&] { driver.CloseWinnersOverlay(); });
+        if (IsShown(end.WinnersOverlayPanel)) Press(runtime, winnersControl, [&] { end.CloseWinnersOverlay(); });
     }
 
     summary.PlaySteps = stepsOfEarlierStrategies + stepsOfStrategy;

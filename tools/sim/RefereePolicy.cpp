@@ -12,7 +12,7 @@ std::map<std::string, std::function<RefereePolicy()>>& Policies() {
 }
 
 // Never taps a whistle: every situation runs out untapped and is ignored.
-const RefereePolicyRegistration ignore("ignore", [] { return RefereePolicy(); });
+const RefereePolicyRegistration Ignore("ignore", [] { return RefereePolicy(); });
 
 } // namespace
 

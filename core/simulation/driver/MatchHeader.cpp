@@ -1,5 +1,7 @@
 #include "core/simulation/driver/MatchHeader.h"
 
+#include "core/simulation/driver/ScreenElements.h"
+
 #include "core/career/GameDataController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/UIUtil.h"
@@ -10,20 +12,14 @@
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/util/Utils.h"
-#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 
 #include <cstdio>
-#include <set>
 
 namespace Core::Simulation {
 
 namespace {
-
-void SetLabel(Engine::Node* node, const std::string& text) {
-    if (node) node->AddText().SetText(text);
-}
 
 void SetLabels(const std::vector<Engine::Node*>& nodes, const std::string& text) {
     for (Engine::Node* node : nodes)
@@ -44,22 +40,16 @@ void MatchHeader::OnCreate() {
 }
 
 void MatchHeader::OnSceneStart() {
-    // Each name once per run, as the driver's own elements.
-    static std::set<std::string> reported;
-    auto check = [](const char* name, bool bound) {
-        if (bound || !reported.insert(name).second) return;
-        Engine::Log::Error(std::string("MatchHeader: the scene binds no ") + name);
-    };
-    check("HomeTeamLabels", !HomeTeamLabels.empty());
-    check("AwayTeamLabels", !AwayTeamLabels.empty());
-    check("ViewersLabels", !ViewersLabels.empty());
-    check("GameKindLabels", !GameKindLabels.empty());
-    check("ScoreLabels", !ScoreLabels.empty());
-    check("TimeLabels", !TimeLabels.empty());
-    check("QuarterLabels", !QuarterLabels.empty());
-    check("HomeTeamColorIcons", !HomeTeamColorIcons.empty());
-    check("AwayTeamColorIcons", !AwayTeamColorIcons.empty());
-    check("RateTextLabel", RateTextLabel);
+    LogMissingBindings("MatchHeader", {{"HomeTeamLabels", !HomeTeamLabels.empty()},
+                                       {"AwayTeamLabels", !AwayTeamLabels.empty()},
+                                       {"ViewersLabels", !ViewersLabels.empty()},
+                                       {"GameKindLabels", !GameKindLabels.empty()},
+                                       {"ScoreLabels", !ScoreLabels.empty()},
+                                       {"TimeLabels", !TimeLabels.empty()},
+                                       {"QuarterLabels", !QuarterLabels.empty()},
+                                       {"HomeTeamColorIcons", !HomeTeamColorIcons.empty()},
+                                       {"AwayTeamColorIcons", !AwayTeamColorIcons.empty()},
+                                       {"RateTextLabel", RateTextLabel != nullptr}});
 }
 
 void MatchHeader::UpdateStaticElements(const MatchContext& match) {
@@ -117,9 +107,7 @@ std::string MatchHeader::RateText(float rate) const {
 }
 
 std::string MatchHeader::GetText(const std::string& key, std::initializer_list<Localization::FormatArg> args) const {
-    // Without the text service (tests, tools) a label shows its key.
-    if (!localizationManager || !localizationManager->HasText(key)) return key;
-    return args.size() ? localizationManager->GetText(key, args) : localizationManager->GetText(key);
+    return TextOrKey(localizationManager, key, args);
 }
 
 } // namespace Core::Simulation

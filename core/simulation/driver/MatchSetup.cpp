@@ -1,5 +1,6 @@
 #include "core/simulation/driver/MatchSetup.h"
 
+#include "core/simulation/driver/MatchEnd.h"
 #include "core/simulation/driver/MatchHeader.h"
 
 #include "core/competitions/PlayerNameController.h"
@@ -121,21 +122,28 @@ MatchSetup MatchSetup::Build(Engine::Node* root, const Options& options) {
     m.Ball->Sprite->Stretch();
 
     m.Processor = root->AddChild("Events")->AddComponent<GameEventProcessor>();
+    m.Audio = options.Audio;
 
     Engine::Node* referee = root->AddChild("Referee");
     m.Substitutions = referee->AddComponent<SubstitutionController>();
     m.Fouls = referee->AddComponent<FoulEventProvider>();
     m.Injuries = referee->AddComponent<InjuryProvider>();
     m.BackCourt = referee->AddComponent<BackCourtButtonController>();
-    referee->AddComponent<ProgressLevelManager>();
+    auto* progress = referee->AddComponent<ProgressLevelManager>();
 
     Engine::Node* driver = root->AddChild("Driver");
     m.Driver = driver->AddComponent<SimulationController>();
     m.Driver->Header = driver->AddComponent<MatchHeader>();
+    m.End = driver->AddComponent<MatchEnd>();
+    m.End->Progress = progress;
+    m.Driver->End = m.End;
     m.Driver->TeamStrategyFactory = options.Strategies;
     m.Scoring = m.Driver;
     m.Referee = m.Driver;
     m.Driver->Match = m;
+    m.End->Match = m;
+    m.Fouls->Match = m;
+    m.Injuries->Match = m;
     return m;
 }
 

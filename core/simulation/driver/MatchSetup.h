@@ -2,6 +2,7 @@
 
 #include "core/career/GameInfo.h"
 #include "core/simulation/MatchContext.h"
+#include "core/simulation/driver/MatchEnd.h"
 #include "core/simulation/driver/SimulationController.h"
 
 #include <array>
@@ -23,9 +24,13 @@ struct MatchSetup : MatchContext {
         // The game to play when no career is loaded.
         std::shared_ptr<GameInfo> Game;
         SimulationController::StrategyFactory Strategies;
+        // The scene's sound service (the scene's services make it); a match without one plays silently.
+        Audio::AudioController* Audio = nullptr;
     };
 
     SimulationController* Driver = nullptr;
+    // The end-of-match sequence, on the driver's node.
+    MatchEnd* End = nullptr;
 
     static MatchSetup Build(Engine::Node* root, const Options& options);
 };

@@ -1,70 +1,37 @@
 #include "core/simulation/driver/SimulationController.h"
 
+#include "core/simulation/driver/MatchEnd.h"
 #include "core/simulation/driver/MatchHeader.h"
+#include "core/simulation/driver/ScreenElements.h"
 
-#include "core/audio/AudioController.h"
 #include "core/audio/VibrationController.h"
-#include "core/career/CareerEvents.h"
-#include "core/career/CareerSaving.h"
-#include "core/career/GameDataController.h"
-#include "core/career/life/EmailDataController.h"
-#include "core/career/life/InterviewDataController.h"
-#include "core/career/life/NewspaperDataController.h"
-#include "core/competitions/PlayerNameController.h"
-#include "core/competitions/TournamentWinner.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/localization/UIUtil.h"
-#include "core/logs/LogsManager.h"
-#include "core/navigation/SceneLoader.h"
-#include "core/progress/CareerStep.h"
-#include "core/progress/LevelManager.h"
-#include "core/progress/ProgressLevelManager.h"
-#include "core/progress/StatisticsDataController.h"
 #include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
 #include "core/simulation/GameUtil.h"
-#include "core/simulation/MatchResultBuilder.h"
 #include "core/simulation/SubstitutionController.h"
 #include "core/simulation/ai/TeamStrategyImpl.h"
 #include "core/simulation/court/Court.h"
 #include "core/simulation/court/SimulationUtil.h"
-#include "core/simulation/fouls/BackCourtButtonController.h"
 #include "core/simulation/fouls/FoulDecisionPanel.h"
 #include "core/simulation/fouls/FoulEventBase.h"
 #include "core/simulation/fouls/FoulEventProvider.h"
 #include "core/simulation/fouls/FoulWhistleTemplate.h"
-#include "core/simulation/fouls/GameEndReview.h"
-#include "core/simulation/fouls/InjuryProvider.h"
 #include "core/simulation/fouls/RateCalculationManager.h"
-#include "core/simulation/teams/Ball.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
-#include "core/util/CommonColors.h"
-#include "core/util/Utils.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
 
-#include <cstdio>
 #include <optional>
-#include <set>
 #include <stdexcept>
 
 namespace Core::Simulation {
 
 namespace {
-
-void SetLabel(Engine::Node* node, const std::string& text) {
-    if (node) node->AddText().SetText(text);
-}
-
-void SetShown(Engine::Node* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 
 bool IsShown(const Engine::Node* node) {
     return node && node->IsActiveSelf();
@@ -84,18 +51,10 @@ void SimulationController::OnCreate() {
         Match.Time->OnHalftime.Subscribe([this] { ProcessHalfTime(); });
         Match.Time->OnFinish.Subscribe([this] { ProcessFinish(); });
     }
-    playerNameController = Find<PlayerNameController>(true);
     if (!FoulOverlay) FoulOverlay = Find<FoulDecisionPanel>(true);
     if (!WhistleTemplate) WhistleTemplate = Find<FoulWhistleTemplate>(true);
     localizationManager = Find<Localization::LocalizationManager>(true);
-    gameDataController = Find<GameDataController>(true);
-    audioController = Find<Audio::AudioController>(true);
-    if (!Match.Audio) Match.Audio = audioController;
     vibrationController = Find<Audio::VibrationController>(true);
-    sceneLoader = Find<SceneLoader>(true);
-    levelManager = Find<LevelManager>(true);
-    progressLevelManager = Find<ProgressLevelManager>(true);
-    statisticsDataController = Find<StatisticsDataController>(true);
 }
 
 void SimulationController::OnSceneStart() {
@@ -103,32 +62,18 @@ void SimulationController::OnSceneStart() {
     if (Match.Teams) gameType = Match.Teams->GetGameInfo()->Type;
     SetShown(GoalAnimation, false);
     SetShown(HalfTimeOverlayPanel, false);
-    SetShown(WinnersOverlayPanel, false);
-    SetShown(LevelUpOverlayPanel, false);
-    LogMissingBindings();
-}
-
-void SimulationController::LogMissingBindings() const {
-    // Each name once per run: a headless tool plays thousands of matches on scenes without a screen.
-    static std::set<std::string> reported;
-    auto check = [](const char* name, bool bound) {
-        if (bound || !reported.insert(name).second) return;
-        Engine::Log::Error(std::string("SimulationController: the scene binds no ") + name);
-    };
-    check("GoalAnimation", GoalAnimation);
-    check("ScoreLabel", ScoreLabel);
-    check("GameStatusOverlay", GameStatusOverlay);
-    check("StartGameButton", StartGameButton);
-    check("ContinueGameButton", ContinueGameButton);
-    check("PauseButton", PauseButton);
-    check("HalfTimeOverlayPanel", HalfTimeOverlayPanel);
-    check("HalfTimeLabel", HalfTimeLabel);
-    check("WinnersOverlayPanel", WinnersOverlayPanel);
-    check("WinnersLabel", WinnersLabel);
-    check("LevelUpOverlayPanel", LevelUpOverlayPanel);
-    check("FoulOverlay", FoulOverlay);
-    check("WhistleTemplate", WhistleTemplate);
-    check("Header", Header);
+    LogMissingBindings("SimulationController", {{"GoalAnimation", GoalAnimation != nullptr},
+                                                {"ScoreLabel", ScoreLabel != nullptr},
+                                                {"GameStatusOverlay", GameStatusOverlay != nullptr},
+                                                {"StartGameButton", StartGameButton != nullptr},
+                                                {"ContinueGameButton", ContinueGameButton != nullptr},
+                                                {"PauseButton", PauseButton != nullptr},
+                                                {"HalfTimeOverlayPanel", HalfTimeOverlayPanel != nullptr},
+                                                {"HalfTimeLabel", HalfTimeLabel != nullptr},
+                                                {"FoulOverlay", FoulOverlay != nullptr},
+                                                {"WhistleTemplate", WhistleTemplate != nullptr},
+                                                {"Header", Header != nullptr},
+                                                {"End", End != nullptr}});
 }
 
 void SimulationController::OnFrame() {
@@ -254,141 +199,14 @@ void SimulationController::CloseHalfTimeOverlay() {
 Engine::Task SimulationController::StartProcessingGameFinish() {
     Match.Processor->CancelAllEvents();
     co_await Engine::Run(Match.Processor->Wait());
-    // The rating is known before the career update, so a failure there still shows the right one.
+    // The rating is fixed before the career update, so a failure there still shows the right one.
     UpdateCurrentRate();
     Match.Status->RefereeRate = currentRate;
-    matchResult = MakeMatchResult(*Match.Status, *Match.Teams->HomeTeam, *Match.Teams->AwayTeam);
-    try {
-        if (Career()) {
-            if (progressLevelManager) progressLevelManager->UpdateProgressAfterGame(matchResult);
-            Match.Status->PointsDelta = matchResult.PointsDelta;
-            if (statisticsDataController) statisticsDataController->UpdateStatisticsData(matchResult);
-        }
-        UpdateGameData();
-    } catch (const std::exception& error) {
-        Engine::Log::Error(std::string("Update GameData: ") + error.what());
-        Logs::LogsManager::LogException(error, "Update GameData");
-    }
-    std::optional<std::string> winner;
-    const GameData* career = Career();
-    if (career) winner = TryGetTournamentWinner(*Match.Teams->GetGameInfo(), matchResult, *career);
-    if (winner && WinnersOverlayPanel) {
-        std::string tournament =
-            localizationManager ? Match.Teams->GetGameInfo()->GetTournamentKind(*localizationManager, *career) : "";
-        SetLabel(WinnersLabel, GetText("WINNERS_TITLE", {Util::CommonColors::ORANGE, GetText(*winner), tournament}));
-        winnersPending = true;
-        SetShown(WinnersOverlayPanel, true);
-    } else {
-        ShowGameEndOverview();
-    }
-}
-
-void SimulationController::UpdateGameData() {
-    GameData* data = Career();
-    if (!data) return;
-    achievementsBefore = CareerEvents::UnlockedAchievements(*data);
-    levelBeforeStep = data->Player->Level;
-    // Points, status, judging style, achievements and shop earnings; then the season or the cup; then the save.
-    data->ProcessGameEnd(matchResult, levelManager);
-    // What the articles and the interview need from before the career step: the level, the team knocked out.
-    if (auto* newspaper = Find<NewspaperDataController>(true))
-        newspaper->RememberMatchResult(matchResult, *Match.Teams->GetGameInfo());
-    CareerStep::RecordResult(*data, matchResult, *Match.Teams->GetGameInfo());
-    // The cup's result is stored only now: the final's own achievements unlock with it, not a match later.
-    data->UpdateAchievements(matchResult);
-    gameDataController->Save();
-}
-
-GameData* SimulationController::Career() const {
-    if (!gameDataController || !gameDataController->Data || gameDataController->Data->IsDefault()) return nullptr;
-    return gameDataController->Data.get();
-}
-
-void SimulationController::CloseWinnersOverlay() {
-    SetShown(WinnersOverlayPanel, false);
-    if (!winnersPending) return;
-    winnersPending = false;
-    ShowGameEndOverview();
-}
-
-void SimulationController::ShowGameEndOverview() {
-    if (gameEndOverviewShown) return;
-    gameEndOverviewShown = true;
-    if (auto* review = Find<GameEndReview>(true)) review->Show();
-}
-
-void SimulationController::ContinueFromReview() {
-    // One continuation per match, however often the control is tapped.
-    if (reviewContinued) return;
-    reviewContinued = true;
-    // A level drop, a completed season (its achievement, then a level-up or a new season and cup), or the
-    // level-up offer, whose answers go on from here.
-    if (GameData* data = Career(); data && CareerStep::Apply(*data, levelManager) == CareerStepResult::LevelUpOffer) {
-        levelUpOffered = true;
-        if (LevelUpOverlayPanel) {
-            SetShown(LevelUpOverlayPanel, true);
-            return;
-        }
-        // A screen without the offer must not strand the career: the season goes on, and the level-up comes
-        // with its end.
-        Engine::Log::Error("The match screen has no level-up offer: the current season goes on");
-        return ContinueCurrentSeason();
-    }
-    FinishAfterReview();
-}
-
-void SimulationController::TakeLevelUp() {
-    if (!levelUpOffered || levelUpAnswered) return;
-    levelUpAnswered = true;
-    SetShown(LevelUpOverlayPanel, false);
-    if (GameData* data = Career()) {
-        CareerStep::TakeLevelUp(*data, levelManager);
-        SaveCareer(gameDataController);
-    }
-    FinishAfterReview();
-}
-
-void SimulationController::ContinueCurrentSeason() {
-    if (!levelUpOffered || levelUpAnswered) return;
-    levelUpAnswered = true;
-    SetShown(LevelUpOverlayPanel, false);
-    if (GameData* data = Career()) {
-        CareerStep::ContinueCurrentSeason(*data);
-        SaveCareer(gameDataController);
-    }
-    FinishAfterReview();
-}
-
-void SimulationController::FinishAfterReview() {
-    // What the hub tells next: the level the step changed, the achievements the match unlocked.
-    GameData* data = Career();
-    if (auto* events = Find<CareerEvents>(true); events && data) {
-        events->NoteLevelChange(levelBeforeStep, data->Player->Level);
-        events->NoteUnlocked(achievementsBefore, CareerEvents::UnlockedAchievements(*data));
-    }
-    GenerateNextGame();
-    if (sceneLoader) sceneLoader->LoadInterview();
+    if (End) End->Conclude();
 }
 
 void SimulationController::GenerateNextGame() {
-    if (nextGameGenerated) return;
-    nextGameGenerated = true;
-    GameData* data = Career();
-    if (!data) return;
-    // The match's own record stays with the teams; the career gets a new one.
-    const std::shared_ptr<GameInfo> lastGame = Match.Teams->GetGameInfo();
-    data->Player->NextGameInfo = LevelManager::GenerateNextGame(*data, lastGame.get());
-    // Career life: the article, the inbox settled and refilled, the interview, the post.
-    matchResult = MakeMatchResult(*Match.Status, *Match.Teams->HomeTeam, *Match.Teams->AwayTeam);
-    if (auto* newspaper = Find<NewspaperDataController>(true)) newspaper->GenerateNewsAfterGame(matchResult);
-    if (auto* emails = Find<EmailDataController>(true)) {
-        emails->ProcessEmailsAfterGame(matchResult, *lastGame, levelManager);
-        emails->GenerateEmailsAfterGame();
-    }
-    if (auto* interviews = Find<InterviewDataController>(true)) interviews->GenerateInterview(matchResult);
-    if (data->SocialNetwork && playerNameController)
-        data->SocialNetwork->TryGenerateNewPost(*data, *playerNameController);
-    gameDataController->Save();
+    if (End) End->GenerateNextGame();
 }
 
 void SimulationController::OnScore(Team* scoredTeam, ShotKind shotKind, GameEvent* sourceEvent) {
@@ -531,18 +349,14 @@ Engine::Node* SimulationController::SpawnFoulEventButton(CourtCell* cell, FoulKi
 }
 
 void SimulationController::ProcessInjury(Player* player, bool ignored) {
-    std::shared_ptr<FoulEventBase> event = Match.Fouls ? Match.Fouls->GenerateInjuryEvent(player) : nullptr;
-    if (!event) return;
-    Match.Status->HoldPlay();
-    if (FoulOverlay) {
-        FoulOverlay->SetFoulEvent(event);
-        if (!ignored) FoulOverlay->Show();
-    }
-    Start(DoProcessFoulEvent(std::move(event)));
+    ProcessCall(Match.Fouls ? Match.Fouls->GenerateInjuryEvent(player) : nullptr, ignored);
 }
 
 void SimulationController::ProcessBackCourt(Player* player, bool ignored) {
-    std::shared_ptr<FoulEventBase> event = Match.Fouls ? Match.Fouls->GenerateBackCourtEvent(player) : nullptr;
+    ProcessCall(Match.Fouls ? Match.Fouls->GenerateBackCourtEvent(player) : nullptr, ignored);
+}
+
+void SimulationController::ProcessCall(std::shared_ptr<FoulEventBase> event, bool ignored) {
     if (!event) return;
     Match.Status->HoldPlay();
     if (FoulOverlay) {
@@ -650,9 +464,7 @@ void SimulationController::Vibrate() {
 
 std::string SimulationController::GetText(const std::string& key,
                                           std::initializer_list<Localization::FormatArg> args) const {
-    // Without the text service (tests, tools) a label shows its key.
-    if (!localizationManager || !localizationManager->HasText(key)) return key;
-    return args.size() ? localizationManager->GetText(key, args) : localizationManager->GetText(key);
+    return TextOrKey(localizationManager, key, args);
 }
 
 } // namespace Core::Simulation

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/career/GameType.h"
-#include "core/career/MatchResult.h"
 #include "core/simulation/MatchContext.h"
 #include "core/simulation/ScoringFlow.h"
 #include "core/simulation/ShotKind.h"
@@ -17,25 +16,15 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace Engine {
 class Node;
 }
 
 namespace Core {
-class GameDataController;
-class LevelManager;
-class PlayerNameController;
-class ProgressLevelManager;
-class SceneLoader;
-class StatisticsDataController;
-struct GameData;
 namespace Audio {
-class AudioController;
 class VibrationController;
 } // namespace Audio
-struct GameInfo;
 namespace Localization {
 class LocalizationManager;
 class FormatArg;
@@ -57,6 +46,7 @@ class GameEventProcessor;
 class GameStatus;
 class GameTime;
 class InjuryProvider;
+class MatchEnd;
 class MatchHeader;
 class Player;
 class SubstitutionController;
@@ -65,8 +55,8 @@ class TeamsController;
 
 // The match driver. It holds the match in a preview until the user starts it, then on every frame asks the two
 // team strategies for a play step whenever play runs and no event is in progress; it reacts to the clock
-// (period breaks, the end of the match), runs the goal, free-throw and foul flows, and at the end of the match
-// writes the result into the career and leads on to the next scene.
+// (period breaks, the end of the match), runs the goal, free-throw and foul flows, and when the match is over
+// hands it to the end-of-match sequence (MatchEnd) once the pipeline is empty and the rating is fixed.
 class SimulationController : public Engine::Component,
                              public ScoringFlow,
                              public RefereeDecisionFlow,
@@ -92,16 +82,13 @@ public:
     Engine::Node* PauseButton = nullptr;
     Engine::Node* HalfTimeOverlayPanel = nullptr;
     Engine::Node* HalfTimeLabel = nullptr;
-    Engine::Node* WinnersOverlayPanel = nullptr;
-    Engine::Node* WinnersLabel = nullptr;
-    // Offered after the review when a level-up is due within a running season; its two answers are
-    // TakeLevelUp and ContinueCurrentSeason.
-    Engine::Node* LevelUpOverlayPanel = nullptr;
     // The referee's decision panel and the whistle icons of the court; found in the scene when not set.
     FoulDecisionPanel* FoulOverlay = nullptr;
     FoulWhistleTemplate* WhistleTemplate = nullptr;
     // The header of the match screen (MatchSetup makes it).
     MatchHeader* Header = nullptr;
+    // What follows the final whistle (MatchSetup makes it).
+    MatchEnd* End = nullptr;
 
     // Who is in the match (MatchSetup fills it).
     MatchContext Match;
@@ -131,12 +118,6 @@ public:
     // The pause control is offered only while play runs.
     bool CanPause() const;
     void CloseHalfTimeOverlay();
-    void CloseWinnersOverlay();
-    void ContinueFromReview();
-    // The two answers to the level-up offer; only the first answer of a match counts.
-    void TakeLevelUp();
-    void ContinueCurrentSeason();
-    bool IsLevelUpOffered() const { return levelUpOffered; }
 
     void OnScore(Team* scoredTeam, ShotKind shotKind, GameEvent* sourceEvent) override;
     void OnFreeThrowMiss(Team* teamWithPossession, GameEvent* sourceEvent) override;
@@ -146,6 +127,7 @@ public:
     Engine::Node* SpawnFoulEventButton(CourtCell* cell, FoulKind foulKind, FoulAreaZone foulAreaZone);
     void ProcessInjury(Player* player, bool ignored) override;
     void ProcessBackCourt(Player* player, bool ignored) override;
+    // The career's next game and its news after this match (the end-of-match sequence does it once).
     void GenerateNextGame();
     std::unique_ptr<TeamStrategy> CreateTeamStrategy(Team* team);
 
@@ -166,8 +148,6 @@ public:
     bool TakePossessionAfterFreeThrows() const { return takePossessionAfterFreeThrows; }
     const std::array<Team*, 4>& PeriodStartPossessions() const { return teamPeriodStartPossessions; }
     bool IsHalfTimePending() const { return halfTimePending; }
-    bool IsGameEndOverviewShown() const { return gameEndOverviewShown; }
-    bool IsNextGameGenerated() const { return nextGameGenerated; }
 
     // The flows.
     Engine::Task StartProcessingHalfTime();
@@ -184,26 +164,14 @@ private:
     void ProcessFinish();
     void ShowGameStatusOverlay();
     void HideGameStatusOverlay();
-    void ShowGameEndOverview();
-    // A screen element the scene left out is a dead control: named in the log, once.
-    void LogMissingBindings() const;
-    void UpdateGameData();
-    // The loaded career, or null when the match runs without one (tests, tools, the scene on its own).
-    GameData* Career() const;
-    void FinishAfterReview();
+    // An injury or back-court call enters the decision flow without the whistle's wait.
+    void ProcessCall(std::shared_ptr<FoulEventBase> event, bool ignored);
     void ApplyFoulDecision(const FoulDecisionOverview& decision, FoulEventBase& foulEvent);
     void Vibrate();
     std::string GetText(const std::string& key, std::initializer_list<Localization::FormatArg> args = {}) const;
 
-    PlayerNameController* playerNameController = nullptr;
     Localization::LocalizationManager* localizationManager = nullptr;
-    GameDataController* gameDataController = nullptr;
-    Audio::AudioController* audioController = nullptr;
     Audio::VibrationController* vibrationController = nullptr;
-    SceneLoader* sceneLoader = nullptr;
-    LevelManager* levelManager = nullptr;
-    ProgressLevelManager* progressLevelManager = nullptr;
-    StatisticsDataController* statisticsDataController = nullptr;
 
     Core::GameType gameType = Core::GameType::Street;
     float currentRate = 5;
@@ -213,16 +181,6 @@ private:
     std::array<Team*, 4> teamPeriodStartPossessions{};
     std::shared_ptr<FoulEventBase> currentFoul;
     bool halfTimePending = false;
-    bool winnersPending = false;
-    bool gameEndOverviewShown = false;
-    bool reviewContinued = false;
-    bool nextGameGenerated = false;
-    // The career's record of this match, rebuilt in place so the career life recognises the one it was shown.
-    MatchResult matchResult;
-    bool levelUpOffered = false;
-    std::vector<std::string> achievementsBefore; // unlocked before the match's career update
-    int32_t levelBeforeStep = 0;
-    bool levelUpAnswered = false;
 };
 
 } // namespace Core::Simulation

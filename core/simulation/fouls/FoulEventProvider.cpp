@@ -1,7 +1,5 @@
 #include "core/simulation/fouls/FoulEventProvider.h"
 
-#include "core/audio/AudioController.h"
-#include "core/career/GameDataController.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameStatus.h"
@@ -41,8 +39,8 @@ constexpr int MinutesPerPeriod = 12;
 constexpr int GeneralWindowMinutes = 2;
 
 struct FrequencyRule {
-    int windowMinutes;
-    FoulKind lookedUpKind;
+    int WindowMinutes = 0;
+    FoulKind LookedUpKind = FoulKind::Travelling;
 };
 
 FrequencyRule GetFrequencyRule(FoulKind foulKind) {
@@ -78,22 +76,14 @@ std::optional<Util::FoulTextPerson> TextPerson(const Player* player) {
 } // namespace
 
 void FoulEventProvider::OnCreate() {
-    gameStatus = Find<GameStatus>(true);
-    gameTime = Find<GameTime>(true);
-    simulationController = Find<RefereeDecisionFlow>(true);
     localizationManager = Find<Localization::LocalizationManager>(true);
-    gameEventProcessor = Find<GameEventProcessor>(true);
-    teamsController = Find<TeamsController>(true);
-    court = Find<Court>(true);
-    gameDataController = Find<GameDataController>(true);
-    audioController = Find<Audio::AudioController>(true);
     if (localizationManager)
         for (const std::string& tag : FindMissingFoulTags(localizationManager->Tables()))
             Engine::Log::Error("Foul text tag without entries: " + tag);
 }
 
 void FoulEventProvider::OnSceneStart() {
-    if (gameTime) gameTime->OnHalftime.Subscribe([this] { foulKindToLastMinuteCheck.clear(); });
+    if (Match.Time) Match.Time->OnHalftime.Subscribe([this] { foulKindToLastMinuteCheck.clear(); });
 }
 
 std::vector<std::string> FoulEventProvider::FindMissingFoulTags(const Localization::TextTables& tables) {
@@ -111,22 +101,10 @@ std::vector<std::string> FoulEventProvider::FindMissingFoulTags(const Localizati
     return missing;
 }
 
-MatchContext FoulEventProvider::Refs() const {
-    MatchContext match;
-    match.Status = gameStatus;
-    match.Court = court;
-    match.Time = gameTime;
-    match.Referee = simulationController;
-    match.Processor = gameEventProcessor;
-    match.Audio = audioController;
-    match.Teams = teamsController;
-    return match;
-}
-
 bool FoulEventProvider::CanGenerateFoul(FoulKind foulKind) {
     if (IsTooFrequent(foulKind)) return false;
     if (AlreadyCheckFoulDuringMinute(foulKind)) return false;
-    return GameUtil::CanGenerateEvent(*gameTime);
+    return GameUtil::CanGenerateEvent(*Match.Time);
 }
 
 bool FoulEventProvider::DrawChance(FoulKind foulKind, int percent) {
@@ -158,90 +136,90 @@ std::array<FoulEventProvider::ChanceCounter, 9>& FoulEventProvider::ProcessChanc
 std::shared_ptr<FoulEventBase> FoulEventProvider::GenerateTravellingEvent(Player* forward) {
     if (!CanGenerateFoul(FoulKind::Travelling) || !DrawChance(FoulKind::Travelling, 3)) return nullptr;
     return std::make_shared<TravellingFoulEvent>(GetFoulText(nullptr, forward, nullptr, "travelling"), forward,
-                                                 GetFoulArea(forward), Refs());
+                                                 GetFoulArea(forward), Match);
 }
 
 std::shared_ptr<FoulEventBase> FoulEventProvider::GenerateOffensiveFoul(Player* defender, Player* forward) {
     if (!CanGenerateFoul(FoulKind::PersonalOffensive) || !DrawChance(FoulKind::PersonalOffensive, 10)) return nullptr;
     return std::make_shared<OffensiveFoul>(GetFoulText(defender, forward, nullptr, "personal_offensive"), defender,
-                                           forward, FoulKind::PersonalOffensive, GetFoulArea(forward), Refs());
+                                           forward, FoulKind::PersonalOffensive, GetFoulArea(forward), Match);
 }
 
 std::shared_ptr<FoulEventBase> FoulEventProvider::GeneratePersonalDefensiveFoul(Player* defender, Player* forward) {
     if (!CanGenerateFoul(FoulKind::PersonalDefensive) || !DrawChance(FoulKind::PersonalDefensive, 5)) return nullptr;
     return std::make_shared<PersonalDefensiveFoul>(GetFoulText(defender, forward, nullptr, "personal_defensive"),
                                                    defender, forward, FoulKind::PersonalDefensive, GetFoulArea(forward),
-                                                   Refs());
+                                                   Match);
 }
 
 std::shared_ptr<FoulEventBase> FoulEventProvider::GenerateShootingFoul(Player* defender, Player* forward) {
     if (!CanGenerateFoul(FoulKind::PersonalShootingFoul) || !DrawChance(FoulKind::PersonalShootingFoul, 35))
         return nullptr;
     return std::make_shared<ShootingFoul>(GetFoulText(defender, forward, nullptr, "personal_defensive_shoot"), defender,
-                                          forward, FoulKind::PersonalShootingFoul, GetFoulArea(forward), Refs());
+                                          forward, FoulKind::PersonalShootingFoul, GetFoulArea(forward), Match);
 }
 
 std::shared_ptr<FoulEventBase> FoulEventProvider::GenerateTechnicalFoul(Player* player) {
     if (!CanGenerateFoul(FoulKind::TechnicalDefensive) || !DrawChance(FoulKind::TechnicalDefensive, 2)) return nullptr;
     return std::make_shared<TechnicalFoulEvent>(GetFoulText(player, nullptr, nullptr, "technical"), player,
-                                                GetFoulArea(player), Refs());
+                                                GetFoulArea(player), Match);
 }
 
 std::shared_ptr<FoulEventBase> FoulEventProvider::GenerateTechnicalOffensiveFoulEvent(Player* forward,
                                                                                       Player* defender) {
     if (!CanGenerateFoul(FoulKind::TechnicalOffensive) || !DrawChance(FoulKind::TechnicalOffensive, 1)) return nullptr;
     return std::make_shared<TechnicalOffensiveFoulEvent>(GetFoulText(defender, forward, nullptr, "technical_offensive"),
-                                                         defender, forward, GetFoulArea(defender), Refs());
+                                                         defender, forward, GetFoulArea(defender), Match);
 }
 
 std::shared_ptr<FoulEventBase> FoulEventProvider::GenerateFightEvent(Player* defender, Player* forward) {
     if (!CanGenerateFoul(FoulKind::Fight) || !DrawFight()) return nullptr;
     return std::make_shared<FightEvent>(GetFoulText(defender, forward, nullptr, "fight"), defender, forward,
-                                        GetFoulArea(defender), Refs());
+                                        GetFoulArea(defender), Match);
 }
 
 std::shared_ptr<FoulEventBase> FoulEventProvider::GenerateBackCourtEvent(Player* player) {
     return std::make_shared<BackCourtFoulEvent>(GetFoulText(player, nullptr, nullptr, "backcourt"), player,
-                                                GetFoulArea(player), Refs());
+                                                GetFoulArea(player), Match);
 }
 
 std::shared_ptr<FoulEventBase> FoulEventProvider::GenerateInjuryEvent(Player* playerWithInjury) {
     return std::make_shared<InjuryEvent>(GetFoulText(playerWithInjury, nullptr, nullptr, "injury"), playerWithInjury,
-                                         GetFoulArea(playerWithInjury), Refs());
+                                         GetFoulArea(playerWithInjury), Match);
 }
 
 bool FoulEventProvider::IsTooFrequent(FoulKind foulKind) const {
     FrequencyRule rule = GetFrequencyRule(foulKind);
     if (IsTooFrequent()) return true;
-    return AlreadyGeneratedFoulKindRecently(rule.windowMinutes, rule.lookedUpKind);
+    return AlreadyGeneratedFoulKindRecently(rule.WindowMinutes, rule.LookedUpKind);
 }
 
 bool FoulEventProvider::IsTooFrequent() const {
-    if (gameEventProcessor &&
-        (GameUtil::IsFoulEventInQueue(*gameEventProcessor) || GameUtil::IsShotEventInQueue(*gameEventProcessor)))
+    if (Match.Processor &&
+        (GameUtil::IsFoulEventInQueue(*Match.Processor) || GameUtil::IsShotEventInQueue(*Match.Processor)))
         return true;
     return IsInjuryEventInQueue() || AlreadyGeneratedFoulRecently();
 }
 
 bool FoulEventProvider::AlreadyGeneratedFoulRecently() const {
-    if (gameStatus->FoulDecisions.empty()) return false;
-    const FoulDecisionOverview& last = gameStatus->FoulDecisions.back();
-    return last.Period == gameTime->PeriodNumber && last.Minute >= gameTime->Minutes - GeneralWindowMinutes;
+    if (Match.Status->FoulDecisions.empty()) return false;
+    const FoulDecisionOverview& last = Match.Status->FoulDecisions.back();
+    return last.Period == Match.Time->PeriodNumber && last.Minute >= Match.Time->Minutes - GeneralWindowMinutes;
 }
 
 bool FoulEventProvider::AlreadyGeneratedFoulKindRecently(int minutes, FoulKind targetFoulKind) const {
-    const auto& decisions = gameStatus->FoulDecisions;
+    const auto& decisions = Match.Status->FoulDecisions;
     for (auto it = decisions.rbegin(); it != decisions.rend(); ++it) {
         if (it->FoulKind != targetFoulKind) continue;
         // Overtime periods count as twelve minutes too, as the regular ones.
-        int elapsed = (gameTime->PeriodNumber - it->Period) * MinutesPerPeriod + gameTime->Minutes - it->Minute;
+        int elapsed = (Match.Time->PeriodNumber - it->Period) * MinutesPerPeriod + Match.Time->Minutes - it->Minute;
         return elapsed <= minutes;
     }
     return false;
 }
 
 bool FoulEventProvider::AlreadyCheckFoulDuringMinute(FoulKind foulKind) {
-    int minute = gameTime->Minutes;
+    int minute = Match.Time->Minutes;
     auto [it, inserted] = foulKindToLastMinuteCheck.try_emplace(foulKind, minute);
     if (inserted) return false;
     int remembered = it->second;
@@ -250,8 +228,8 @@ bool FoulEventProvider::AlreadyCheckFoulDuringMinute(FoulKind foulKind) {
 }
 
 bool FoulEventProvider::IsInjuryEventInQueue() const {
-    if (!teamsController) return false;
-    for (Team* team : teamsController->GetTeams()) {
+    if (!Match.Teams) return false;
+    for (Team* team : Match.Teams->GetTeams()) {
         if (!team) continue;
         for (const Player* player : team->Players)
             if (player->IsInjured()) return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/simulation/MatchContext.h"
 #include "core/simulation/fouls/model/FoulAreaZone.h"
 #include "core/simulation/fouls/model/FoulKind.h"
 #include "engine/Component.h"
@@ -11,10 +12,6 @@
 #include <string>
 
 namespace Core {
-class GameDataController;
-namespace Audio {
-class AudioController;
-}
 namespace Localization {
 class LocalizationManager;
 class TextTables;
@@ -24,15 +21,8 @@ class TextTables;
 namespace Core::Simulation {
 
 class Coach;
-class Court;
 class FoulEventBase;
-class GameEventProcessor;
-class GameStatus;
-class GameTime;
 class Player;
-class RefereeDecisionFlow;
-class TeamsController;
-struct MatchContext;
 
 // Decides whether a foul situation may arise now and builds its event. The strategies ask it whenever a
 // situation is physically possible; fixed limits keep fouls rare and spread out: none within two clock minutes
@@ -57,6 +47,9 @@ public:
         std::int64_t Draws = 0;
         std::int64_t Hits = 0;
     };
+
+    // Who is in the match (MatchSetup fills it); the situations it builds take it as it is.
+    MatchContext Match;
 
     void OnCreate() override;
     void OnSceneStart() override;
@@ -95,20 +88,11 @@ public:
     static std::vector<std::string> FindMissingFoulTags(const Localization::TextTables& tables);
 
 private:
-    MatchContext Refs() const;
     bool DrawChance(FoulKind foulKind, int percent);
     bool DrawFight();
     void Count(FoulKind foulKind, bool hit);
 
-    GameStatus* gameStatus = nullptr;
-    GameTime* gameTime = nullptr;
-    RefereeDecisionFlow* simulationController = nullptr;
     Localization::LocalizationManager* localizationManager = nullptr;
-    GameEventProcessor* gameEventProcessor = nullptr;
-    TeamsController* teamsController = nullptr;
-    Court* court = nullptr;
-    GameDataController* gameDataController = nullptr;
-    Audio::AudioController* audioController = nullptr;
 
     std::map<FoulKind, int> foulKindToLastMinuteCheck;
     std::array<ChanceCounter, 9> chanceCounters{};

@@ -13,11 +13,6 @@ namespace {
 constexpr int InjuryPercent = 1;
 } // namespace
 
-void InjuryProvider::OnCreate() {
-    gameTime = Find<GameTime>(true);
-    gameEventProcessor = Find<GameEventProcessor>(true);
-}
-
 void InjuryProvider::OnFrame() {
     RestoreFromInjury();
 }
@@ -27,23 +22,23 @@ int InjuryProvider::TotalSeconds(int period, int minute, int seconds) {
 }
 
 InjuryKind InjuryProvider::ProvideInjury(Player* player) {
-    if (!gameTime || gameTime->Minutes <= lastCheckedMinute || alreadyGeneratedInjury) return InjuryKind::None;
-    lastCheckedMinute = gameTime->Minutes;
-    if (gameEventProcessor &&
-        (GameUtil::IsFoulEventInQueue(*gameEventProcessor) || GameUtil::IsShotEventInQueue(*gameEventProcessor)))
+    if (!Match.Time || Match.Time->Minutes <= lastCheckedMinute || alreadyGeneratedInjury) return InjuryKind::None;
+    lastCheckedMinute = Match.Time->Minutes;
+    if (Match.Processor &&
+        (GameUtil::IsFoulEventInQueue(*Match.Processor) || GameUtil::IsShotEventInQueue(*Match.Processor)))
         return InjuryKind::None;
-    int lastMinute = (gameTime->IsOvertime() ? GameTime::OvertimePeriodMinutes : GameTime::RegularPeriodMinutes) - 1;
-    if (gameTime->Minutes > lastMinute) return InjuryKind::None;
+    int lastMinute = (Match.Time->IsOvertime() ? GameTime::OvertimePeriodMinutes : GameTime::RegularPeriodMinutes) - 1;
+    if (Match.Time->Minutes > lastMinute) return InjuryKind::None;
     if (!Percent::TakeChance(InjuryPercent)) return InjuryKind::None;
-    injuredPlayers[player] = {gameTime->Minutes, gameTime->Seconds, gameTime->PeriodNumber};
+    injuredPlayers[player] = {Match.Time->Minutes, Match.Time->Seconds, Match.Time->PeriodNumber};
     alreadyGeneratedInjury = true;
     return InjuryKind::Hard;
 }
 
 void InjuryProvider::RestoreFromInjury() {
-    if (!gameTime) return;
-    int now = TotalSeconds(gameTime->PeriodNumber, gameTime->Minutes, gameTime->Seconds);
-    const int offer = CallOffer::ClockSeconds(gameTime);
+    if (!Match.Time) return;
+    int now = TotalSeconds(Match.Time->PeriodNumber, Match.Time->Minutes, Match.Time->Seconds);
+    const int offer = CallOffer::ClockSeconds(Match.Time);
     for (auto it = injuredPlayers.begin(); it != injuredPlayers.end();) {
         Player* player = it->first;
         const InjuryInfo& info = it->second;
@@ -60,11 +55,11 @@ void InjuryProvider::RestoreFromInjury() {
 
 float InjuryProvider::OfferLeft(Player* player) const {
     auto it = injuredPlayers.find(player);
-    if (!gameTime || it == injuredPlayers.end()) return 0;
+    if (!Match.Time || it == injuredPlayers.end()) return 0;
     const InjuryInfo& info = it->second;
     return CallOffer::Left(TotalSeconds(info.Period, info.Minute, info.Seconds),
-                           TotalSeconds(gameTime->PeriodNumber, gameTime->Minutes, gameTime->Seconds),
-                           CallOffer::ClockSeconds(gameTime));
+                           TotalSeconds(Match.Time->PeriodNumber, Match.Time->Minutes, Match.Time->Seconds),
+                           CallOffer::ClockSeconds(Match.Time));
 }
 
 } // namespace Core::Simulation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/simulation/MatchContext.h"
 #include "core/simulation/teams/InjuryKind.h"
 #include "engine/Component.h"
 
@@ -7,8 +8,6 @@
 
 namespace Core::Simulation {
 
-class GameEventProcessor;
-class GameTime;
 class Player;
 
 // Decides whether a free player gets hurt in this step, and heals hard injuries to light ones when the offer to
@@ -22,7 +21,9 @@ public:
         int Period = 1;
     };
 
-    void OnCreate() override;
+    // Who is in the match (MatchSetup fills it).
+    MatchContext Match;
+
     void OnFrame() override;
 
     // None or Hard. Virtual so that tests and tools can script injuries.
@@ -39,8 +40,6 @@ public:
     static int TotalSeconds(int period, int minute, int seconds);
 
 private:
-    GameTime* gameTime = nullptr;
-    GameEventProcessor* gameEventProcessor = nullptr;
     std::map<Player*, InjuryInfo> injuredPlayers;
     int lastCheckedMinute = -1;
     bool alreadyGeneratedInjury = false;

@@ -141,7 +141,7 @@ bool Team::HasSuperStars() const {
 }
 
 std::string Team::GetColoredTeamName() const {
-    return Util::TextUtils::ToColor(GetTeamName(), GetTeamColorMarkup(Color));
+    return Util::TextUtils::ToColor(GetTeamName(), GetTeamTextColorMarkup(Color));
 }
 
 std::string Team::GetTeamName() const {

@@ -26,6 +26,7 @@ void ShopBuyDialog::Fill(Offer offer) {
     isBought = offer.IsBought;
     onBuy = std::move(offer.OnBuy);
     if (BuyButton && BuyButton->GetButton()) BuyButton->GetButton()->interactable = CanBuy();
+    if (NotEnoughMoney) NotEnoughMoney->SetActive(!isBought && !CanBuy());
 }
 
 bool ShopBuyDialog::CanBuy() const {

@@ -27,6 +27,8 @@ public:
     Engine::Node* Profit = nullptr;
     Engine::Node* Cost = nullptr;
     Engine::Node* BuyButton = nullptr;
+    // Says why the buy control is off while the money does not cover the cost.
+    Engine::Node* NotEnoughMoney = nullptr;
 
     struct Offer {
         Engine::SpriteRef Icon;

@@ -62,7 +62,7 @@ void FoulOverlayPanel::OnCreate() {
 void FoulOverlayPanel::OnSceneStart() {
     if (bound) return;
     bound = true;
-    Bind(IgnoreEpisodeButton, [this] { Ignore(); });
+    Bind(IgnoreEpisodeButton, [this] { PlayOn(); });
     Bind(InterruptGameButton, [this] { Interrupt(); });
     Bind(FinishEpisodeButton, [this] { Finish(); });
     Bind(PossessionFinishButton, [this] { Finish(); });
@@ -82,6 +82,7 @@ void FoulOverlayPanel::OnFrame() {
 void FoulOverlayPanel::SetFoulEvent(std::shared_ptr<FoulEventBase> foulEvent) {
     currentEvent = std::move(foulEvent);
     decisionOverview.reset();
+    playOn = false;
     ResetUI();
 }
 
@@ -142,6 +143,12 @@ void FoulOverlayPanel::UpdateFoulActionButtons() {
 void FoulOverlayPanel::Ignore() {
     if (!currentEvent || IsDecided()) return;
     Decide(currentEvent->Ignore());
+}
+
+void FoulOverlayPanel::PlayOn() {
+    if (!currentEvent || IsDecided()) return;
+    playOn = true;
+    Ignore();
 }
 
 void FoulOverlayPanel::Interrupt() {
@@ -232,6 +239,7 @@ FoulDecisionOverview FoulOverlayPanel::GetRefereeDecision(const RefereeDecisionK
         overview.FoulArea = currentEvent->Area;
     }
     overview.IsIgnored = !IsAnyActionPerformed();
+    overview.IsPlayOn = overview.IsIgnored && playOn;
     if (gameTime) {
         overview.Minute = gameTime->Minutes;
         overview.Period = gameTime->PeriodNumber;

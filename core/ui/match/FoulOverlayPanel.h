@@ -67,6 +67,8 @@ public:
 
     // Bound to the panel's controls.
     void Ignore() override;
+    // The referee's own choice to let play go on.
+    void PlayOn();
     void Interrupt();
     void ContinueToPossessionPage();
     void BackToFoulPage();
@@ -107,6 +109,7 @@ private:
     std::shared_ptr<Simulation::FoulEventBase> currentEvent;
     std::optional<Simulation::FoulDecisionOverview> decisionOverview;
     bool interrupted = false;
+    bool playOn = false;
     Simulation::GameResumeKind gameResumeKind = Simulation::GameResumeKind::TipOff;
     Simulation::Team* teamWithPossession = nullptr;
     bool bound = false;

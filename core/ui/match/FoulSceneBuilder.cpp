@@ -2,6 +2,7 @@
 
 #include "core/simulation/fouls/BackCourtButtonController.h"
 #include "core/simulation/fouls/InjuryButtonController.h"
+#include "core/ui/BackKey.h"
 #include "core/ui/DeltaSlider.h"
 #include "core/ui/PageController.h"
 #include "core/ui/Palette.h"
@@ -32,7 +33,8 @@ constexpr Engine::Color HintColor = Palette::Orange;
 
 // The panel is dense: the small face in the players' rows and the possession columns, one-line captions there, and
 // the compact caption throughout; its labels shrink as far as the kit allows.
-constexpr Style::ButtonLook DecisionLook{.Face = Style::ButtonFace::Small, .Compact = true, .CaptionSize = 28};
+// The three fouls of a row share one caption size, wide enough for the longest Russian word.
+constexpr Style::ButtonLook DecisionLook{.Face = Style::ButtonFace::Small, .Compact = true, .CaptionSize = 26};
 constexpr Style::ButtonLook ResumeLook{.Face = Style::ButtonFace::Small, .Compact = true, .CaptionSize = 30};
 constexpr Style::ButtonLook ControlLook{
     .Face = Style::ButtonFace::Wide, .Compact = true, .CaptionSize = 34, .Wrap = true};
@@ -42,22 +44,22 @@ constexpr float ControlSpacing = 40;
 PlayerFoulActionList* DecisionRow(Engine::Node* page, const std::string& name, float y) {
     Engine::Node* row = Style::Panel(page, name, "Sprites/UI/Panels/Row", {60, y, 1180, 150}, RowColor, 12);
     auto* list = row->AddComponent<PlayerFoulActionList>();
-    Engine::Node* nameLabel = Style::Label(row, "PlayerName", "", {36, 14, 560, 70}, 32, Palette::Text, TextAlign::Left,
+    Engine::Node* nameLabel = Style::Label(row, "PlayerName", "", {36, 14, 440, 70}, 32, Palette::Text, TextAlign::Left,
                                            Style::CompactFit, Weight::Bold);
     nameLabel->GetText()->wrap = false;
     nameLabel->AddButton();
     list->PlayerNameLabel = nameLabel;
     list->GivenLabel =
-        Style::Label(row, "Given", "", {36, 84, 560, 50}, 26, HintColor, TextAlign::Left, Style::CompactFit);
-    Style::ButtonParts personal = Style::TextButton(row, "PersonalFoul", "PERSONAL_FOUL", {610, 31, 180, 88},
+        Style::Label(row, "Given", "", {36, 84, 440, 50}, 26, HintColor, TextAlign::Left, Style::CompactFit);
+    Style::ButtonParts personal = Style::TextButton(row, "PersonalFoul", "PERSONAL_FOUL", {490, 31, 220, 88},
                                                     Style::ButtonKind::Primary, DecisionLook);
     list->PersonalFoulButton = personal.Root;
     list->PersonalFoulCaption = personal.Caption;
-    list->TechnicalFoulButton = Style::TextButton(row, "TechnicalFoul", "TECHNICAL_FOUL", {800, 31, 180, 88},
+    list->TechnicalFoulButton = Style::TextButton(row, "TechnicalFoul", "TECHNICAL_FOUL", {720, 31, 220, 88},
                                                   Style::ButtonKind::Alternative, DecisionLook)
                                     .Root;
     list->DisqualifyingFoulButton = Style::TextButton(row, "DisqualifyingFoul", "DISQUALIFYING_FOUL",
-                                                      {990, 31, 180, 88}, Style::ButtonKind::Bad, DecisionLook)
+                                                      {950, 31, 220, 88}, Style::ButtonKind::Bad, DecisionLook)
                                         .Root;
     return list;
 }
@@ -66,6 +68,8 @@ FoulOverlayPanel* BuildFoulOverlay(Engine::Node* screen) {
     Engine::Node* overlay = Style::ModalLayer(screen, "FoulOverlay", "Sprites/UI/Panels/Scrim", Palette::DecisionScrim);
     auto* panel = overlay->AddComponent<FoulOverlayPanel>();
     panel->Overlay = overlay;
+    // A call must be answered: the back key does not reach the match below.
+    KeepBack(overlay);
     Engine::Node* dialog =
         Style::Panel(overlay, "Dialog", "Sprites/UI/Panels/Dialog", {0, 0, 1300, 880}, Palette::PanelBlue);
     dialog->Anchor({0.5f, 0.5f}, {0, 0}, {1300, 880});
@@ -124,6 +128,7 @@ FoulOverlayPanel* BuildFoulOverlay(Engine::Node* screen) {
     panel->PossessionFinishButton = Style::TextButton(pageControls, "Finish", "FINISH_EPISODE_BUTTON", ControlRect,
                                                       Style::ButtonKind::Primary, ControlLook)
                                         .Root;
+    OnBack(panel->BackToFoulPageButton, panel->BackToFoulPageButton);
     panel->PossessionPage = possessionPage;
 
     panel->HintLabel = Style::Label(dialog, "Hint", "", {60, 812, 1180, 50}, 28, HintColor, TextAlign::Center,
@@ -133,7 +138,7 @@ FoulOverlayPanel* BuildFoulOverlay(Engine::Node* screen) {
 }
 
 RefereeDecisionReviewItem* MakeReviewLine(Engine::Node* parent) {
-    Engine::Node* row = Style::Panel(parent, "Decision", "Sprites/UI/Panels/Row", {0, 0, 1400, 110}, RowColor, 12);
+    Engine::Node* row = Style::Panel(parent, "Decision", "Sprites/UI/Panels/Row", {0, 0, 1400, 176}, RowColor, 12);
     auto* item = row->AddComponent<RefereeDecisionReviewItem>();
     // The whistle is dark: it sits on a light disc to stand out from the row.
     Style::Box(row, "IconBack", {24, 15, 80, 80}, Palette::Text, 40);
@@ -145,7 +150,11 @@ RefereeDecisionReviewItem* MakeReviewLine(Engine::Node* parent) {
     item->Review =
         Style::Label(row, "Review", "", {480, 8, 900, 50}, 30, Palette::Text, TextAlign::Left, Style::CompactFit);
     item->Hint =
-        Style::Label(row, "Hint", "", {480, 58, 900, 42}, 24, Palette::ReviewHint, TextAlign::Left, Style::CompactFit);
+        Style::Label(row, "Hint", "", {480, 58, 900, 42}, 26, Palette::ReviewHint, TextAlign::Left, Style::CompactFit);
+    // The right call runs under the whole row, on two lines where it needs them, rather than shrink.
+    item->RightCall =
+        Style::Label(row, "RightCall", "", {130, 102, 1250, 70}, 26, Palette::OrangeLight, TextAlign::Left, 1.0f);
+    item->RightCall->GetText()->valign = Engine::TextVAlign::Top;
     return item;
 }
 
@@ -196,6 +205,7 @@ GameEndOverviewPanel* BuildGameEndOverview(Engine::Node* screen) {
     panel->ContinueButton = Style::TextButton(page, "Continue", "GAME_END_CONTINUE_BUTTON", {1160, 820, 380, 100},
                                               Style::ButtonKind::Primary, ControlLook)
                                 .Root;
+    OnBack(overlay, panel->ContinueButton);
     return panel;
 }
 
@@ -205,7 +215,9 @@ Engine::Node* CallButton(Engine::Node* screen, const std::string& name, const st
         Style::Panel(screen, name, "Sprites/UI/Buttons/Round/Red", rect, Palette::CallButton, rect.w / 2);
     Style::Panel(button, "Icon", icon, {rect.w * 0.2f, rect.h * 0.14f, rect.w * 0.6f, rect.h * 0.6f}, Palette::Text,
                  24);
-    Style::KeyLabel(button, "Label", captionKey, {-40, rect.h, rect.w + 80, 40}, 24, Palette::Text, TextAlign::Center,
+    // The caption sits on its own dark plate: the courts behind it run from dark wood to light sand.
+    Engine::Node* plate = Style::Box(button, "LabelBack", {-40, rect.h + 4, rect.w + 80, 44}, Palette::ClockBack, 14);
+    Style::KeyLabel(plate, "Label", captionKey, {8, 0, rect.w + 64, 44}, 28, Palette::Text, TextAlign::Center,
                     Style::CompactFit, Weight::Bold);
     button->SetActive(false);
     return button;

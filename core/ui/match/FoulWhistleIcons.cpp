@@ -13,8 +13,8 @@ void FoulWhistleIcons::OnSceneStart() {
 
 namespace {
 // The ring lies just outside the icon.
-constexpr float RingRadius = FoulWhistleIcons::IconSize * 0.64f;
-constexpr float RingDot = 10;
+constexpr float RingRadius = FoulWhistleIcons::IconSize * 0.56f;
+constexpr float RingDot = 12;
 } // namespace
 
 Engine::Node* FoulWhistleIcons::Spawn(Simulation::CourtCell* cell, Simulation::FoulKind foulKind,

@@ -9,8 +9,8 @@ namespace Core::UI {
 // situation gets a fresh icon under the parent of its cell's view. Each counts its wait down on a ring.
 class FoulWhistleIcons : public Engine::Component, public Simulation::FoulWhistleTemplate {
 public:
-    // The icon on the court, in canvas units.
-    static constexpr float IconSize = 72;
+    // The icon on the court, in canvas units: at 1920 x 1080 on a phone, above the size a finger can be sure to hit.
+    static constexpr float IconSize = 128;
     // The scene's whistle node (optional); hidden until a situation shows it.
     Engine::Node* Whistle = nullptr;
 

@@ -5,8 +5,10 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/UIUtil.h"
 #include "core/progress/LevelManager.h"
+#include "core/progress/ProgressLevelManager.h"
 #include "core/simulation/GameStatus.h"
-#include "core/simulation/driver/SimulationController.h"
+#include "core/simulation/MatchResultBuilder.h"
+#include "core/simulation/driver/MatchEnd.h"
 #include "core/simulation/teams/Team.h"
 #include "core/simulation/teams/TeamsController.h"
 #include "core/ui/DeltaSlider.h"
@@ -38,12 +40,14 @@ void GameEndOverviewPanel::OnCreate() {
     gameStatus = Find<GameStatus>(true);
     teamsController = Find<TeamsController>(true);
     localizationManager = Find<Localization::LocalizationManager>(true);
-    simulationController = Find<SimulationController>(true);
+    matchEnd = Find<MatchEnd>(true);
     pageController = GetNode()->GetComponent<PageController>();
     if (ContinueButton) ContinueButton->AddButton().AddListener([this] { Continue(); });
 }
 
 void GameEndOverviewPanel::OnSceneStart() {
+    // A match without a career (a demo, a test) is graded as the first level's.
+    levelBeforeGame = LevelTable(LevelManager::MinLevel);
     if (gameDataController && gameDataController->Data && gameDataController->Data->Player) {
         levelPointsBeforeGame = gameDataController->Data->Player->Points;
         levelBeforeGame = LevelTable(gameDataController->Data->Player->Level);
@@ -64,7 +68,7 @@ void GameEndOverviewPanel::Continue() {
     if (continued) return;
     continued = true;
     Hide();
-    if (simulationController) simulationController->ContinueFromReview();
+    if (matchEnd) matchEnd->ContinueFromReview();
 }
 
 void GameEndOverviewPanel::UpdateProgress() {
@@ -134,10 +138,12 @@ void GameEndOverviewPanel::InstantiateGameDecisions() {
         line->GetNode()->Destroy();
     lines.clear();
     if (!gameStatus || !localizationManager || !ReviewItemTemplate || !DecisionsGroup) return;
-    for (const FoulDecisionOverview& decision : gameStatus->FoulDecisions) {
+    // The points of each line are those the match's total is made of.
+    const MatchResult result = Simulation::MakeMatchResult(*gameStatus);
+    for (std::size_t i = 0; i < gameStatus->FoulDecisions.size(); ++i) {
         RefereeDecisionReviewItem* line = ReviewItemTemplate(DecisionsGroup);
-        line->SetFoul(decision.Minute, decision.Period, decision.IsIgnored, decision.DecisionKind, decision.FoulKind,
-                      *localizationManager);
+        line->SetFoul(gameStatus->FoulDecisions[i],
+                      ProgressLevelManager::GetPoints(result.Decisions[i], levelBeforeGame), *localizationManager);
         lines.push_back(line);
     }
 }

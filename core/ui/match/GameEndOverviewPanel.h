@@ -22,7 +22,7 @@ class LocalizationManager;
 
 namespace Core::Simulation {
 class GameStatus;
-class SimulationController;
+class MatchEnd;
 class TeamsController;
 } // namespace Core::Simulation
 
@@ -70,7 +70,7 @@ private:
     Simulation::GameStatus* gameStatus = nullptr;
     Simulation::TeamsController* teamsController = nullptr;
     Localization::LocalizationManager* localizationManager = nullptr;
-    Simulation::SimulationController* simulationController = nullptr;
+    Simulation::MatchEnd* matchEnd = nullptr;
     PageController* pageController = nullptr;
     int levelPointsBeforeGame = 0;
     LevelInfo levelBeforeGame;

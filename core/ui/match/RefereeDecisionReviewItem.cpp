@@ -1,6 +1,7 @@
 #include "core/ui/match/RefereeDecisionReviewItem.h"
 
 #include "core/localization/LocalizationManager.h"
+#include "core/ui/FoulKindTexts.h"
 #include "core/util/TextUtils.h"
 #include "core/util/Utils.h"
 #include "engine/Image.h"
@@ -20,39 +21,32 @@ void SetLabel(Engine::Node* node, const std::string& text) {
 } // namespace
 
 const char* RefereeDecisionReviewItem::GetFoulKindKey(FoulKind foulKind) {
-    switch (foulKind) {
-    case FoulKind::Travelling:
-        return "FOUL_KIND_TRAVELLING";
-    case FoulKind::Injury:
-        return "FOUL_KIND_INJURY";
-    case FoulKind::PersonalOffensive:
-        return "FOUL_KIND_PERSONAL_OFFENSIVE";
-    case FoulKind::PersonalDefensive:
-        return "FOUL_KIND_PERSONAL_DEFENSIVE";
-    case FoulKind::PersonalShootingFoul:
-        return "FOUL_KIND_PERSONAL_SHOOTING";
-    case FoulKind::TechnicalDefensive:
-        return "FOUL_KIND_TECHNICAL_DEFENSIVE";
-    case FoulKind::TechnicalOffensive:
-        return "FOUL_KIND_TECHNICAL_OFFENSIVE";
-    case FoulKind::Fight:
-        return "FOUL_KIND_FIGHT";
-    case FoulKind::BackCourt:
-        return "FOUL_KIND_BACK_COURT";
-    }
-    throw std::out_of_range("foulKind");
+    return FoulKindKey(foulKind);
 }
 
-void RefereeDecisionReviewItem::SetFoul(int minute, int quarter, bool ignored, const RefereeDecisionKind& decision,
-                                        FoulKind foulKind,
+void RefereeDecisionReviewItem::SetFoul(const FoulDecisionOverview& decision, int points,
                                         const Localization::LocalizationManager& localizationManager) {
-    SetLabel(Minute, GetMinuteText(minute, quarter, localizationManager));
-    SetLabel(Type,
-             localizationManager.GetText("FOUL_TYPE_TITLE", {localizationManager.GetText(GetFoulKindKey(foulKind))}));
-    SetLabel(Review,
-             localizationManager.GetText("DECISION_KIND_TITLE", {GetFoulText(ignored, decision, localizationManager)}));
-    SetHint(decision.HintKey, localizationManager);
+    SetLabel(Minute, GetMinuteText(decision.Minute, decision.Period, localizationManager));
+    SetLabel(Type, localizationManager.GetText("FOUL_TYPE_TITLE",
+                                               {localizationManager.GetText(GetFoulKindKey(decision.FoulKind))}));
+    SetLabel(Review, localizationManager.GetText("DECISION_KIND_TITLE", {GetFoulText(decision, localizationManager)}) +
+                         "  \u00B7  " + GetPointsText(points, localizationManager));
+    SetHint(decision.DecisionKind.HintKey, localizationManager);
+    // What was right is worth saying only where the call was not.
+    const bool wrong = !decision.DecisionKind.IsCorrect;
+    if (RightCall) RightCall->SetActive(wrong);
+    if (wrong)
+        SetLabel(RightCall, localizationManager.GetText(
+                                "RIGHT_CALL_LABEL", {localizationManager.GetText(RightCallKey(decision.FoulKind))}));
     SetIcon(true);
+}
+
+std::string RefereeDecisionReviewItem::GetPointsText(int points,
+                                                     const Localization::LocalizationManager& localizationManager) {
+    std::string value = points > 0   ? Util::TextUtils::ToColor("+" + std::to_string(points), Palette::Markup::Gain)
+                        : points < 0 ? Util::TextUtils::ToColor(std::to_string(points), Palette::Markup::Loss)
+                                     : "0";
+    return localizationManager.GetText("REVIEW_POINTS_LABEL", {value});
 }
 
 std::string RefereeDecisionReviewItem::GetMinuteText(int minute, int quarter,
@@ -62,11 +56,13 @@ std::string RefereeDecisionReviewItem::GetMinuteText(int minute, int quarter,
     return localizationManager.GetText("MINUTE_TITLE", {minute}) + "/" + period;
 }
 
-std::string RefereeDecisionReviewItem::GetFoulText(bool isIgnored, const RefereeDecisionKind& decision,
+std::string RefereeDecisionReviewItem::GetFoulText(const FoulDecisionOverview& decision,
                                                    const Localization::LocalizationManager& localizationManager) {
-    std::string text = DoGetDecisionText(decision, localizationManager);
-    if (!isIgnored) return text;
-    return Util::TextUtils::ToColor(localizationManager.GetText("IGNORED_DECISION_TITLE"), IgnoredColor) + " / " + text;
+    std::string text = DoGetDecisionText(decision.DecisionKind, localizationManager);
+    if (!decision.IsIgnored) return text;
+    // Letting play go on is a call; a whistle left to fade is a call missed.
+    const char* how = decision.IsPlayOn ? "IGNORE_EPISODE_BUTTON" : "MISSED_CALL_TITLE";
+    return Util::TextUtils::ToColor(localizationManager.GetText(how), IgnoredColor) + " / " + text;
 }
 
 std::string RefereeDecisionReviewItem::DoGetDecisionText(const RefereeDecisionKind& decision,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/simulation/fouls/model/FoulDecisionOverview.h"
 #include "core/simulation/fouls/model/FoulKind.h"
 #include "core/simulation/fouls/model/RefereeDecisionKind.h"
 #include "core/ui/Palette.h"
@@ -19,7 +20,8 @@ class LocalizationManager;
 namespace Core::UI {
 
 // One line of the end-of-match review: when the situation was decided, its grade in the grade's colour (after
-// a grey "ignored" for an ignored one) and the hint that explains a mistake.
+// "Play on" or "Missed call" for an ignored one) with the points it earned, the hint that explains a mistake and
+// the right call.
 class RefereeDecisionReviewItem : public Engine::Component {
 public:
     static constexpr const char* IgnoredColor = Palette::Markup::DecisionIgnored;
@@ -32,14 +34,17 @@ public:
     Engine::Node* Review = nullptr;
     Engine::Node* Hint = nullptr;
     Engine::Node* Icon = nullptr;
+    Engine::Node* RightCall = nullptr;
 
     // The line also names the kind of situation, so the player sees which call a grade belongs to.
-    void SetFoul(int minute, int quarter, bool ignored, const Simulation::RefereeDecisionKind& decision,
-                 Simulation::FoulKind foulKind, const Localization::LocalizationManager& localizationManager);
+    void SetFoul(const Simulation::FoulDecisionOverview& decision, int points,
+                 const Localization::LocalizationManager& localizationManager);
     // "FOUL_KIND_TRAVELLING" and so on; a value outside the enumeration fails naming "foulKind".
     static const char* GetFoulKindKey(Simulation::FoulKind foulKind);
-    static std::string GetFoulText(bool isIgnored, const Simulation::RefereeDecisionKind& decision,
+    static std::string GetFoulText(const Simulation::FoulDecisionOverview& decision,
                                    const Localization::LocalizationManager& localizationManager);
+    // "Points: +2", green for a gain and red for a loss.
+    static std::string GetPointsText(int points, const Localization::LocalizationManager& localizationManager);
     static std::string DoGetDecisionText(const Simulation::RefereeDecisionKind& decision,
                                          const Localization::LocalizationManager& localizationManager);
     static std::string GetMinuteText(int minute, int quarter,

@@ -5,6 +5,7 @@
 #include "core/logs/LogsManager.h"
 #include "core/navigation/SceneLoader.h"
 #include "core/progress/LevelManager.h"
+#include "core/ui/GuideProgress.h"
 #include "core/ui/menu/RegionItem.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
@@ -109,6 +110,8 @@ void PlayerCreationController::CreatePlayerAndStartNewGame() {
                                               : LevelManager::GenerateNextGame(*gameDataController->Data, nullptr);
     gameDataController->Data->CreateNewPlayer(name, selectedPlayerIndex + 1, selectedRegion, firstGame);
     gameDataController->Save();
+    // A new referee is guided through the first calls.
+    Guide::Arm();
     if (sceneLoader) sceneLoader->LoadGame();
 }
 

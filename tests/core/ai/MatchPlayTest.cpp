@@ -44,7 +44,7 @@ TEST(MatchPlay, TheTeamWithTheBallActsFirstWithItsCarrierLastAndOnePlayerHasTheB
         f.m.Driver->StartGame();
         int badStarts = 0;
         int frames = 0;
-        for (; frames < 20000 && !f.m.Driver->IsGameEndOverviewShown(); ++frames) {
+        for (; frames < 20000 && !f.m.End->IsGameEndOverviewShown(); ++frames) {
             f.rt.Step();
             if (f.m.Driver->IsHalfTimePending()) f.m.Driver->CloseHalfTimeOverlay();
             // What the next frame's step starts from: nothing changes hands between here and then.
@@ -55,7 +55,7 @@ TEST(MatchPlay, TheTeamWithTheBallActsFirstWithItsCarrierLastAndOnePlayerHasTheB
                 idle = idle && (entry.event->IsCompleted() || entry.event->IsCancelled());
             if (f.m.Status->IsRunning() && idle && BallHolders(f) != 1) ++badStarts;
         }
-        ASSERT_TRUE(f.m.Driver->IsGameEndOverviewShown());
+        ASSERT_TRUE(f.m.End->IsGameEndOverviewShown());
         EXPECT_EQ(badStarts, 0);
         EXPECT_GT(steps.size(), 100u);
 

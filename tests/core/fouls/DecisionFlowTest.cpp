@@ -54,6 +54,7 @@ TEST(DecisionFlow, AnUntappedWhistleIsIgnoredAndPlayResumesAFifthOfASecondLater)
     EXPECT_EQ(f.StepUntil([&] { return !f.m.Status->FoulDecisions.empty(); }), 90) << "the whistle waits 1.5 s";
     const Sim::FoulDecisionOverview& record = f.m.Status->FoulDecisions.back();
     EXPECT_TRUE(record.IsIgnored);
+    EXPECT_FALSE(record.IsPlayOn) << "a faded whistle is a missed call";
     EXPECT_TRUE(record.DecisionKind.IsCompletelyWrong);
     EXPECT_EQ(record.DecisionKind.HintKey, "IGNORED_FOUL");
     EXPECT_EQ(record.ResumeKind, GameResumeKind::TipOff);
@@ -90,6 +91,26 @@ TEST(DecisionFlow, ADecisionFinishedWhileTheWhistleWaitsStands) {
     EXPECT_TRUE(f.m.Away->HasPossession());
     EXPECT_EQ(f.away->Calls.back(), "OffensivePossession");
     EXPECT_EQ(f.m.Status->FoulDecisions.size(), 1u);
+}
+
+TEST(DecisionFlow, PlayOnIsRecordedAsTheRefereesOwnChoice) {
+    FlowFixture f;
+    f.Raise<Sim::TravellingFoulEvent>(f.HomePlayer(4), Sim::FoulAreaZone::DefensiveZone);
+    f.rt.Step(12);
+    f.Whistle()->CheckFoul();
+    ASSERT_TRUE(f.Panel().IsActive());
+    f.rt.ApplyLayout();
+    f.rt.InjectTap(f.Panel().IgnoreEpisodeButton->GetWorldRect().Center());
+    f.rt.Step();
+    EXPECT_FALSE(f.Panel().IsActive());
+    ASSERT_GT(f.StepUntil([&] { return !f.m.Status->FoulDecisions.empty(); }), 0);
+    EXPECT_TRUE(f.m.Status->FoulDecisions.back().IsIgnored);
+    EXPECT_TRUE(f.m.Status->FoulDecisions.back().IsPlayOn);
+    // The next situation starts without it.
+    ASSERT_GT(f.StepUntil([&] { return !f.Paused(); }), 0);
+    f.Raise<Sim::TravellingFoulEvent>(f.HomePlayer(3), Sim::FoulAreaZone::DefensiveZone);
+    ASSERT_GT(f.StepUntil([&] { return f.m.Status->FoulDecisions.size() == 2; }), 0);
+    EXPECT_FALSE(f.m.Status->FoulDecisions.back().IsPlayOn);
 }
 
 TEST(DecisionFlow, FreeThrowsAreThreeFromThreePointCells) {

@@ -44,9 +44,9 @@ protected:
     // Plays the match to its review panel; period breaks are closed at once.
     void PlayToReview() {
         rt.LoadSceneNow("MatchDay", [this](Engine::Scene& scene) {
-            AddSceneServices(scene);
             // The match engine's simple strategy asks for no foul situation, so the match itself earns no points.
             Sim::MatchSetup::Options options;
+            options.Audio = AddSceneServices(scene).Audio;
             options.Strategies = [this](Sim::SimulationController& driver, Sim::Team* team) {
                 Sim::MatchContext play = match;
                 play.Scoring = &driver;
@@ -58,16 +58,16 @@ protected:
             match = Sim::MatchSetup::Build(scene.Root(), options);
             Core::UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);
             panel = scene.Root()->AddChild("LevelUp");
-            match.Driver->LevelUpOverlayPanel = panel;
+            match.End->LevelUpOverlayPanel = panel;
         });
         rt.Step();
         match.Driver->StartGame();
-        for (int frame = 0; frame < 60000 && !match.Driver->IsGameEndOverviewShown(); ++frame) {
+        for (int frame = 0; frame < 60000 && !match.End->IsGameEndOverviewShown(); ++frame) {
             rt.Step();
             if (match.Driver->IsHalfTimePending()) match.Driver->CloseHalfTimeOverlay();
-            match.Driver->CloseWinnersOverlay();
+            match.End->CloseWinnersOverlay();
         }
-        ASSERT_TRUE(match.Driver->IsGameEndOverviewShown());
+        ASSERT_TRUE(match.End->IsGameEndOverviewShown());
         ASSERT_NE(match.Status->HomeTeamGoals, match.Status->AwayTeamGoals);
     }
 
@@ -98,8 +98,8 @@ TEST_F(EndOfMatchTest, TheMatchIsCountedSavedAndFollowedByTheNextGame) {
     EXPECT_EQ(saved->Season->MatchDay, Data().Season->MatchDay);
     EXPECT_EQ(saved->Player->NextGameInfo->HomeTeam, played->HomeTeam) << "the next game is not chosen yet";
 
-    match.Driver->ContinueFromReview();
-    match.Driver->ContinueFromReview();
+    match.End->ContinueFromReview();
+    match.End->ContinueFromReview();
     const auto next = Data().Player->NextGameInfo;
     ASSERT_NE(next, played);
     EXPECT_NE(*next->HomeTeam, *played->HomeTeam);
@@ -113,14 +113,14 @@ TEST_F(EndOfMatchTest, TheMatchIsCountedSavedAndFollowedByTheNextGame) {
 TEST_F(EndOfMatchTest, ADueLevelUpIsOfferedAndTakenOnce) {
     Data().Player->Points = 100;
     PlayToReview();
-    match.Driver->ContinueFromReview();
-    ASSERT_TRUE(match.Driver->IsLevelUpOffered());
+    match.End->ContinueFromReview();
+    ASSERT_TRUE(match.End->IsLevelUpOffered());
     EXPECT_TRUE(panel->IsActiveSelf());
     const auto played = Data().Player->NextGameInfo;
     EXPECT_EQ(Data().Player->NextGameInfo, played) << "the next game waits for the answer";
-    match.Driver->TakeLevelUp();
-    match.Driver->TakeLevelUp();
-    match.Driver->ContinueCurrentSeason();
+    match.End->TakeLevelUp();
+    match.End->TakeLevelUp();
+    match.End->ContinueCurrentSeason();
     EXPECT_FALSE(panel->IsActiveSelf());
     EXPECT_EQ(Data().Player->Level, 2);
     EXPECT_EQ(Data().Player->NextGameInfo->Type, GameType::Division3);
@@ -130,9 +130,9 @@ TEST_F(EndOfMatchTest, ADueLevelUpIsOfferedAndTakenOnce) {
 TEST_F(EndOfMatchTest, ContinuingTheSeasonKeepsTheLevel) {
     Data().Player->Points = 100;
     PlayToReview();
-    match.Driver->ContinueFromReview();
-    match.Driver->ContinueCurrentSeason();
-    match.Driver->TakeLevelUp();
+    match.End->ContinueFromReview();
+    match.End->ContinueCurrentSeason();
+    match.End->TakeLevelUp();
     EXPECT_EQ(Data().Player->Level, 1);
     EXPECT_EQ(Data().Player->Points, 100);
     EXPECT_EQ(Data().Player->NextGameInfo->Type, GameType::Street);
@@ -142,9 +142,9 @@ TEST_F(EndOfMatchTest, WithoutTheOfferOnScreenTheSeasonGoesOn) {
     Engine::LogCapture log;
     Data().Player->Points = 100;
     PlayToReview();
-    match.Driver->LevelUpOverlayPanel = nullptr;
+    match.End->LevelUpOverlayPanel = nullptr;
     const auto played = Data().Player->NextGameInfo;
-    match.Driver->ContinueFromReview();
+    match.End->ContinueFromReview();
     EXPECT_TRUE(log.ContainsError("no level-up offer"));
     EXPECT_EQ(Data().Player->Level, 1);
     EXPECT_NE(Data().Player->NextGameInfo, played) << "the career is not stranded";
@@ -183,8 +183,8 @@ TEST_F(EndOfMatchTest, ACareerClimbsToTheCupFinalAndItsSaveLoadsBack) {
         types.push_back(Data().Player->NextGameInfo->Type);
         PlayToReview();
         if (Data().IsGameFinished() && !finalMatch) finalMatch = number;
-        match.Driver->ContinueFromReview();
-        if (match.Driver->IsLevelUpOffered()) match.Driver->TakeLevelUp();
+        match.End->ContinueFromReview();
+        if (match.End->IsLevelUpOffered()) match.End->TakeLevelUp();
     }
     using T = GameType;
     EXPECT_EQ(types, (std::vector<T>{T::Street, T::Division3, T::Division2, T::Division1, T::WorldCup, T::WorldCup,

@@ -99,8 +99,8 @@ protected:
     // review.
     bool PlayMatch() {
         runtime->LoadSceneNow("Match", [this](Engine::Scene& scene) {
-            Core::AddSceneServices(scene);
             Core::Simulation::MatchSetup::Options options;
+            options.Audio = Core::AddSceneServices(scene).Audio;
             options.Strategies = [this](Core::Simulation::SimulationController& driver, Core::Simulation::Team* team) {
                 Core::Simulation::MatchContext play = match;
                 play.Scoring = &driver;
@@ -111,18 +111,18 @@ protected:
             };
             match = Core::Simulation::MatchSetup::Build(scene.Root(), options);
             Core::UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);
-            match.Driver->LevelUpOverlayPanel = scene.Root()->AddChild("LevelUpOffer");
+            match.End->LevelUpOverlayPanel = scene.Root()->AddChild("LevelUpOffer");
         });
         runtime->Step();
         match.Driver->StartGame();
-        for (int frame = 0; frame < 100'000 && !match.Driver->IsGameEndOverviewShown(); ++frame) {
+        for (int frame = 0; frame < 100'000 && !match.End->IsGameEndOverviewShown(); ++frame) {
             runtime->Step();
             if (match.Driver->IsHalfTimePending()) match.Driver->CloseHalfTimeOverlay();
-            match.Driver->CloseWinnersOverlay();
+            match.End->CloseWinnersOverlay();
         }
-        if (!match.Driver->IsGameEndOverviewShown()) return false;
-        match.Driver->ContinueFromReview();
-        if (match.Driver->IsLevelUpOffered()) match.Driver->TakeLevelUp();
+        if (!match.End->IsGameEndOverviewShown()) return false;
+        match.End->ContinueFromReview();
+        if (match.End->IsLevelUpOffered()) match.End->TakeLevelUp();
         for (int frame = 0; frame < 20 && runtime->GetScene()->GetName() != Core::SceneLoader::Game; ++frame) {
             runtime->Step();
             auto* interview = runtime->FindComponent<Core::InterviewSceneController>(true);

@@ -215,6 +215,7 @@ TEST_F(HubTest, ABoughtGoodCannotBeBoughtAgainAnInvestmentCan) {
     EXPECT_TRUE(Shown(page + "Page1/CASUAL_CLOTHES/Check"));
     Tap(page + "Page1/CASUAL_CLOTHES");
     EXPECT_FALSE(Interactable("Game/ShopBuyDialog/Panel/Ok"));
+    EXPECT_FALSE(Shown("Game/ShopBuyDialog/Panel/Body/NotEnoughMoney")) << "bought, not too dear";
     Tap("Game/ShopBuyDialog/Panel/Cancel");
     Tap(page + "NextPageButton");
     Tap(page + "NextPageButton");
@@ -229,6 +230,13 @@ TEST_F(HubTest, ABoughtGoodCannotBeBoughtAgainAnInvestmentCan) {
     EXPECT_EQ(Text("Game/TopBar/Money/Value"), "3,000") << "the top bar follows a purchase";
     EXPECT_EQ(runtime->Headless().GetAudio().CountPlays("Purchase"), 2);
     EXPECT_FALSE(Shown(page + "Page3/GOLD/Check"));
+    EXPECT_FALSE(Shown("Game/ShopBuyDialog/Panel/Body/NotEnoughMoney"));
+    // Too dear: the buy control is off and says why.
+    Data().Statistics->Money = 0;
+    Tap(page + "Page3/GOLD");
+    EXPECT_FALSE(Interactable("Game/ShopBuyDialog/Panel/Ok"));
+    EXPECT_TRUE(Shown("Game/ShopBuyDialog/Panel/Body/NotEnoughMoney"));
+    EXPECT_EQ(Text("Game/ShopBuyDialog/Panel/Body/NotEnoughMoney"), "Not enough money");
 }
 
 TEST_F(HubTest, TheSaveSoundOnlyForASaveThatWorkedAndANoticeEitherWay) {

@@ -77,7 +77,7 @@ TEST_F(KeptActionsTest, AnEMailAnswerAndWhatTheViewSaysOfIt) {
     Tap("Game/Sections/EmailsButton");
     Tap(list);
     EXPECT_FALSE(Shown(view + "AcceptButton"));
-    EXPECT_EQ(Text(view + "Outcome"), "Settled");
+    EXPECT_EQ(Text(view + "Outcome"), "Expired: not answered in time");
 }
 
 TEST_F(KeptActionsTest, AnInterviewAnswer) {

@@ -17,6 +17,7 @@
 #include "core/ui/match/TeamInfoPanel.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/headless/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +35,9 @@ protected:
     void SetUp() override {
         Engine::Random::Seed(5);
         rt.LoadSceneNow("MatchDay", [this](Engine::Scene& scene) {
-            Core::AddSceneServices(scene);
-            match = Sim::MatchSetup::Build(scene.Root(), {});
+            Sim::MatchSetup::Options options;
+            options.Audio = Core::AddSceneServices(scene).Audio;
+            match = Sim::MatchSetup::Build(scene.Root(), options);
             Core::UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);
             Core::UI::BuildFoulScene(scene.Root(), match.BackCourt);
             Core::UI::BuildMatchScreen(scene.Root(), match.Driver);
@@ -203,6 +205,49 @@ TEST_F(MatchCountdownTest, TheWhistlesRingEmptiesOverItsWaitAndTheCallsFollowThe
     for (const char* call : {"MatchDay/InjuryCall/Countdown", "MatchDay/BackCourtCall/Countdown"})
         EXPECT_TRUE(runtime->FindNode(call) && runtime->FindNode(call)->GetComponent<Core::UI::CountdownRing>())
             << call;
+}
+
+// The game's match scene binds every screen element of the driver, its header and the end-of-match sequence: one
+// it left out would be a dead control, named in the log.
+using MatchSceneTest = ScreensFixture;
+
+TEST_F(MatchSceneTest, BindsEveryElementOfTheMatch) {
+    Engine::LogCapture log;
+    Load("MainMenu");
+    Load("MatchDay");
+    EXPECT_EQ(log.Count("the scene binds no"), 0);
+}
+
+} // namespace
+
+namespace {
+
+class MatchWhistleTest : public ScreensFixture {};
+
+// The whistle is a target of at least 120 canvas px that keeps its size the whole time it is shown.
+TEST_F(MatchWhistleTest, TheWhistleIsALargeTargetOfOneSize) {
+    Engine::Random::Seed(1);
+    Load("MatchDay");
+    Tap("MatchDay/GameStatusOverlay/Panel/StartGameButton");
+    Engine::Node* whistle = Node("MatchDay/FoulWhistle");
+    ASSERT_TRUE(whistle);
+    int frames = 0;
+    while (!whistle->IsActiveInHierarchy() && frames++ < 60 * 600)
+        runtime->Step();
+    ASSERT_TRUE(whistle->IsActiveInHierarchy()) << "no whistle in ten minutes";
+    runtime->ApplyLayout();
+    const Engine::Rect first = whistle->GetWorldRect();
+    EXPECT_GE(first.w, 120);
+    EXPECT_GE(first.h, 120);
+    for (int i = 0; i < 60 && whistle->IsActiveInHierarchy(); ++i) {
+        runtime->Step();
+        runtime->ApplyLayout();
+        EXPECT_EQ(whistle->GetWorldRect().w, first.w);
+        if (const Engine::Animator* animator = whistle->GetAnimator()) {
+            EXPECT_EQ(animator->Evaluate(Engine::Time::Now()).scale, 1.0f) << "frame " << i;
+            EXPECT_EQ(animator->Evaluate(Engine::Time::Now()).alpha, 1.0f) << "frame " << i;
+        }
+    }
 }
 
 } // namespace

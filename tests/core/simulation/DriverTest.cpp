@@ -1,8 +1,10 @@
 #include "MatchFixture.h"
 
+#include "core/simulation/driver/ScreenElements.h"
 #include "core/simulation/fouls/FoulEventBase.h"
 #include "core/simulation/fouls/RateCalculationManager.h"
 #include "core/ui/match/FoulWhistleIcons.h"
+#include "engine/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -373,12 +375,24 @@ TEST(Driver, TheMatchEndsInTheReviewWithItsRatingAndContinuesOnce) {
     f.m.Time->Minutes = 11;
     f.m.Time->Seconds = 59;
     status.AwayTeamGoals = 5;
-    ASSERT_GT(f.StepUntil([&] { return f.m.Driver->IsGameEndOverviewShown(); }, 10), 0);
+    ASSERT_GT(f.StepUntil([&] { return f.m.End->IsGameEndOverviewShown(); }, 10), 0);
     EXPECT_TRUE(status.GameFinished);
     EXPECT_FLOAT_EQ(status.RefereeRate, Sim::RateCalculationManager::GetRate(3.0f, 2, 30));
-    f.m.Driver->ContinueFromReview();
-    f.m.Driver->ContinueFromReview();
-    EXPECT_TRUE(f.m.Driver->IsNextGameGenerated());
+    f.m.End->ContinueFromReview();
+    f.m.End->ContinueFromReview();
+    EXPECT_TRUE(f.m.End->IsNextGameGenerated());
+}
+
+// Scenes without a screen come by the thousand in a tool's run: each missing element is named once, by its owner.
+TEST(Driver, AMissingScreenElementIsNamedOncePerRun) {
+    Engine::LogCapture log;
+    for (int scene = 0; scene < 2; ++scene)
+        Sim::LogMissingBindings("Probe", {{"Shown", true}, {"Lost", false}, {"AlsoLost", false}});
+    Sim::LogMissingBindings("OtherProbe", {{"Lost", false}});
+    EXPECT_EQ(log.Count("the scene binds no"), 3);
+    EXPECT_EQ(log.Count("Probe: the scene binds no Lost"), 2) << "once for each owner";
+    EXPECT_EQ(log.Count("Probe: the scene binds no AlsoLost"), 1);
+    EXPECT_FALSE(log.Contains("Shown"));
 }
 
 TEST(Driver, ScoreKindsOutsideTheThreeAreRejected) {

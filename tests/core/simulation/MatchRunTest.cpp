@@ -62,14 +62,14 @@ MatchRun PlayMatch(std::uint64_t seed, bool fouls = false) {
     rt.Step();
     m.Driver->StartGame();
     int breakFrames = 0;
-    for (; run.frames < 40000 && !m.Driver->IsGameEndOverviewShown(); ++run.frames) {
+    for (; run.frames < 40000 && !m.End->IsGameEndOverviewShown(); ++run.frames) {
         rt.Step();
         if (m.Driver->IsHalfTimePending() && ++breakFrames == 60) {
             m.Driver->CloseHalfTimeOverlay();
             breakFrames = 0;
         }
     }
-    run.ended = m.Driver->IsGameEndOverviewShown();
+    run.ended = m.End->IsGameEndOverviewShown();
     run.home = m.Status->HomeTeamGoals;
     run.away = m.Status->AwayTeamGoals;
     run.periods = m.Time->PeriodNumber;

@@ -26,6 +26,8 @@ struct FoulDecisionOverview {
     int Period = 1;
     RefereeDecisionKind DecisionKind;
     bool IsIgnored = false;
+    // Ignored by the referee's own "Play on", not by a whistle left to fade.
+    bool IsPlayOn = false;
     GameResumeKind ResumeKind = GameResumeKind::TipOff;
     Team* TeamWithPossession = nullptr;
 };
