@@ -51,7 +51,7 @@ private:
 
 // This file is linked as an object of its own into every program that links engine_headless, so the extras are
 // there before main runs.
-const bool provided = [] {
+const bool Provided = [] {
     HeadlessExtras::Provide([]() -> std::unique_ptr<HeadlessExtras> { return std::make_unique<SdlExtras>(); });
     return true;
 }();

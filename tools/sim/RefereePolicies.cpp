@@ -209,8 +209,8 @@ template <class Referee> RefereePolicy Acting() {
 }
 
 // "ignore", which never taps, is the commands' own.
-const RefereePolicyRegistration perfect("perfect", [] { return Acting<PerfectReferee>(); });
-const RefereePolicyRegistration random("random", [] { return Acting<RandomReferee>(); });
+const RefereePolicyRegistration Perfect("perfect", [] { return Acting<PerfectReferee>(); });
+const RefereePolicyRegistration Random("random", [] { return Acting<RandomReferee>(); });
 
 } // namespace
 
