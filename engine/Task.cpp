@@ -46,7 +46,8 @@ public:
     }
     EndedWaiters(const EndedWaiters&) = delete;
     EndedWaiters& operator=(const EndedWaiters&) = delete;
-    std::span<const std::uint64_t> List() const { return view; }
+    auto begin() const { return view.begin(); } // NOLINT(readability-identifier-naming): range-for needs it
+    auto end() const { return view.end(); }     // NOLINT(readability-identifier-naming)
 
 private:
     std::uint64_t single = 0;
@@ -166,7 +167,7 @@ void Scheduler::Finish(TaskState* state) {
     Release(state);
 
     bool delivered = false;
-    for (std::uint64_t waiterId : waiters.List()) {
+    for (std::uint64_t waiterId : waiters) {
         TaskState* waiter = Lookup(waiterId);
         if (!waiter || waiter->awaiting != id) continue;
         waiter->childError = error;
@@ -185,7 +186,7 @@ void Scheduler::Kill(TaskState* state) {
     const EndedWaiters waiters(state->waiters);
     state->coro.destroy();
     // Tasks that waited for the stopped one go on at the next frame instead of hanging for ever.
-    for (std::uint64_t waiterId : waiters.List()) {
+    for (std::uint64_t waiterId : waiters) {
         TaskState* waiter = Lookup(waiterId);
         if (waiter && waiter->wait == WaitKind::Task && waiter->awaiting == state->id)
             SuspendForFrame(waiter, WaitKind::NextFrame, 0, nullptr);

@@ -209,8 +209,8 @@ template <class Referee> RefereePolicy Acting() {
 }
 
 // "ignore", which never taps, is the commands' own.
-const RefereePolicyRegistration Perfect("perfect", [] { return Acting<PerfectReferee>(); });
-const RefereePolicyRegistration Random("random", [] { return Acting<RandomReferee>(); });
+const RefereePolicyRegistration PerfectPolicy("perfect", [] { return Acting<PerfectReferee>(); });
+const RefereePolicyRegistration RandomPolicy("random", [] { return Acting<RandomReferee>(); });
 
 } // namespace
 
