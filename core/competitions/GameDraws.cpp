@@ -1,5 +1,6 @@
 // The draws of the league and cup games the user does not referee, by the teams' ratings: the records'
 // operations that need the competitions' team tables.
+#include "core/career/ScoreScale.h"
 #include "core/career/SeasonData.h"
 #include "core/career/WorldCupData.h"
 #include "core/competitions/TeamsManager.h"
@@ -15,8 +16,9 @@ std::string SeasonData::SimulateWinner(const std::string& homeTeam, const std::s
 }
 
 std::pair<int32_t, int32_t> WorldCupData::SimulateGame(const std::string& firstTeam, const std::string& secondTeam) {
-    const int a = Engine::Random::Range(60, 120);
-    const int b = Engine::Random::Range(1, 30);
+    // On the scale of the refereed games, so that the cup's results read alike.
+    const int a = Engine::Random::Range(ScoreScale::WinnerMin, ScoreScale::WinnerMax);
+    const int b = Engine::Random::Range(1, ScoreScale::MarginMax);
     const int c = TeamsManager::GetTeamRating(firstTeam);
     const int d = Engine::Random::Range(0, c + TeamsManager::GetTeamRating(secondTeam));
     if (c < d) return {a - b, a};

@@ -10,6 +10,7 @@
 #include "core/scenes/ScreenScene.h"
 #include "core/scenes/SettingsRows.h"
 #include "core/simulation/GameStatus.h"
+#include "core/simulation/GameTime.h"
 #include "core/simulation/court/Court.h"
 #include "core/simulation/driver/MatchEnd.h"
 #include "core/simulation/driver/MatchHeader.h"
@@ -57,6 +58,9 @@ namespace Sim = Simulation;
 // Spacing of the grid on screen: the court pictures are drawn for 40 px between cell centres.
 constexpr int CellSize = 40;
 constexpr float CourtOffsetY = 70;
+// Real seconds per game second before the clock's slow-down of 1.5: a regular period of 12 minutes lasts
+// 12 x 60 x 0.05 x 1.5 = 54 s of running play, long enough for a match of lively scores in under 4 minutes.
+constexpr float SecondsPerGameTime = 0.05f;
 
 using Engine::TextAlign;
 using Style::Weight;
@@ -518,6 +522,7 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     demo->Type = GameType::Division1;
     Sim::MatchSetup m =
         Sim::MatchSetup::Build(root, {.CellSize = CellSize, .Game = demo, .Strategies = {}, .Audio = services.Audio});
+    m.Time->SecondsPerGameTime = SecondsPerGameTime;
     UI::SubstitutionPanels banners = UI::BuildSubstitutionPanels(root, *m.Substitutions);
     auto* theme = root->AddComponent<MatchBackground>();
     auto* crowd = root->AddChild("SoundController")->AddComponent<Audio::SoundController>();

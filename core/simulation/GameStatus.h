@@ -31,6 +31,8 @@ public:
     std::vector<FoulDecisionOverview> FoulDecisions;
     float RefereeRate = 0;
     int PointsDelta = 0;
+    // The clock stands while free throws are taken; play itself goes on.
+    bool ClockStopped = false;
 
     bool GamePaused() const override { return userPaused || holds > 0; }
     bool IsGameFinished() const override { return GameFinished; }

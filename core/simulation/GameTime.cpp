@@ -1,5 +1,6 @@
 #include "core/simulation/GameTime.h"
 
+#include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameStatus.h"
 #include "engine/Time.h"
 
@@ -14,6 +15,7 @@ constexpr double StepTolerance = 1e-9;
 
 void GameTime::OnCreate() {
     gameStatus = Find<GameStatus>(true);
+    gameEventProcessor = Find<GameEventProcessor>(true);
 }
 
 void GameTime::OnFrame() {
@@ -22,12 +24,18 @@ void GameTime::OnFrame() {
 
 void GameTime::Advance(double realSeconds) {
     if (!gameStatus || !gameStatus->GameStarted || gameStatus->GamePaused() || gameStatus->GameFinished) return;
+    // At the buzzer the clock stands until the last shot has landed (and its basket has been counted).
+    if (IsAtPeriodEnd()) {
+        if (!IsShotInFlight()) ProcessPeriodEnd();
+        return;
+    }
+    if (gameStatus->ClockStopped) return;
     ElapsedRawTime += realSeconds;
     if (ProcessMinutesAndSeconds()) ProcessTimeChange();
 }
 
 bool GameTime::ProcessMinutesAndSeconds() {
-    double step = double(SecondsPerGameTime) * double(SlowDownDelta);
+    double step = RealSecondsPerGameSecond();
     if (ElapsedRawTime + StepTolerance < step) return false;
     double steps = std::floor((ElapsedRawTime + StepTolerance) / step);
     Seconds += int(steps);
@@ -40,11 +48,19 @@ bool GameTime::ProcessMinutesAndSeconds() {
     return true;
 }
 
+bool GameTime::IsShotInFlight() const {
+    return gameEventProcessor && gameEventProcessor->IsShotEventInQueue();
+}
+
 void GameTime::ProcessTimeChange() {
     OnTimeChanged.Raise();
+    if (!IsAtPeriodEnd() || IsShotInFlight()) return;
+    ProcessPeriodEnd();
+}
+
+void GameTime::ProcessPeriodEnd() {
     bool tied = gameStatus && gameStatus->HomeTeamGoals == gameStatus->AwayTeamGoals;
     if (!IsOvertime()) {
-        if (Minutes < RegularPeriodMinutes) return;
         if (PeriodNumber < RegularPeriods || tied) {
             StartNextPeriod();
         } else if (OnFinish.HasSubscribers()) {
@@ -52,7 +68,6 @@ void GameTime::ProcessTimeChange() {
         }
         return;
     }
-    if (Minutes < OvertimePeriodMinutes) return;
     if (tied) {
         StartNextPeriod();
     } else if (OnFinish.HasSubscribers()) {

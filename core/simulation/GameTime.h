@@ -5,6 +5,7 @@
 
 namespace Core::Simulation {
 
+class GameEventProcessor;
 class GameStatus;
 
 // The match clock: turns running real time into game time, four regular periods of 12 game minutes and as
@@ -19,6 +20,8 @@ public:
     // Real seconds per game second before the slow-down factor (scene setting).
     float SecondsPerGameTime = 0.01f;
     float SlowDownDelta = 1.5f;
+    // Real seconds of running play per game second, the slow-down included.
+    double RealSecondsPerGameSecond() const { return double(SecondsPerGameTime) * double(SlowDownDelta); }
 
     TimeChange OnTimeChanged;
     // Every period break, overtime included.
@@ -41,11 +44,16 @@ public:
     void ProcessTimeChange();
 
     bool IsOvertime() const { return PeriodNumber > RegularPeriods; }
+    // The period's time is up; it ends once no shot is in the air any more (a shot released in time counts).
+    bool IsAtPeriodEnd() const { return Minutes >= (IsOvertime() ? OvertimePeriodMinutes : RegularPeriodMinutes); }
 
 private:
+    bool IsShotInFlight() const;
+    void ProcessPeriodEnd();
     void StartNextPeriod();
 
     GameStatus* gameStatus = nullptr;
+    GameEventProcessor* gameEventProcessor = nullptr;
 };
 
 } // namespace Core::Simulation

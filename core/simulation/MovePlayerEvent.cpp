@@ -29,6 +29,10 @@ void MovePlayerEvent::Cancel() {
     if (ObjectMover* mover = Player->Mover()) mover->Stop();
 }
 
+void MovePlayerEvent::OnDroppedBeforeRun() {
+    TargetCell->Busy = false;
+}
+
 Engine::Task MovePlayerEvent::DoRun() {
     return Body(Self<MovePlayerEvent>());
 }

@@ -28,6 +28,8 @@ public:
     float GetMoveTime() const { return MinPlayerMoveTime; }
     void Cancel() override;
     Engine::Task DoRun() override;
+    // A move that never ran gives back the cell its strategy reserved when offering it.
+    void OnDroppedBeforeRun() override;
     std::string Describe() const override;
 
 private:

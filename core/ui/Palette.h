@@ -51,6 +51,10 @@ inline constexpr Engine::Color PointsLoss = Engine::Color::Rgb(0xD62839);
 inline constexpr Engine::Color PointsGain = Engine::Color::Rgb(0x2FB344);
 inline constexpr Engine::Color PointsTrack = Engine::Color::Rgb(0x2B3A5A);
 inline constexpr Engine::Color CallButton = PointsLoss;
+// The countdown rings' dots, outlined so that they read on the orange key, the wood and a call button's red face.
+inline constexpr Engine::Color Countdown = White;
+inline constexpr Engine::Color CountdownSpent = Alpha(NavyDark, 150);
+inline constexpr Engine::Color CountdownOutline = Alpha(NavyDark, 220);
 // A resume choice not taken is drawn dimmer than the chosen one.
 inline constexpr Engine::Color ResumeNotChosen = Engine::Color::Rgb(0x8A93A6);
 

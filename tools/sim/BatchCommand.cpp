@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -24,6 +25,14 @@ struct BatchFigures {
     long long HomeScore = 0;
     long long AwayScore = 0;
     int Overtime = 0;
+    int HomeWins = 0;
+    long long Periods = 0;
+    int MaxPeriods = 0;
+    long long CellConflicts = 0;
+    long long RunningFrames = 0;
+    int MaxRunningFrames = 0;
+    std::vector<int> WinnerScores;
+    std::vector<int> Margins;
     long long Shots = 0;
     long long Baskets = 0;
     long long FreeThrowsMade = 0;
@@ -47,6 +56,14 @@ struct BatchFigures {
         HomeScore += s.HomeScore;
         AwayScore += s.AwayScore;
         Overtime += s.Periods > 4 ? 1 : 0;
+        HomeWins += s.HomeScore > s.AwayScore ? 1 : 0;
+        Periods += s.Periods;
+        MaxPeriods = std::max(MaxPeriods, s.Periods);
+        CellConflicts += s.CellConflicts;
+        RunningFrames += s.RunningFrames;
+        MaxRunningFrames = std::max(MaxRunningFrames, s.RunningFrames);
+        WinnerScores.push_back(std::max(s.HomeScore, s.AwayScore));
+        Margins.push_back(std::abs(s.HomeScore - s.AwayScore));
         Shots += s.Shots;
         Baskets += s.Baskets;
         FreeThrowsMade += s.FreeThrowsMade;
@@ -74,13 +91,32 @@ std::string Fixed(double value, int digits = 2) {
     return buffer;
 }
 
-std::string ToJson(const BatchFigures& b, const MatchOptions& options) {
+// The 5th, 50th and 95th percentiles, as a JSON array.
+std::string Percentiles(std::vector<int> values) {
+    if (values.empty()) return "[]";
+    std::sort(values.begin(), values.end());
+    auto at = [&values](double share) { return values[std::size_t(share * double(values.size() - 1))]; };
+    return "[" + std::to_string(at(0.05)) + "," + std::to_string(at(0.5)) + "," + std::to_string(at(0.95)) + "]";
+}
+
+// Frames are of 1/60 s.
+constexpr double FrameSeconds = 1.0 / 60;
+
+// The speed figures differ from run to run; without `timing` the JSON depends on the seeds alone.
+std::string ToJson(const BatchFigures& b, const MatchOptions& options, bool timing) {
     std::ostringstream out;
     out << "{\"matches\":" << b.Matches << ",\"firstSeed\":" << options.Seed
         << ",\"type\":" << JsonString(GameTypeName(options.Type)) << ",\"referee\":" << JsonString(options.Referee)
         << ",\"meanHomeScore\":" << Fixed(b.PerMatch(double(b.HomeScore)))
         << ",\"meanAwayScore\":" << Fixed(b.PerMatch(double(b.AwayScore)))
+        << ",\"meanPointsPerTeam\":" << Fixed(b.PerMatch(double(b.HomeScore + b.AwayScore)) / 2)
+        << ",\"winnerScorePercentiles\":" << Percentiles(b.WinnerScores)
+        << ",\"marginPercentiles\":" << Percentiles(b.Margins)
+        << ",\"homeWinShare\":" << Fixed(b.Share(b.HomeWins, b.Matches), 4)
         << ",\"overtimeShare\":" << Fixed(b.Share(b.Overtime, b.Matches), 4)
+        << ",\"meanPeriods\":" << Fixed(b.PerMatch(double(b.Periods)), 3) << ",\"maxPeriods\":" << b.MaxPeriods
+        << ",\"runningSecondsPerMatch\":" << Fixed(b.PerMatch(double(b.RunningFrames)) * FrameSeconds, 1)
+        << ",\"maxRunningSeconds\":" << Fixed(b.MaxRunningFrames * FrameSeconds, 1)
         << ",\"shotsPerMatch\":" << Fixed(b.PerMatch(double(b.Shots)))
         << ",\"basketsPerMatch\":" << Fixed(b.PerMatch(double(b.Baskets)))
         << ",\"freeThrowsMadePerMatch\":" << Fixed(b.PerMatch(double(b.FreeThrowsMade)))
@@ -100,11 +136,13 @@ std::string ToJson(const BatchFigures& b, const MatchOptions& options) {
     out << "},\"ratingMean\":" << Fixed(b.PerMatch(b.RatingSum), 3) << ",\"ratingMin\":" << Fixed(b.RatingMin)
         << ",\"ratingMax\":" << Fixed(b.RatingMax) << ",\"ties\":" << b.Ties
         << ",\"badScoreChanges\":" << b.BadScoreChanges
-        << ",\"stepsWithoutOneBallHolder\":" << b.StepsWithoutOneBallHolder
-        << ",\"framesPerMatch\":" << Fixed(b.PerMatch(double(b.Frames)), 1)
-        << ",\"microsecondsPerFrame\":" << Fixed(b.Frames ? b.Seconds * 1e6 / double(b.Frames) : 0, 3)
-        << ",\"matchesPerSecond\":" << Fixed(b.Seconds > 0 ? b.Matches / b.Seconds : 0, 1)
-        << ",\"seconds\":" << Fixed(b.Seconds, 3) << "}";
+        << ",\"stepsWithoutOneBallHolder\":" << b.StepsWithoutOneBallHolder << ",\"cellConflicts\":" << b.CellConflicts
+        << ",\"framesPerMatch\":" << Fixed(b.PerMatch(double(b.Frames)), 1);
+    if (timing)
+        out << ",\"microsecondsPerFrame\":" << Fixed(b.Frames ? b.Seconds * 1e6 / double(b.Frames) : 0, 3)
+            << ",\"matchesPerSecond\":" << Fixed(b.Seconds > 0 ? b.Matches / b.Seconds : 0, 1)
+            << ",\"seconds\":" << Fixed(b.Seconds, 3);
+    out << "}";
     return out.str();
 }
 
@@ -113,7 +151,11 @@ std::string ToText(const BatchFigures& b, const MatchOptions& options) {
     out << b.Matches << " " << GameTypeName(options.Type) << " matches from seed " << options.Seed << ", referee "
         << options.Referee << "\n"
         << "mean score " << Fixed(b.PerMatch(double(b.HomeScore))) << " - " << Fixed(b.PerMatch(double(b.AwayScore)))
-        << ", overtime in " << Fixed(100 * b.Share(b.Overtime, b.Matches), 1) << " %\n"
+        << ", home team wins " << Fixed(100 * b.Share(b.HomeWins, b.Matches), 1) << " %, overtime in "
+        << Fixed(100 * b.Share(b.Overtime, b.Matches), 1) << " %, " << Fixed(b.PerMatch(double(b.Periods)), 2)
+        << " periods per match (at most " << b.MaxPeriods << ")\n"
+        << Fixed(b.PerMatch(double(b.RunningFrames)) * FrameSeconds, 1) << " s of running play per match (at most "
+        << Fixed(b.MaxRunningFrames * FrameSeconds, 1) << " s)\n"
         << "per match: " << Fixed(b.PerMatch(double(b.Shots))) << " shots, " << Fixed(b.PerMatch(double(b.Baskets)))
         << " baskets, " << Fixed(b.PerMatch(double(b.FreeThrowsMade))) << " free throws made, "
         << Fixed(b.PerMatch(double(b.PlaySteps))) << " play steps, " << Fixed(b.PerMatch(double(b.Situations)))
@@ -125,7 +167,8 @@ std::string ToText(const BatchFigures& b, const MatchOptions& options) {
     out << "rating mean " << Fixed(b.PerMatch(b.RatingSum), 3) << ", min " << Fixed(b.RatingMin) << ", max "
         << Fixed(b.RatingMax) << "\n"
         << "checks: " << b.Ties << " tied, " << b.BadScoreChanges << " score changes other than 1, 2 or 3, "
-        << b.StepsWithoutOneBallHolder << " steps without exactly one ball holder\n"
+        << b.StepsWithoutOneBallHolder << " steps without exactly one ball holder, " << b.CellConflicts
+        << " steps with two players on one cell\n"
         << Fixed(b.PerMatch(double(b.Frames)), 1) << " frames per match, "
         << Fixed(b.Frames ? b.Seconds * 1e6 / double(b.Frames) : 0, 3) << " us per frame, "
         << Fixed(b.Seconds > 0 ? b.Matches / b.Seconds : 0, 1) << " matches per second\n";
@@ -135,10 +178,11 @@ std::string ToText(const BatchFigures& b, const MatchOptions& options) {
 int RunBatchCommand(const std::vector<std::string>& args) {
     MatchOptions options;
     bool json = false;
+    bool timing = false;
     int matches = 0;
     Engine::CommandLine line;
     AddMatchOptions(line, options);
-    line.Flag("--json", json).Number("--matches", matches, "", 1).Parse(args);
+    line.Flag("--json", json).Flag("--timing", timing).Number("--matches", matches, "", 1).Parse(args);
     CheckMatchOptions(options);
     if (matches < 1) throw std::invalid_argument("batch needs --matches N");
 
@@ -156,16 +200,18 @@ int RunBatchCommand(const std::vector<std::string>& args) {
             std::fprintf(stderr, "batch: %d/%d matches, %.1f per second\n", i + 1, matches,
                          figures.Seconds > 0 ? (i + 1) / figures.Seconds : 0.0);
     }
-    std::fputs(json ? (ToJson(figures, options) + "\n").c_str() : ToText(figures, options).c_str(), stdout);
+    std::fputs(json ? (ToJson(figures, options, timing) + "\n").c_str() : ToText(figures, options).c_str(), stdout);
     return 0;
 }
 
 const Registration registration({
     "batch",
-    "  batch --matches N [--seed N] [match options] [--json]\n"
-    "      Plays N matches with seeds N, N+1, ... and prints their figures: mean scores, overtime share,\n"
-    "      shots and baskets, foul situations by kind, grade shares, rating mean, minimum and maximum, frames\n"
-    "      per match, time per frame and matches per second.",
+    "  batch --matches N [--seed N] [match options] [--json [--timing]]\n"
+    "      Plays N matches with seeds N, N+1, ... and prints their figures: mean scores, the home team's win\n"
+    "      share, overtime share and periods, seconds of running play, shots and baskets, foul situations by\n"
+    "      kind, grade shares, rating mean, minimum and maximum, steps with two players on one cell, frames\n"
+    "      per match, time per frame and matches per second (in the JSON only with --timing, so that the\n"
+    "      same seeds print the same JSON).",
     RunBatchCommand,
 });
 

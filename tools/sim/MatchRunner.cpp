@@ -119,6 +119,15 @@ int BallHolders(const TeamsController& teams) {
     return holders;
 }
 
+bool TwoPlayersShareACell(const TeamsController& teams) {
+    std::vector<const CourtCell*> cells;
+    for (const Team* team : teams.GetTeams())
+        for (const Player* player : team->Players)
+            if (player->Cell) cells.push_back(player->Cell);
+    std::sort(cells.begin(), cells.end());
+    return std::adjacent_find(cells.begin(), cells.end()) != cells.end();
+}
+
 // The match scene's parts that the runner reads or taps.
 struct MatchScene {
     SimulationController* Driver = nullptr;
@@ -390,6 +399,8 @@ MatchSummary MatchHost::Run(const MatchOptions& options, EventLog events) {
             return entry.event->IsCompleted() || entry.event->IsCancelled();
         });
         if (status.IsRunning() && idle && BallHolders(teams) != 1) ++summary.StepsWithoutOneBallHolder;
+        if (status.IsRunning() && idle && TwoPlayersShareACell(teams)) ++summary.CellConflicts;
+        if (status.IsRunning()) ++summary.RunningFrames;
 
         if (end.IsGameEndOverviewShown()) break;
         if (!status.GameStarted && frame > 1) Press(runtime, startControl, [&] { driver.StartGame(); });
@@ -445,7 +456,8 @@ std::string ToJson(const MatchSummary& s) {
         << ",\"home\":" << JsonString(s.Home) << ",\"away\":" << JsonString(s.Away) << ",\"homeScore\":" << s.HomeScore
         << ",\"awayScore\":" << s.AwayScore << ",\"periods\":" << s.Periods << ",\"frames\":" << s.Frames
         << ",\"playSteps\":" << s.PlaySteps << ",\"shots\":" << s.Shots << ",\"baskets\":" << s.Baskets
-        << ",\"freeThrowsMade\":" << s.FreeThrowsMade << ",\"situations\":[";
+        << ",\"freeThrowsMade\":" << s.FreeThrowsMade << ",\"cellConflicts\":" << s.CellConflicts
+        << ",\"runningSeconds\":" << Number(s.RunningFrames / 60.0) << ",\"situations\":[";
     for (std::size_t i = 0; i < s.Situations.size(); ++i) {
         const SituationSummary& f = s.Situations[i];
         out << (i ? "," : "") << "{\"kind\":" << JsonString(f.Kind) << ",\"period\":" << f.Period

@@ -62,6 +62,10 @@ struct MatchSummary {
     std::vector<int> ScoreChanges;
     // Steps at whose start other than exactly one player held the ball or had it in the air.
     int StepsWithoutOneBallHolder = 0;
+    // Steps at whose start two players stood on one cell.
+    int CellConflicts = 0;
+    // Frames of running play (started, not paused, not finished), at 1/60 s each.
+    int RunningFrames = 0;
 };
 
 // Where a match's game events go, one line each, as they are offered (--events).

@@ -3,6 +3,7 @@
 #include "core/career/GameData.h"
 #include "core/career/GameDataController.h"
 #include "core/career/MatchResult.h"
+#include "core/career/ScoreScale.h"
 #include "core/util/TextUtils.h"
 #include "core/util/Utils.h"
 #include "engine/Random.h"
@@ -15,7 +16,7 @@ namespace Core {
 
 namespace {
 
-constexpr int BigWinMargin = 11;
+constexpr int BigWinMargin = ScoreScale::BigWinMargin;
 constexpr double GoodRateForKnockOut = 3.7;
 constexpr float SuperStarScandalRate = 4.0f;
 

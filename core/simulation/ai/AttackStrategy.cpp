@@ -1,5 +1,6 @@
 #include "core/simulation/ai/AttackStrategy.h"
 
+#include "core/simulation/GameTime.h"
 #include "core/simulation/GameUtil.h"
 #include "core/simulation/PassEvent.h"
 #include "core/simulation/ShotEvent.h"
@@ -14,6 +15,7 @@
 #include "core/util/Utils.h"
 #include "engine/PoolAllocator.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Core::Simulation {
@@ -26,8 +28,7 @@ constexpr double ThreePointsReach = 10;
 constexpr int StraightThreeRowMin = 6;
 constexpr int StraightThreeRowMax = 12;
 constexpr int StraightThreeChance = 25;
-constexpr int CornerColumnLeft = 5;
-constexpr int CornerColumnRight = 25;
+constexpr int CornerColumns = 5;
 constexpr int CornerThreeChance = 40;
 constexpr double ReboundReach = 5;
 constexpr double RectBoundsDistance = 10;
@@ -40,6 +41,11 @@ constexpr double MediumPassLimit = 10;
 constexpr double AdjacentDistance = 2;
 constexpr std::size_t NearestReceivers = 3;
 constexpr std::size_t NearestOpponents = 2;
+constexpr int OpeningSeconds = 30;
+
+bool IsPeriodOpening(const GameTime& gameTime) {
+    return gameTime.Minutes == 0 && gameTime.Seconds <= OpeningSeconds;
+}
 } // namespace
 
 AttackStrategy::AttackStrategy(Player* player, StepKind stepKind, CourtRect rect, const MatchContext& context)
@@ -111,9 +117,10 @@ bool AttackStrategy::IsStraightThreePointsShotAvailable() const {
 }
 
 bool AttackStrategy::IsThreePointsCornerShotAvailable() const {
-    int x = myPlayer->Cell->X;
-    return DistanceToTarget() < ThreePointsReach && (x <= CornerColumnLeft || x >= CornerColumnRight) &&
-           GetShotKind() == ShotKind::ThreePoints && Percent::TakeChance(CornerThreeChance) && IsReboundPossible();
+    // The corner columns next to either baseline, as wide on both sides.
+    int x = std::min(myPlayer->Cell->X, Court::Width - 1 - myPlayer->Cell->X);
+    return DistanceToTarget() < ThreePointsReach && x <= CornerColumns && GetShotKind() == ShotKind::ThreePoints &&
+           Percent::TakeChance(CornerThreeChance) && IsReboundPossible();
 }
 
 bool AttackStrategy::IsReboundPossible() const {
@@ -142,7 +149,9 @@ Player* AttackStrategy::GetReboundPlayer() const {
 }
 
 bool AttackStrategy::CanGenerateScoreEvent() const {
-    if (context.Time && !GameUtil::CanGenerateEvent(*context.Time)) return false;
+    // No basket in the first seconds of a period, but one up to the buzzer (a shot in the air then still
+    // counts), and a free throw whatever the clock says.
+    if (context.Time && stepKind != StepKind::FreeThrow && IsPeriodOpening(*context.Time)) return false;
     if (GameUtil::IsFoulEventInQueue(*context.Processor)) return false;
     for (const Team* team : context.Teams->GetTeams())
         for (const Player* player : team->Players)
@@ -275,10 +284,9 @@ bool AttackStrategy::TryIncorrectPass(bool force) {
 }
 
 bool AttackStrategy::IsBackCourtPass(const Player& targetPlayer) const {
-    // The two sides use these exact bounds; they are not mirror images of each other.
-    int from = myPlayer->Cell->X;
-    int to = targetPlayer.Cell->X;
-    if (Placement() == TeamPlacement::Right) return from <= 15 && to > 15;
+    // Back over the centre line, between columns 14 and 15, towards the basket the team defends.
+    int from = LeftFrameColumn(myPlayer->Cell->X);
+    int to = LeftFrameColumn(targetPlayer.Cell->X);
     return from > 14 && to < 15;
 }
 

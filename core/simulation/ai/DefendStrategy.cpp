@@ -140,13 +140,13 @@ bool DefendStrategy::TryCover(Player* playerToCover, bool playerWithBall, bool f
         if (!cell->HasPlayer() && !cell->Busy && defendRect.IsAcceptable(*cell) && cell != covered)
             candidates.PushBack(cell);
     };
-    for (CourtCell* cell : context.Court->GetNeighbourCells(*myPlayer->Cell)) {
+    for (CourtCell* cell : Neighbours(*myPlayer->Cell)) {
         if (!(playerWithBall && fastMove)) {
             consider(cell);
             continue;
         }
         // Two cells in one step: a cell reached from two neighbours is a candidate twice.
-        for (CourtCell* further : context.Court->GetNeighbourCells(*cell))
+        for (CourtCell* further : Neighbours(*cell))
             consider(further);
     }
     candidates.StableSortBy([covered](const CourtCell* cell) { return cell->GetDistance(*covered); });
@@ -186,8 +186,8 @@ bool DefendStrategy::TryMoveForward() {
 bool DefendStrategy::PossessionOnOtherSide() const {
     const Player* carrier = GetCarrier();
     if (!carrier || !carrier->Cell) return false;
-    // A carrier in the centre column is in the near half for both sides.
-    return Placement() == TeamPlacement::Right ? carrier->Cell->X < CentreColumn : carrier->Cell->X > CentreColumn;
+    // Seen from the left: the carrier is beyond the first column of the far half.
+    return LeftFrameColumn(carrier->Cell->X) > CentreColumn;
 }
 
 } // namespace Core::Simulation

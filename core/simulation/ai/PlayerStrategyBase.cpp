@@ -64,11 +64,31 @@ int PlayerStrategyBase::GetOriginalPositionY(const Player& player) {
     return player.Cell ? player.Cell->Y : 0;
 }
 
+CellList PlayerStrategyBase::Neighbours(const CourtCell& cell) const {
+    // The court lists them column by column from the left, each column from the bottom.
+    CellList cells;
+    for (CourtCell* neighbour : context.Court->GetNeighbourCells(cell))
+        cells.PushBack(neighbour);
+    if (Placement() == TeamPlacement::Right) cells.StableSortBy([](const CourtCell* c) { return -c->X; });
+    return cells;
+}
+
+int PlayerStrategyBase::LeftFrameColumn(int x) const {
+    return Placement() == TeamPlacement::Left ? x : Court::Width - 1 - x;
+}
+
+const CourtCell* PlayerStrategyBase::MiddleCell(const CourtRect& rect) const {
+    int middle = (LeftFrameColumn(rect.XMin) + LeftFrameColumn(rect.XMax)) / 2;
+    return context.Court->GetCell(LeftFrameColumn(middle), (rect.YMin + rect.YMax) / 2);
+}
+
 void PlayerStrategyBase::Queue(std::shared_ptr<GameEvent> event) const {
     context.Processor->ProcessEvent(std::move(event));
 }
 
 void PlayerStrategyBase::QueueMove(CourtCell* target) const {
+    // Reserved at once, also when the move has to wait for play to resume: nobody else may choose the cell.
+    target->Busy = true;
     Queue(Engine::MakePooled<MovePlayerEvent>(myPlayer, target, context));
 }
 
@@ -115,7 +135,7 @@ bool PlayerStrategyBase::GetBack(bool getBackForce) {
 bool PlayerStrategyBase::GetBack(bool getBackForce, const CourtRect& rect) {
     if (!getBackForce && Percent::TakeChance(StayChance)) return true;
     CellList candidates;
-    for (CourtCell* cell : context.Court->GetNeighbourCells(*myPlayer->Cell))
+    for (CourtCell* cell : Neighbours(*myPlayer->Cell))
         if (Ahead(cell->X) <= 0 && (getBackForce || CanMoveBack(*cell))) candidates.PushBack(cell);
     candidates.StableSortBy([this](const CourtCell* cell) { return std::abs(cell->Y - OriginalPositionY); });
     for (CourtCell* cell : candidates) {
@@ -134,7 +154,7 @@ CourtCell* PlayerStrategyBase::GetForwardCellToMove(bool strict, bool checkRect,
     const CourtCell* target = GetShotTargetPosition();
     int row = std::abs(target->X - myPlayer->Cell->X) < BasketRowReach ? target->Y : OriginalPositionY;
     CellList candidates;
-    for (CourtCell* cell : context.Court->GetNeighbourCells(*myPlayer->Cell)) {
+    for (CourtCell* cell : Neighbours(*myPlayer->Cell)) {
         int ahead = Ahead(cell->X);
         if ((strict ? ahead > 0 : ahead >= 0) && !cell->HasPlayer() && !cell->Busy &&
             (!checkRect || rect.IsAcceptable(*cell)))
@@ -169,7 +189,7 @@ bool PlayerStrategyBase::TryMoveAwayFromCloseTeamMate(CellTest test) {
     const CourtCell& own = *myPlayer->Cell;
     const CourtCell* mate = nullptr;
     double mateDistance = 0;
-    for (const CourtCell* cell : context.Court->GetNeighbourCells(own)) {
+    for (const CourtCell* cell : Neighbours(own)) {
         const Player* other = cell->GetPlayer();
         if (!other || other->Team != myPlayer->Team) continue;
         double distance = cell->GetDistance(own);
@@ -181,7 +201,7 @@ bool PlayerStrategyBase::TryMoveAwayFromCloseTeamMate(CellTest test) {
     if (!mate) return false;
 
     CellList candidates;
-    for (CourtCell* cell : context.Court->GetNeighbourCells(own)) {
+    for (CourtCell* cell : Neighbours(own)) {
         int ahead = Ahead(cell->X);
         bool passes = test == CellTest::Any || (test == CellTest::ForwardOrLevel ? ahead >= 0 : ahead <= 0);
         if (passes && !cell->HasPlayer() && !cell->Busy && myRect.IsAcceptable(*cell)) candidates.PushBack(cell);
@@ -198,9 +218,9 @@ bool PlayerStrategyBase::TryBackToRect() {
 
 bool PlayerStrategyBase::TryBackToRect(const CourtRect& rect) {
     if (rect.IsAcceptable(*myPlayer->Cell)) return false;
-    const CourtCell* middle = rect.GetMiddleCell(*context.Court);
+    const CourtCell* middle = MiddleCell(rect);
     CellList candidates;
-    for (CourtCell* cell : context.Court->GetNeighbourCells(*myPlayer->Cell))
+    for (CourtCell* cell : Neighbours(*myPlayer->Cell))
         if (!cell->Busy && !cell->HasPlayer()) candidates.PushBack(cell);
     if (candidates.Empty()) return false;
     candidates.StableSortBy([middle](const CourtCell* cell) { return cell->GetDistance(*middle); });

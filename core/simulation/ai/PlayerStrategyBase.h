@@ -82,6 +82,14 @@ protected:
         return Util::Utils::FirstOfShuffled(std::span<const T>(list.begin(), std::min(count, list.Size())));
     }
 
+    // The neighbours of a cell with their columns from behind to ahead in the player's attacking direction,
+    // so that a position and its mirror image make mirrored choices.
+    CellList Neighbours(const CourtCell& cell) const;
+    // A column as a team placed Left sees it: the same for Left, 29 - x for Right.
+    int LeftFrameColumn(int x) const;
+    // The middle cell of an area, worked out as for a team placed Left and mirrored.
+    const CourtCell* MiddleCell(const CourtRect& rect) const;
+
     void Queue(std::shared_ptr<GameEvent> event) const;
     void QueueMove(CourtCell* target) const;
     bool IsHardInjured(const Player& player) const;

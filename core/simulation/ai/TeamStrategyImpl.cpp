@@ -11,6 +11,8 @@
 #include "core/simulation/teams/TeamsController.h"
 #include "core/util/Percent.h"
 #include "core/util/Utils.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
 
 #include <array>
 #include <stdexcept>
@@ -37,10 +39,9 @@ constexpr int DefenderDefendXMin = 1, DefenderDefendXMax = 8;
 constexpr int DefenderColumn = 5;
 constexpr int ForwardColumn = 14;
 constexpr int MiddleX = 14, MiddleY = 10;
-constexpr int TipOffLeftX = 13, TipOffRightX = 15;
 constexpr int BaselineColumn = 0;
 constexpr int ScoreResumeChance = 50;
-constexpr int SidelineLeftX = 20, SidelineRightX = 10, SidelineY = 0;
+constexpr int SidelineX = 20, SidelineY = 0;
 
 TeamPlacement Opposite(TeamPlacement placement) {
     return placement == TeamPlacement::Left ? TeamPlacement::Right : TeamPlacement::Left;
@@ -48,6 +49,42 @@ TeamPlacement Opposite(TeamPlacement placement) {
 
 int MirrorFor(int column, TeamPlacement placement) {
     return placement == TeamPlacement::Left ? column : 29 - column;
+}
+
+constexpr int MaxFreeCellDraws = 100;
+
+// A random cell without a player in an area given for a team placed Left, drawn as for that team and mirrored
+// for `placement`, so that both sides draw mirrored cells from the same numbers.
+CourtCell* FreeCellInRect(const Court& court, const CourtRect& rect, TeamPlacement placement) {
+    CourtCell* last = nullptr;
+    for (int i = 0; i < MaxFreeCellDraws; ++i) {
+        int x = Engine::Random::Range(rect.XMin, rect.XMax);
+        last = court.GetCell(MirrorFor(x, placement), Engine::Random::Range(rect.YMin, rect.YMax));
+        if (!last->HasPlayer()) return last;
+    }
+    for (int x = rect.XMin; x <= rect.XMax; ++x)
+        for (int y = rect.YMin; y <= rect.YMax; ++y)
+            if (CourtCell* cell = court.GetCell(MirrorFor(x, placement), y); !cell->HasPlayer()) return cell;
+    Engine::Log::Error("Cannot find free cell in target pitch rect");
+    return last;
+}
+
+// The free cell nearest to `from` for a player pushed off it; on equal distances the one first in his team's
+// attacking direction, for both sides alike.
+CourtCell* NearestFreeCell(const Court& court, const CourtCell& from, TeamPlacement placement) {
+    CourtCell* best = nullptr;
+    double bestDistance = 0;
+    for (int column = 0; column < Court::Width; ++column)
+        for (int y = 0; y < Court::Height; ++y) {
+            CourtCell* cell = court.GetCell(MirrorFor(column, placement), y);
+            if (cell == &from || cell->HasPlayer() || cell->Busy) continue;
+            double distance = cell->GetDistance(from);
+            if (!best || distance < bestDistance) {
+                best = cell;
+                bestDistance = distance;
+            }
+        }
+    return best;
 }
 } // namespace
 
@@ -87,7 +124,16 @@ int TeamStrategyImpl::Mirror(int column) const {
 }
 
 void TeamStrategyImpl::Place(Player* player, int x, int y) {
-    context.Court->GetCell(x, y)->SetPlayer(player);
+    // One player per cell: whoever stands on the spot steps to the nearest free cell, and the player leaves
+    // his old cell empty.
+    CourtCell* target = context.Court->GetCell(x, y);
+    Player* occupant = target->GetPlayer();
+    if (occupant && occupant != player && occupant->Cell == target) {
+        TeamPlacement side = occupant->Team ? occupant->Team->Placement : TeamPlacement::Left;
+        if (CourtCell* free = NearestFreeCell(*context.Court, *target, side)) free->SetPlayer(occupant);
+    }
+    if (player->Cell && player->Cell != target && player->Cell->GetPlayer() == player) player->Cell->MakeFree();
+    target->SetPlayer(player);
 }
 
 Team* TeamStrategyImpl::Opponent() const {
@@ -165,12 +211,13 @@ void TeamStrategyImpl::GenerateStartLineUp(bool isGameStart) {
         GenerateScoreResumePlayerLineUp();
         return;
     }
+    // The carrier, or the other team's last player facing him, on the column of his own half next to the
+    // centre line: (14, 10) for a team placed Left, (15, 10) for one placed Right.
     if (myTeam->HasPossession()) {
-        if (Player* carrier = myTeam->GetPlayerWithBall()) Place(carrier, MiddleX, MiddleY);
+        if (Player* carrier = myTeam->GetPlayerWithBall()) Place(carrier, Mirror(MiddleX), MiddleY);
         return;
     }
-    // The last player faces the middle for the tip-off, on the side of his own half.
-    Place(myTeam->Players.back(), myTeam->Placement == TeamPlacement::Left ? TipOffLeftX : TipOffRightX, MiddleY);
+    Place(myTeam->Players.back(), Mirror(MiddleX), MiddleY);
 }
 
 void TeamStrategyImpl::GenerateScoreResumeLineUp() {
@@ -192,17 +239,17 @@ void TeamStrategyImpl::GenerateScoreResumePlayerLineUp() {
 void TeamStrategyImpl::GenerateOffensivePossession() {
     stepKind = StepKind::Resume;
     bool hasBall = myTeam->HasPossession();
-    bool left = myTeam->Placement == TeamPlacement::Left;
-    // Not mirrored: the attacking team stands in the half it attacks, the other in front of its own basket.
-    const CourtRect ownHalfOfLeft(5, 14, 5, 15);
-    const CourtRect ownHalfOfRight(15, 25, 5, 15);
-    const CourtRect& rect = hasBall == left ? ownHalfOfRight : ownHalfOfLeft;
-    for (Player* player : myTeam->Players)
-        context.Court->GetAnyFreeCellInRect(rect)->SetPlayer(player);
+    // The attacking team stands in the half it attacks, the other in front of its own basket.
+    const CourtRect ownHalf(5, 14, 5, 15);
+    const CourtRect farHalf(15, 25, 5, 15);
+    for (Player* player : myTeam->Players) {
+        const CourtCell* cell = FreeCellInRect(*context.Court, hasBall ? farHalf : ownHalf, myTeam->Placement);
+        Place(player, cell->X, cell->Y);
+    }
     if (!hasBall) return;
     Player* carrier = Util::Utils::TakeRandom(myTeam->Players);
     myTeam->SetPossession(true, carrier);
-    Place(carrier, left ? SidelineLeftX : SidelineRightX, SidelineY);
+    Place(carrier, Mirror(SidelineX), SidelineY);
 }
 
 void TeamStrategyImpl::GenerateFreeThrowPossession() {

@@ -86,6 +86,8 @@ void SimulationController::OnFrame() {
         return;
     }
     if (PauseButton) PauseButton->SetActive(CanPause());
+    // At the buzzer nobody starts anything new: the period ends as soon as the last shot has landed.
+    if (Match.Time && Match.Time->IsAtPeriodEnd()) return;
     if (!Match.Status->GamePaused() && !Match.Status->GameFinished && Match.Processor && Match.Processor->IsCompleted())
         MakePlayStep();
 }
@@ -168,6 +170,7 @@ Engine::Task SimulationController::StartProcessingHalfTime() {
     Match.Processor->CancelAllEvents();
     co_await Engine::Run(Match.Processor->Wait());
     SimulationUtil::FreeAllCells(*Match.Court);
+    Match.Status->ClockStopped = false;
     if (Match.Substitutions) Match.Substitutions->DoSubstitution();
     Team* home = Match.Teams->HomeTeam;
     Team* away = Match.Teams->AwayTeam;
@@ -235,6 +238,8 @@ Engine::Task SimulationController::StartProcessingGoalEvent(Team* scoredTeam, Sh
     if (freeThrow) --freeThrowShotsLeft;
     Team* home = Match.Teams->HomeTeam;
     Team* away = Match.Teams->AwayTeam;
+    // The clock runs again once the series is over.
+    Match.Status->ClockStopped = freeThrow && freeThrowShotsLeft > 0;
     if (freeThrow && freeThrowShotsLeft > 0) {
         scoredTeam->SetPossession(true);
         for (Team* team : {home, away})
@@ -262,6 +267,7 @@ Engine::Task SimulationController::StartProcessingFreeThrowMissEvent(Team* teamW
     --freeThrowShotsLeft;
     Team* home = Match.Teams->HomeTeam;
     Team* away = Match.Teams->AwayTeam;
+    Match.Status->ClockStopped = freeThrowShotsLeft > 0;
     if (freeThrowShotsLeft > 0) {
         teamWithPossession->SetPossession(true);
         for (Team* team : {home, away})
@@ -315,6 +321,8 @@ void SimulationController::UpdateCurrentRate() {
 void SimulationController::SetFreeThrows(int shotsLeft, bool takePossessionAfter) {
     freeThrowShotsLeft = shotsLeft;
     takePossessionAfterFreeThrows = takePossessionAfter;
+    // The clock stands until the series is over.
+    if (Match.Status) Match.Status->ClockStopped = shotsLeft > 0;
 }
 
 void SimulationController::UpdateStaticElements() {
@@ -337,7 +345,7 @@ void SimulationController::StartFoulCheck() {
 
 Engine::Node* SimulationController::SpawnFoulEventButton(CourtCell* cell, FoulKind foulKind,
                                                          FoulAreaZone foulAreaZone) {
-    return WhistleTemplate ? WhistleTemplate->Spawn(cell, foulKind, foulAreaZone) : nullptr;
+    return WhistleTemplate ? WhistleTemplate->Spawn(cell, foulKind, foulAreaZone, FoulWaitTime) : nullptr;
 }
 
 void SimulationController::ProcessInjury(Player* player, bool ignored) {
@@ -411,6 +419,8 @@ void SimulationController::UpdatePlayersDecisions(const FoulDecisionOverview& de
 
 void SimulationController::ApplyFoulDecision(const FoulDecisionOverview& decision, FoulEventBase& foulEvent) {
     SimulationUtil::FreeAllCells(*Match.Court);
+    // A decision ends a series it interrupted; its own free throws stop the clock again below.
+    Match.Status->ClockStopped = false;
     if (Match.Substitutions) Match.Substitutions->DoSubstitution();
     Team* home = Match.Teams->HomeTeam;
     Team* away = Match.Teams->AwayTeam;

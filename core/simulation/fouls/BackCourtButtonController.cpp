@@ -5,6 +5,7 @@
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
 #include "core/simulation/GameUtil.h"
+#include "core/simulation/fouls/CallOffer.h"
 #include "core/simulation/fouls/InjuryProvider.h"
 #include "core/simulation/fouls/RefereeDecisionFlow.h"
 #include "engine/Button.h"
@@ -49,7 +50,8 @@ void BackCourtButtonController::Show(Player* sourcePlayer) {
 void BackCourtButtonController::ProcessTimeChange() {
     if (isProcessed || !gameTime) return;
     int now = InjuryProvider::TotalSeconds(gameTime->PeriodNumber, gameTime->Minutes, gameTime->Seconds);
-    int expiry = InjuryProvider::TotalSeconds(targetPeriod, startMinute + MinutesLength, startSecond);
+    int expiry =
+        InjuryProvider::TotalSeconds(targetPeriod, startMinute, startSecond) + CallOffer::ClockSeconds(gameTime);
     if (gameTime->PeriodNumber != targetPeriod || now >= expiry) {
         Ignore();
         return;
@@ -80,6 +82,13 @@ void BackCourtButtonController::IgnoreSilent() {
 
 bool BackCourtButtonController::IsButtonShown() const {
     return Button && Button->IsActiveSelf();
+}
+
+float BackCourtButtonController::OfferLeft() const {
+    if (isProcessed || !gameTime) return 0;
+    return CallOffer::Left(InjuryProvider::TotalSeconds(targetPeriod, startMinute, startSecond),
+                           InjuryProvider::TotalSeconds(gameTime->PeriodNumber, gameTime->Minutes, gameTime->Seconds),
+                           CallOffer::ClockSeconds(gameTime));
 }
 
 void BackCourtButtonController::SetButtonShown(bool shown) {

@@ -19,13 +19,10 @@ class Player;
 class RefereeDecisionFlow;
 
 // Offers the referee a back-court call after a pass back over the centre line. The button appears at the next
-// clock change and stays on offer for a clock minute within the period while play goes on; an offer left
-// unanswered is recorded as ignored, one overtaken by another stoppage is dropped.
+// clock change and stays on offer (CallOffer) within the period while play goes on; an offer left unanswered is
+// recorded as ignored, one overtaken by another stoppage is dropped.
 class BackCourtButtonController : public Engine::Component {
 public:
-    // Length of the offer, in clock minutes.
-    static constexpr int MinutesLength = 1;
-
     Engine::Node* Button = nullptr;
 
     void OnCreate() override;
@@ -42,6 +39,8 @@ public:
 
     bool IsPending() const { return !isProcessed; }
     bool IsButtonShown() const;
+    // The share of the pending offer still to run, 1 to 0.
+    float OfferLeft() const;
 
 private:
     void SetButtonShown(bool shown);

@@ -15,8 +15,8 @@ class CourtCell;
 // decision panel, removed when the wait for the tap is over.
 class FoulWhistleTemplate {
 public:
-    // The icon shown at the cell, or null without the cell on screen.
-    virtual Engine::Node* Spawn(CourtCell* cell, FoulKind foulKind, FoulAreaZone foulAreaZone) = 0;
+    // The icon shown at the cell for the wait's seconds, or null without the cell on screen.
+    virtual Engine::Node* Spawn(CourtCell* cell, FoulKind foulKind, FoulAreaZone foulAreaZone, float seconds) = 0;
     virtual void Remove(Engine::Node* icon) = 0;
 
 protected:

@@ -6,6 +6,7 @@
 #include "core/simulation/GameTime.h"
 #include "core/simulation/GameUtil.h"
 #include "core/simulation/fouls/FoulDecisionQueries.h"
+#include "core/simulation/fouls/InjuryProvider.h"
 #include "core/simulation/fouls/RefereeDecisionFlow.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
@@ -21,6 +22,7 @@ void InjuryButtonController::OnCreate() {
     simulationController = Find<RefereeDecisionFlow>(true);
     eventProcessor = Find<GameEventProcessor>(true);
     teamsController = Find<TeamsController>(true);
+    injuryProvider = Find<InjuryProvider>(true);
     audioController = Find<Audio::AudioController>(true);
 }
 
@@ -89,6 +91,10 @@ void InjuryButtonController::Finish() {
     isProcessed = true;
     if (Button) Button->SetActive(false);
     playerWithInjury = nullptr;
+}
+
+float InjuryButtonController::OfferLeft() const {
+    return injuryProvider && playerWithInjury ? injuryProvider->OfferLeft(playerWithInjury) : 0;
 }
 
 bool InjuryButtonController::IsButtonShown() const {

@@ -15,6 +15,7 @@ namespace Core::Simulation {
 class GameEventProcessor;
 class GameStatus;
 class GameTime;
+class InjuryProvider;
 class Player;
 class RefereeDecisionFlow;
 class TeamsController;
@@ -39,6 +40,8 @@ public:
     bool IsProcessed() const { return isProcessed; }
     bool IsButtonShown() const;
     Player* PlayerWithInjury() const { return playerWithInjury; }
+    // The share of the offer still to run, 1 to 0.
+    float OfferLeft() const;
 
 private:
     Player* FindHardInjured() const;
@@ -49,6 +52,7 @@ private:
     RefereeDecisionFlow* simulationController = nullptr;
     GameEventProcessor* eventProcessor = nullptr;
     TeamsController* teamsController = nullptr;
+    InjuryProvider* injuryProvider = nullptr;
     Audio::AudioController* audioController = nullptr;
     Player* playerWithInjury = nullptr;
     bool isProcessed = false;

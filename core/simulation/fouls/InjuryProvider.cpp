@@ -3,6 +3,7 @@
 #include "core/simulation/GameEventProcessor.h"
 #include "core/simulation/GameTime.h"
 #include "core/simulation/GameUtil.h"
+#include "core/simulation/fouls/CallOffer.h"
 #include "core/simulation/teams/Player.h"
 #include "core/util/Percent.h"
 
@@ -10,7 +11,6 @@ namespace Core::Simulation {
 
 namespace {
 constexpr int InjuryPercent = 1;
-constexpr int HealMinutes = 1;
 } // namespace
 
 void InjuryProvider::OnFrame() {
@@ -38,6 +38,7 @@ InjuryKind InjuryProvider::ProvideInjury(Player* player) {
 void InjuryProvider::RestoreFromInjury() {
     if (!Match.Time) return;
     int now = TotalSeconds(Match.Time->PeriodNumber, Match.Time->Minutes, Match.Time->Seconds);
+    const int offer = CallOffer::ClockSeconds(Match.Time);
     for (auto it = injuredPlayers.begin(); it != injuredPlayers.end();) {
         Player* player = it->first;
         const InjuryInfo& info = it->second;
@@ -46,11 +47,19 @@ void InjuryProvider::RestoreFromInjury() {
             it = injuredPlayers.erase(it);
             continue;
         }
-        if (player->Injury == InjuryKind::Hard &&
-            now >= TotalSeconds(info.Period, info.Minute + HealMinutes, info.Seconds))
+        if (player->Injury == InjuryKind::Hard && now >= TotalSeconds(info.Period, info.Minute, info.Seconds) + offer)
             player->Injury = InjuryKind::Light;
         ++it;
     }
+}
+
+float InjuryProvider::OfferLeft(Player* player) const {
+    auto it = injuredPlayers.find(player);
+    if (!Match.Time || it == injuredPlayers.end()) return 0;
+    const InjuryInfo& info = it->second;
+    return CallOffer::Left(TotalSeconds(info.Period, info.Minute, info.Seconds),
+                           TotalSeconds(Match.Time->PeriodNumber, Match.Time->Minutes, Match.Time->Seconds),
+                           CallOffer::ClockSeconds(Match.Time));
 }
 
 } // namespace Core::Simulation

@@ -10,8 +10,9 @@ namespace Core::Simulation {
 
 class Player;
 
-// Decides whether a free player gets hurt in this step, and heals hard injuries to light ones a clock minute
-// later. At most one player a match is hurt, and the whole court gets at most one draw per clock minute.
+// Decides whether a free player gets hurt in this step, and heals hard injuries to light ones when the offer to
+// stop play for them is over (CallOffer). At most one player a match is hurt, and the whole court gets at most one draw
+// per clock minute.
 class InjuryProvider : public Engine::Component {
 public:
     struct InjuryInfo {
@@ -28,6 +29,8 @@ public:
     // None or Hard. Virtual so that tests and tools can script injuries.
     virtual InjuryKind ProvideInjury(Player* player);
     void RestoreFromInjury();
+    // The share of the player's hard injury still to run, 1 to 0 (0 for a player not hurt).
+    float OfferLeft(Player* player) const;
 
     const std::map<Player*, InjuryInfo>& InjuredPlayers() const { return injuredPlayers; }
     bool AlreadyGeneratedInjury() const { return alreadyGeneratedInjury; }

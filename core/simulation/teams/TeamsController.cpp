@@ -3,12 +3,13 @@
 #include "core/career/GameDataController.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
-#include "core/util/Percent.h"
+#include "core/util/Utils.h"
 
 namespace Core::Simulation {
 
 Team* TeamsController::GetRandomTeam() const {
-    return Percent::TakeChance(50) ? HomeTeam : AwayTeam;
+    // An even draw: a chance of 50 would win 51 times in 101 and favour the home team.
+    return Util::Utils::TakeRandom({HomeTeam, AwayTeam});
 }
 
 Team* TeamsController::GetOpponentTeam(const Team* team) const {

@@ -7,6 +7,7 @@
 #include "core/ui/PageController.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
+#include "core/ui/match/CountdownRing.h"
 #include "core/ui/match/FoulOverlayPanel.h"
 #include "core/ui/match/FoulWhistleIcons.h"
 #include "core/ui/match/GameEndOverviewPanel.h"
@@ -222,6 +223,13 @@ Engine::Node* CallButton(Engine::Node* screen, const std::string& name, const st
     return button;
 }
 
+// The offer's countdown on the button's face, inside its rim.
+template <class Offer> void AddOfferCountdown(Engine::Node* button, const Offer* offer) {
+    const float radius = button->size.x / 2 - 12;
+    CountdownRing* ring = AddCountdownRing(button, radius, 11);
+    ring->Left = [offer] { return offer->OfferLeft(); };
+}
+
 } // namespace
 
 FoulSceneNodes BuildFoulScene(Engine::Node* screen, Simulation::BackCourtButtonController* backCourt) {
@@ -231,9 +239,13 @@ FoulSceneNodes BuildFoulScene(Engine::Node* screen, Simulation::BackCourtButtonC
         CallButton(screen, "InjuryCall", "Sprites/Icons/Injury", "INJURY_CALL_BUTTON", {1740, 690, 140, 140});
     nodes.InjuryButton = injury->AddComponent<Simulation::InjuryButtonController>();
     nodes.InjuryButton->Button = injury;
+    AddOfferCountdown(injury, nodes.InjuryButton);
     nodes.BackCourtButton =
         CallButton(screen, "BackCourtCall", "Sprites/Icons/BackCourt", "BACK_COURT_CALL_BUTTON", {1740, 870, 140, 140});
-    if (backCourt) backCourt->Button = nodes.BackCourtButton;
+    if (backCourt) {
+        backCourt->Button = nodes.BackCourtButton;
+        AddOfferCountdown(nodes.BackCourtButton, backCourt);
+    }
     nodes.FoulOverlay = BuildFoulOverlay(screen);
     nodes.GameEndOverview = BuildGameEndOverview(screen);
     return nodes;

@@ -157,15 +157,18 @@ TEST(AttackStrategy, OnlyADefenderMakesTheFurtherPassAndOnlyToAForward) {
     }
 }
 
-TEST(AttackStrategy, BackCourtPassesUseTheirOwnBoundsOnEachSide) {
+// The centre line lies between columns 14 and 15 for both sides: a pass back over it, towards the basket the
+// team defends, is a back-court pass, the right side's cases the mirror images of the left side's.
+TEST(AttackStrategy, BackCourtPassesCrossTheCentreLineBackwardsOnEitherSide) {
     struct Case {
         bool home;
         int from, to;
         bool backCourt;
     };
     const Case cases[] = {
-        {true, 15, 14, true},  {true, 20, 3, true},   {true, 14, 13, false},  {true, 15, 15, false},
-        {false, 15, 16, true}, {false, 10, 25, true}, {false, 14, 15, false}, {false, 16, 20, false},
+        {true, 15, 14, true},  {true, 20, 3, true},    {true, 14, 13, false},  {true, 15, 15, false},
+        {false, 14, 15, true}, {false, 9, 26, true},   {false, 15, 16, false}, {false, 14, 14, false},
+        {false, 10, 25, true}, {false, 15, 14, false},
     };
     for (const Case& c : cases) {
         AiFixture f;
@@ -207,9 +210,10 @@ TEST(AttackStrategy, AShotAtTheBasketScoresOnlyWhileScoringIsAllowed) {
         bool scored;
     };
     const Case cases[] = {
-        {"mid-period", 5, 0, false, false, true},           {"first 30 s", 0, 30, false, false, false},
-        {"just after", 0, 31, false, false, true},          {"last 30 s", 11, 30, false, false, false},
-        {"foul in the pipeline", 5, 0, true, false, false}, {"a hard injury", 5, 0, false, true, false},
+        {"mid-period", 5, 0, false, false, true},      {"first 30 s", 0, 30, false, false, false},
+        {"just after", 0, 31, false, false, true},     {"last 30 s", 11, 30, false, false, true},
+        {"at the buzzer", 11, 59, false, false, true}, {"foul in the pipeline", 5, 0, true, false, false},
+        {"a hard injury", 5, 0, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

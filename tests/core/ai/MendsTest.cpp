@@ -1,10 +1,12 @@
 #include "AiFixture.h"
 
+#include "core/simulation/ai/SupportAttackStrategy.h"
 #include "core/simulation/ai/TeamStrategyImpl.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -60,6 +62,64 @@ TEST(Mends, ATipOffAfterADecisionGivesTheBallBackToItsHolderAndEveryPlayerHisCel
     for (int i = 0; i < 5; ++i)
         for (Sim::Player* p : {f.HomePlayer(i), f.AwayPlayer(i)})
             EXPECT_EQ(p->Cell->GetPlayer(), p);
+}
+
+// A move offered while play is held waits for play to resume, but its cell is taken from the moment it is
+// offered, so that nobody else chooses it meanwhile; a move dropped before it ran gives the cell back.
+TEST(Mends, AMoveWaitingForPlayReservesItsCellUntilItRunsOrIsDropped) {
+    for (bool dropped : {false, true}) {
+        AiFixture f;
+        Sim::Player* player = f.HomePlayer(1);
+        f.Put(player, 10, 10);
+        Sim::SupportAttackStrategy strategy(player, Sim::StepKind::Other, Sim::CourtRect(), f.Context());
+        f.m.Status->HoldPlay();
+        ASSERT_TRUE(strategy.GetBack(true));
+        Offered move = f.TakeOne();
+        ASSERT_EQ(move.kind, "Move");
+        f.rt.Step();
+        EXPECT_TRUE(move.cell->Busy) << "reserved while it waits";
+        if (dropped) {
+            f.m.Processor->CancelAllEvents();
+            EXPECT_FALSE(move.cell->Busy);
+            continue;
+        }
+        f.m.Status->ReleasePlay();
+        for (int frame = 0; frame < 60 && !f.m.Processor->IsCompleted(); ++frame)
+            f.rt.Step();
+        EXPECT_EQ(player->Cell, move.cell);
+        EXPECT_FALSE(move.cell->Busy);
+    }
+}
+
+// A line-up after a basket does not free the court first: a player standing on a spot of the line-up steps
+// to the nearest free cell, and every lined-up player leaves his old cell empty.
+TEST(Mends, ALineUpNeverPutsTwoPlayersOnOneCell) {
+    AiFixture f;
+    f.m.Home->SetPossession(true);
+    Sim::TeamStrategyImpl home(f.m.Home, f.Context());
+    Sim::TeamStrategyImpl away(f.m.Away, f.Context());
+    f.Park();
+    // An opponent on the home team's defender spot (5, 10) and one on its forward spot (14, 14).
+    f.Put(f.AwayPlayer(0), 5, 10);
+    f.Put(f.AwayPlayer(1), 14, 14);
+    std::vector<Sim::CourtCell*> before;
+    for (int i = 0; i < 5; ++i)
+        before.push_back(f.HomePlayer(i)->Cell);
+    f.m.Home->SetPossession(true);
+    home.GenerateStartLineUp(false);
+    EXPECT_EQ(f.HomePlayer(1)->Cell, f.Cell(5, 10));
+    EXPECT_EQ(f.AwayPlayer(0)->Cell->GetDistance(*f.Cell(5, 10)), 1.0);
+    EXPECT_EQ(f.AwayPlayer(1)->Cell->GetDistance(*f.Cell(14, 14)), 1.0);
+    std::set<const Sim::CourtCell*> cells;
+    for (int i = 0; i < 5; ++i)
+        for (Sim::Player* p : {f.HomePlayer(i), f.AwayPlayer(i)}) {
+            EXPECT_EQ(p->Cell->GetPlayer(), p);
+            EXPECT_TRUE(cells.insert(p->Cell).second) << "two players on one cell";
+        }
+    for (Sim::CourtCell* cell : before) {
+        if (cells.count(cell)) continue;
+        EXPECT_FALSE(cell->HasPlayer()) << "an old cell still names its player";
+    }
 }
 
 } // namespace

@@ -139,11 +139,10 @@ TEST(TeamStrategyLineUps, MatchStartPutsTheCarrierInTheMiddleAndTheOtherTeamsLas
             home.push_back(At(f.HomePlayer(i)));
             away.push_back(At(f.AwayPlayer(i)));
         }
-        // The carrier is the last player of the team given the ball.
-        EXPECT_EQ(home,
-                  (Cells{{5, 5}, {5, 10}, {5, 14}, {14, 5}, homeHasBall ? std::pair{14, 10} : std::pair{13, 10}}));
-        EXPECT_EQ(away,
-                  (Cells{{24, 5}, {24, 10}, {24, 14}, {15, 5}, homeHasBall ? std::pair{15, 10} : std::pair{14, 10}}));
+        // The carrier is the last player of the team given the ball; he and the other team's last player face
+        // each other across the centre line, whichever side has the ball.
+        EXPECT_EQ(home, (Cells{{5, 5}, {5, 10}, {5, 14}, {14, 5}, {14, 10}}));
+        EXPECT_EQ(away, (Cells{{24, 5}, {24, 10}, {24, 14}, {15, 5}, {15, 10}}));
         EXPECT_TRUE((homeHasBall ? f.HomePlayer(4) : f.AwayPlayer(4))->HasPossession());
         EXPECT_EQ(pair.home->GetStepKind(), Sim::StepKind::Start);
         ExpectCellsMatchPlayers(f);
@@ -214,9 +213,10 @@ TEST(TeamStrategyLineUps, OffensivePossessionPutsBothTeamsInTheAttackedHalfAndTh
             Sim::Team* attack = homeHasBall ? f.m.Home : f.m.Away;
             Sim::Player* carrier = attack->GetPlayerWithBall();
             ASSERT_NE(carrier, nullptr);
-            EXPECT_EQ(At(carrier), homeHasBall ? std::pair(20, 0) : std::pair(10, 0));
-            // The random cells never reach the rectangle's last column and row.
-            int xMin = homeHasBall ? 15 : 5, xMax = homeHasBall ? 24 : 13;
+            EXPECT_EQ(At(carrier), homeHasBall ? std::pair(20, 0) : std::pair(9, 0));
+            // Drawn as for a team on the left, never in the area's last column and row, and mirrored for the
+            // team on the right.
+            int xMin = homeHasBall ? 15 : 5, xMax = homeHasBall ? 24 : 14;
             for (int i = 0; i < 5; ++i)
                 for (Sim::Player* p : {f.HomePlayer(i), f.AwayPlayer(i)}) {
                     if (p == carrier) continue;

@@ -70,8 +70,8 @@ inline MatchDecision Decision(SituationKind kind, bool correct = true, bool igno
     return decision;
 }
 
-inline MatchResult Result(std::initializer_list<MatchDecision> decisions, float rate = 4.5f, int home = 80,
-                          int away = 75) {
+inline MatchResult Result(std::initializer_list<MatchDecision> decisions, float rate = 4.5f, int home = 24,
+                          int away = 22) {
     MatchResult result;
     result.Decisions.assign(decisions.begin(), decisions.end());
     result.RefereeRate = rate;

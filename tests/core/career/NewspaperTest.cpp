@@ -77,30 +77,30 @@ TEST_F(NewspaperTest, TheRulesAsATableOfMatches) {
     const auto wrong = Decision(SituationKind::PersonalDefensive, false);
     const Case cases[] = {
         {"no decisions", {}, 5, 120, 60, true, {}},
-        {"all correct", {Decision(SituationKind::PersonalDefensive)}, 5, 80, 75, false, {Perfect}},
+        {"all correct", {Decision(SituationKind::PersonalDefensive)}, 5, 24, 22, false, {Perfect}},
         {"all correct and all ignored",
          {Decision(SituationKind::Travelling, true, true)},
          5,
-         80,
-         75,
+         24,
+         22,
          false,
          {Perfect, Ignored}},
-        {"a wrong call alone", {wrong}, 4.5f, 80, 75, false, {}},
-        {"a margin of 10", {wrong}, 4.5f, 80, 70, false, {}},
-        {"a margin of 11", {wrong}, 4.5f, 70, 81, false, {BigWin}},
-        {"a disqualification", {Disqualification()}, 4.5f, 80, 75, false, {Disqualified}},
+        {"a wrong call alone", {wrong}, 4.5f, 24, 22, false, {}},
+        {"a margin of 3", {wrong}, 4.5f, 23, 20, false, {}},
+        {"a margin of 4", {wrong}, 4.5f, 20, 24, false, {BigWin}},
+        {"a disqualification", {Disqualification()}, 4.5f, 24, 22, false, {Disqualified}},
         {"an ignored injury",
          {wrong, Decision(SituationKind::Injury, true, true)},
          4.5f,
-         80,
-         75,
+         24,
+         22,
          false,
          {IgnoredInjury}},
-        {"an injury called", {wrong, Decision(SituationKind::Injury)}, 4.5f, 80, 75, false, {ProcessedInjury}},
-        {"a fight", {wrong, Decision(SituationKind::Fight, true, true)}, 4.5f, 80, 75, false, {Fight}},
-        {"a star below 4", {wrong}, 3.99f, 80, 75, true, {Scandal}},
-        {"a star at 4", {wrong}, 4.0f, 80, 75, true, {}},
-        {"no star below 4", {wrong}, 1.0f, 80, 75, false, {}},
+        {"an injury called", {wrong, Decision(SituationKind::Injury)}, 4.5f, 24, 22, false, {ProcessedInjury}},
+        {"a fight", {wrong, Decision(SituationKind::Fight, true, true)}, 4.5f, 24, 22, false, {Fight}},
+        {"a star below 4", {wrong}, 3.99f, 24, 22, true, {Scandal}},
+        {"a star at 4", {wrong}, 4.0f, 24, 22, true, {}},
+        {"no star below 4", {wrong}, 1.0f, 24, 22, false, {}},
         {"everything at once",
          {Disqualification(), Decision(SituationKind::Injury, false, true), Decision(SituationKind::Fight)},
          2.0f,
@@ -216,14 +216,14 @@ TEST_F(NewspaperTest, CupKnockOutGamesKnockTheirLoserOut) {
 TEST_F(NewspaperTest, TheKnockOutIsRememberedAcrossTheCareerStep) {
     for (float rate : {3.7f, 3.69f}) {
         const GameInfo game = Playoffs(3, 2);
-        const auto status = Result({Decision(SituationKind::PersonalDefensive, false)}, rate, 90, 80);
+        const auto status = Result({Decision(SituationKind::PersonalDefensive, false)}, rate, 24, 22);
         newspaper->RememberMatchResult(status, game);
         Data().Season->StartNewSeason(Data(), nullptr);
         EXPECT_EQ(newspaper->GetKnockedOutTeam(status), "CHICAGO_TEAM");
         EXPECT_EQ(Keys(newspaper->GetCandidates(status)),
                   std::vector<std::string>{rate == 3.7f ? KnockedOutGood : KnockedOutBad})
             << rate;
-        const auto another = Result({Decision(SituationKind::PersonalDefensive, false)}, rate, 90, 80);
+        const auto another = Result({Decision(SituationKind::PersonalDefensive, false)}, rate, 24, 22);
         EXPECT_EQ(newspaper->GetKnockedOutTeam(another), std::nullopt) << "remembered for its own match only";
     }
 }

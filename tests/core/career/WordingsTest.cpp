@@ -82,8 +82,8 @@ TEST_F(PrintedWordingsTest, AStoryIsPrintedInOneOfItsWordings) {
     UseCareer(2);
     MatchResult result;
     result.RefereeRate = 5;
-    result.HomeTeamGoals = 80;
-    result.AwayTeamGoals = 75;
+    result.HomeTeamGoals = 22;
+    result.AwayTeamGoals = 20;
     result.Decisions.push_back(MatchDecision{});
     ASSERT_FALSE(newspaper->GetCandidates(result).empty());
     Engine::Random::Seed(4);

@@ -2,6 +2,7 @@
 
 #include "core/career/GameData.h"
 #include "core/career/GameDataSerializer.h"
+#include "core/career/ScoreScale.h"
 #include "core/competitions/TournamentWinner.h"
 #include "core/progress/LevelManager.h"
 #include "engine/Random.h"
@@ -173,16 +174,19 @@ TEST_F(WorldCupDataTest, KnockOutGamesWithoutASemiFinalRoundCannotBeChosen) {
     EXPECT_THROW(cup.GenerateNextGame(nullptr), std::logic_error);
 }
 
-TEST_F(WorldCupDataTest, SimulatedGamesScoreSixtyToAHundredAndNineteenWithoutATie) {
-    for (int i = 0; i < 500; ++i) {
+// Simulated games are on the scale of the refereed ones, and every winner and margin of it comes up.
+TEST_F(WorldCupDataTest, SimulatedGamesScoreOnTheMatchEnginesScaleWithoutATie) {
+    std::set<int> winners, margins;
+    for (int i = 0; i < 2000; ++i) {
         auto [first, second] = WorldCupData::SimulateGame("USA_TEAM", "CHINA_TEAM");
-        const int winner = std::max(first, second);
-        const int margin = std::abs(first - second);
-        EXPECT_GE(winner, 60);
-        EXPECT_LE(winner, 119);
-        EXPECT_GE(margin, 1);
-        EXPECT_LE(margin, 29);
+        winners.insert(std::max(first, second));
+        margins.insert(std::abs(first - second));
     }
+    EXPECT_EQ(*winners.begin(), ScoreScale::WinnerMin);
+    EXPECT_EQ(*winners.rbegin(), ScoreScale::WinnerMax - 1);
+    EXPECT_EQ(int(winners.size()), ScoreScale::WinnerMax - ScoreScale::WinnerMin);
+    EXPECT_EQ(*margins.begin(), 1);
+    EXPECT_EQ(*margins.rbegin(), ScoreScale::MarginMax - 1);
 }
 
 TEST_F(WorldCupDataTest, PlayoffGamesReportWinnerAndLoserOnlyOncePlayed) {

@@ -237,12 +237,7 @@ TEST(DecisionFlow, PanelControlsFollowTheActionsTaken) {
     EXPECT_EQ(panel.GetResumeKind(), GameResumeKind::TipOff);
 }
 
-TEST(DecisionFlow, BackCourtOfferRunsOutAfterAClockMinuteAndRefusesAPressWhilePaused) {
-    FlowFixture f;
-    Sim::BackCourtButtonController& call = *f.m.BackCourt;
-    call.Show(f.HomePlayer(2));
-    EXPECT_FALSE(call.IsButtonShown()) << "the button appears at the next clock change";
-    ASSERT_GT(f.StepUntil([&] { return call.IsButtonShown(); }), 0);
+void ExpectPausedPressRefusedAndExpiry(FlowFixture& f, Sim::BackCourtButtonController& call, int expiryMinute) {
     f.m.Status->SetUserPaused(true);
     call.Process();
     EXPECT_TRUE(call.IsPending()) << "a press while paused is refused";
@@ -254,8 +249,28 @@ TEST(DecisionFlow, BackCourtOfferRunsOutAfterAClockMinuteAndRefusesAPressWhilePa
     EXPECT_EQ(record.FoulKind, Sim::FoulKind::BackCourt);
     EXPECT_TRUE(record.IsIgnored);
     EXPECT_EQ(record.DecisionKind.HintKey, "IGNORED_FOUL");
-    EXPECT_EQ(record.Minute, 4) << "one clock minute after the pass at 3:00";
+    EXPECT_EQ(record.Minute, expiryMinute) << "the offer's length after the pass at 3:00";
     EXPECT_FALSE(call.IsButtonShown());
+    EXPECT_EQ(call.OfferLeft(), 0);
+}
+
+// The offer lasts a clock minute at the match scene's pace and 3 real seconds (200 clock seconds) on a clock five
+// times as fast.
+TEST(DecisionFlow, BackCourtOfferRunsOutAfterAClockMinuteAndRefusesAPressWhilePaused) {
+    for (auto [pace, expiryMinute] : {std::pair{0.05f, 4}, std::pair{0.01f, 6}}) {
+        SCOPED_TRACE(pace);
+        FlowFixture f;
+        f.m.Time->SecondsPerGameTime = pace;
+        Sim::BackCourtButtonController& call = *f.m.BackCourt;
+        call.Show(f.HomePlayer(2));
+        EXPECT_FALSE(call.IsButtonShown()) << "the button appears at the next clock change";
+        ASSERT_GT(f.StepUntil([&] { return call.IsButtonShown(); }), 0);
+        EXPECT_GT(call.OfferLeft(), 0.9f);
+        const float shownAt = call.OfferLeft();
+        f.StepUntil([&] { return call.OfferLeft() < shownAt; });
+        EXPECT_LT(call.OfferLeft(), shownAt) << "the countdown runs with the clock";
+        ExpectPausedPressRefusedAndExpiry(f, call, expiryMinute);
+    }
 }
 
 TEST(DecisionFlow, AnInjuryCallOpensThePanelAndIsRefusedWhilePaused) {

@@ -7,6 +7,7 @@
 #include "core/simulation/teams/Coach.h"
 #include "core/simulation/teams/Player.h"
 #include "core/simulation/teams/Team.h"
+#include "core/ui/match/CountdownRing.h"
 #include "core/ui/match/FoulSceneBuilder.h"
 #include "core/ui/match/MatchScreen.h"
 #include "core/ui/match/PlayerFoulActionList.h"
@@ -175,6 +176,35 @@ TEST_F(MatchSoundsTest, TheVenuesCrowdPlaysFromTheStartAndTheWhistleTapBlowsIt) 
         EXPECT_EQ(Audio().CountPlays("UI/Click"), 0);
         EXPECT_TRUE(Shown("MatchDay/FoulOverlay"));
     }
+}
+
+// The whistle counts its 1.5 s down on a ring of dots that go out one by one; the call buttons carry rings that
+// follow their offers.
+class MatchCountdownTest : public MatchSoundsTest {};
+
+TEST_F(MatchCountdownTest, TheWhistlesRingEmptiesOverItsWaitAndTheCallsFollowTheirOffers) {
+    Engine::Random::Seed(3);
+    Load("MainMenu");
+    Store()->Data->Player->Name = "Referee";
+    Load("MatchDay");
+    ASSERT_TRUE(PlayToTheWhistle());
+    Engine::Node* countdown = runtime->FindNode("MatchDay/FoulWhistle/Countdown");
+    ASSERT_TRUE(countdown);
+    const auto* ring = countdown->GetComponent<Core::UI::CountdownRing>();
+    ASSERT_TRUE(ring);
+    EXPECT_GE(ring->LitDots(), Core::UI::CountdownRing::Dots - 1) << "full as the whistle shows";
+    runtime->Step(45); // half of the 1.5 s at 60 frames a second
+    EXPECT_NEAR(ring->LitDots(), Core::UI::CountdownRing::Dots / 2, 1);
+    int lastLit = ring->LitDots();
+    while (runtime->FindNode("MatchDay/FoulWhistle")->IsActiveInHierarchy()) {
+        lastLit = ring->LitDots();
+        runtime->Step();
+    }
+    EXPECT_LE(lastLit, 1) << "empty when the wait is over";
+
+    for (const char* call : {"MatchDay/InjuryCall/Countdown", "MatchDay/BackCourtCall/Countdown"})
+        EXPECT_TRUE(runtime->FindNode(call) && runtime->FindNode(call)->GetComponent<Core::UI::CountdownRing>())
+            << call;
 }
 
 // The game's match scene binds every screen element of the driver, its header and the end-of-match sequence: one

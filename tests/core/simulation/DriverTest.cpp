@@ -161,6 +161,35 @@ TEST(Driver, APeriodBreakCancelsAPassInFlightAndLinesTheTeamsUpAgain) {
     EXPECT_GT(f.home->Steps, steps);
 }
 
+// A shot released before the buzzer counts when it lands: the period ends only after its basket has been
+// scored, and at the end of a tied fourth period it wins the match instead of leading to overtime.
+TEST(Driver, AShotInTheAirAtTheBuzzerCountsBeforeThePeriodEnds) {
+    for (int period : {1, 4}) {
+        SCOPED_TRACE("period " + std::to_string(period));
+        MatchFixture f;
+        f.Start();
+        f.m.Time->PeriodNumber = period;
+        f.m.Time->Minutes = 11;
+        f.m.Time->Seconds = 59;
+        Sim::Player* shooter = f.HomePlayer(4);
+        f.m.Home->SetPossession(true, shooter);
+        shooter->SetHasPossession(false);
+        f.Offer(f.Shot(shooter, Sim::ShotKind::TwoPoints, f.AwayPlayer(0), true));
+        ASSERT_GT(f.StepUntil([&] { return f.m.Time->Minutes == 12; }, 10), 0) << "the buzzer sounds in flight";
+        int steps = f.home->Steps + f.away->Steps;
+        ASSERT_GT(f.StepUntil([&] { return f.m.Status->HomeTeamGoals == 2; }, 200), 0);
+        EXPECT_EQ(f.m.Time->PeriodNumber, period) << "the period waits for the basket";
+        f.StepUntil([&] { return f.m.Time->PeriodNumber != period || f.m.Status->GameFinished; }, 200);
+        EXPECT_EQ(f.home->Steps + f.away->Steps, steps) << "nothing new starts at the buzzer";
+        if (period == 1) {
+            EXPECT_EQ(f.m.Time->PeriodNumber, 2);
+        } else {
+            EXPECT_TRUE(f.m.Status->GameFinished);
+            EXPECT_EQ(f.m.Time->PeriodNumber, 4);
+        }
+    }
+}
+
 TEST(Driver, ABasketShowsItsBannerForASecondThenScoresAndRestarts) {
     MatchFixture f;
     ASSERT_EQ(ScoreAtHome(f, Sim::ShotKind::TwoPoints), 25);
@@ -222,7 +251,13 @@ protected:
 };
 
 TEST_F(FreeThrowTest, TwoScoredAndAThirdMissedLeaveTheBallWithTheRebounder) {
+    f.m.Time->Minutes = 11;
+    f.m.Time->Seconds = 59;
     Series(3, false, {true, true, false});
+    // The clock stood while they were taken, so a late series scores in full.
+    EXPECT_EQ(f.m.Time->Minutes * 60 + f.m.Time->Seconds, 11 * 60 + 59);
+    EXPECT_EQ(f.m.Time->PeriodNumber, 1);
+    EXPECT_FALSE(f.m.Status->ClockStopped);
     EXPECT_EQ(f.m.Status->HomeTeamGoals, 2);
     EXPECT_TRUE(rebound->HasPossession());
     EXPECT_EQ(f.home->Calls,
