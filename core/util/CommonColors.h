@@ -21,6 +21,8 @@ struct CommonColors {
 
     // An image tinted white shows its art as drawn; the court's player names are white, more or less opaque.
     static constexpr Engine::Color White(std::uint8_t alpha = 255) { return Engine::Color::Rgb(0xFFFFFF, alpha); }
+    // A shirt number on a light shirt.
+    static constexpr Engine::Color Black() { return Engine::Color::Rgb(0x000000); }
 };
 
 } // namespace Core::Util

@@ -204,7 +204,7 @@ int RunBatchCommand(const std::vector<std::string>& args) {
     return 0;
 }
 
-const Registration registration({
+const Registration BatchRegistration({
     "batch",
     "  batch --matches N [--seed N] [match options] [--json [--timing]]\n"
     "      Plays N matches with seeds N, N+1, ... and prints their figures: mean scores, the home team's win\n"

@@ -296,6 +296,6 @@ int Run(const std::vector<std::string>& args) {
     return run->Run();
 }
 
-const Sim::Registration Registration({"career", Usage, Run});
+const Sim::Registration CareerRegistration({"career", Usage, Run});
 
 } // namespace

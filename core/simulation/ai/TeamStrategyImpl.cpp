@@ -21,8 +21,8 @@ namespace Core::Simulation {
 
 namespace {
 struct AreaRow {
-    int xMin, xMax, yMin, yMax;
-    int marks;
+    int XMin, XMax, YMin, YMax;
+    int Marks;
 };
 
 // Working area and marked opponent of each player, for a team placed Left.
@@ -100,12 +100,12 @@ TeamStrategyImpl::~TeamStrategyImpl() = default;
 CourtRect TeamStrategyImpl::GetPlayerRect(int index, TeamPlacement placement) {
     if (index < 0 || index >= int(Areas.size())) throw std::out_of_range("index");
     const AreaRow& row = Areas[std::size_t(index)];
-    return CourtRect(MirrorFor(row.xMin, placement), MirrorFor(row.xMax, placement), row.yMin, row.yMax);
+    return CourtRect(MirrorFor(row.XMin, placement), MirrorFor(row.XMax, placement), row.YMin, row.YMax);
 }
 
 int TeamStrategyImpl::GetMarkedOpponentIndex(int index) {
     if (index < 0 || index >= int(Areas.size())) throw std::out_of_range("index");
-    return Areas[std::size_t(index)].marks;
+    return Areas[std::size_t(index)].Marks;
 }
 
 CourtRect TeamStrategyImpl::GetDefendRect(CourtRect rect, PlayerRole role, TeamPlacement placement) {
@@ -196,9 +196,9 @@ std::unique_ptr<PlayerStrategy> TeamStrategyImpl::GenerateStrategy(Player* playe
 }
 
 void TeamStrategyImpl::LineUpPlayersInRow(std::span<Player* const> players, int row) {
-    static const std::array<std::vector<int>, 3> Rows = {{{10}, {5, 14}, {5, 10, 14}}};
-    if (players.empty() || players.size() > Rows.size()) throw std::out_of_range("players");
-    const std::vector<int>& rows = Rows[players.size() - 1];
+    static const std::array<std::vector<int>, 3> rowsByCount = {{{10}, {5, 14}, {5, 10, 14}}};
+    if (players.empty() || players.size() > rowsByCount.size()) throw std::out_of_range("players");
+    const std::vector<int>& rows = rowsByCount[players.size() - 1];
     for (std::size_t i = 0; i < players.size(); ++i)
         Place(players[i], row, rows[i]);
 }

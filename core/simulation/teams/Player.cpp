@@ -79,7 +79,7 @@ void Player::UpdateTShirtColor(TeamColor color) {
 void Player::UpdateNumberTextColor(TeamColor color) {
     ShirtPicture(color); // rejects a value outside the enumeration
     bool dark = color == TeamColor::Black || color == TeamColor::Blue;
-    if (Number) Number->AddText().color = Engine::Color::Rgb(dark ? 0xFFFFFF : 0x000000);
+    if (Number) Number->AddText().color = dark ? Util::CommonColors::White() : Util::CommonColors::Black();
 }
 
 Engine::Node* Player::GetBallPlace(MoveKind moveKind) const {

@@ -250,7 +250,8 @@ TEST(InterviewTexts, TheSubscriberChangeIsSignedAndColoured) {
     auto texts = Localization::LocalizationManager::Standalone();
     EXPECT_EQ(InterviewSceneController::GetSubscribersDeltaText(*texts, 2'500),
               "Subscribers: <color=green>+2,500</color>");
-    EXPECT_EQ(InterviewSceneController::GetSubscribersDeltaText(*texts, -56), "Subscribers: <color=#FF6B6B>-56</color>");
+    EXPECT_EQ(InterviewSceneController::GetSubscribersDeltaText(*texts, -56),
+              "Subscribers: <color=#FF6B6B>-56</color>");
     EXPECT_EQ(InterviewSceneController::GetSubscribersDeltaText(*texts, -1'234'567),
               "Subscribers: <color=#FF6B6B>-1,234,567</color>");
 }
