@@ -297,6 +297,12 @@ async function playCareer(browser, base) {
   await game.tap('Game/NextGamePanel/MatchGameButton');
   await game.untilScene('MatchDay');
   await game.tap('MatchDay/GameStatusOverlay/Panel/StartGameButton');
+  // Running play at 4x (1x, 2x, 4x): a whole match at 1x takes up to five and a half minutes.
+  await game.tap('MatchDay/SpeedButton');
+  await sleep(300);
+  await game.tap('MatchDay/SpeedButton');
+  await sleep(300);
+  await game.expectText('MatchDay/SpeedButton/Label', /^4x$/);
   await playMatch(game);
   await hubLabels(game);
 
