@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const auto& news : *d.News)
             if (news) {
                 texts->GetText(news->TitleKey.value_or(""));
-                Core::Util::TextUtils::GetNewsText(news->ContentKey.value_or(""), *texts, d);
+                Core::Util::TextUtils::GetNewsText(texts->GetText(news->ContentKey.value_or("")),
+                                                   d.Player ? d.Player->Name.value_or("") : std::string());
             }
     if (d.SocialNetwork && d.SocialNetwork->Posts)
         for (const auto& post : *d.SocialNetwork->Posts)
