@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Preferences.h"
+#include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 
@@ -54,10 +55,20 @@ void MatchSpeed::Next() {
 bool MatchSpeed::IsPlayFast() const {
     if (!status || !status->IsRunning()) return false;
     // A whistle on the court waits for the referee.
-    if (Find<FoulEventButton>()) return false;
+    if (IsWhistleShown()) return false;
     if (injury && injury->IsButtonShown()) return false;
     if (backCourt && backCourt->IsButtonShown()) return false;
     return true;
+}
+
+bool MatchSpeed::IsWhistleShown() const {
+    if (!Engine::Runtime::Exists()) return false;
+    const std::uint64_t version = Engine::Runtime::Get().ComponentsVersion();
+    if (version != whistleVersion) {
+        whistleVersion = version;
+        whistleShown = Find<FoulEventButton>() != nullptr;
+    }
+    return whistleShown;
 }
 
 void MatchSpeed::OnFrame() {

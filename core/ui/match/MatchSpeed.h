@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Engine {
 class Node;
@@ -48,6 +49,7 @@ public:
 
 private:
     void Refresh();
+    bool IsWhistleShown() const;
     Engine::Task ApplyAtFrameEnd();
 
     Simulation::GameStatus* status = nullptr;
@@ -55,6 +57,9 @@ private:
     Simulation::BackCourtButtonController* backCourt = nullptr;
     int speed = 1;
     bool frozen = false;
+    // The whistle's search is kept while the scene's components stay as they were: it is asked every frame.
+    mutable std::uint64_t whistleVersion = ~std::uint64_t(0);
+    mutable bool whistleShown = false;
 };
 
 } // namespace Core::UI
