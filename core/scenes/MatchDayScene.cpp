@@ -556,7 +556,7 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     UI::StatusOverlayParts status = BuildStatusOverlay(root, driver);
     BuildBreakOverlays(root, driver);
     // The referee's part: the decision panel, the injury and back-court calls and the review of the match.
-    UI::FoulSceneNodes referee = UI::BuildFoulScene(root, m.BackCourt);
+    UI::FoulSceneNodes referee = UI::BuildFoulScene(root, m);
     referee.Whistles->Whistle = whistle;
     UI::BuildMatchScreen(root, driver, status);
     BuildPauseScreen(root, status, driver->ContinueGameButton, speed, services.Loader);

@@ -144,6 +144,7 @@ MatchSetup MatchSetup::Build(Engine::Node* root, const Options& options) {
     m.End->Match = m;
     m.Fouls->Match = m;
     m.Injuries->Match = m;
+    m.BackCourt->Match = m;
     return m;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/localization/LocalizationManager.h"
+#include "core/simulation/MissingBindings.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 
 #include <initializer_list>
 #include <string>
-#include <string_view>
 
 // The screen elements of the driver and its parts are scene settings, so each may be missing: these do nothing
 // then.
@@ -26,14 +26,5 @@ inline std::string TextOrKey(const Localization::LocalizationManager* texts, con
     if (!texts || !texts->HasText(key)) return key;
     return args.size() ? texts->GetText(key, args) : texts->GetText(key);
 }
-
-struct ScreenBinding {
-    const char* Name = "";
-    bool Bound = false;
-};
-
-// An element the scene left out is a dead control: each is named in the log once per run, not once per match,
-// as a headless tool plays thousands of matches on scenes without a screen.
-void LogMissingBindings(std::string_view component, std::initializer_list<ScreenBinding> bindings);
 
 } // namespace Core::Simulation

@@ -5,6 +5,7 @@
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
 #include "core/simulation/GameUtil.h"
+#include "core/simulation/MissingBindings.h"
 #include "core/simulation/fouls/CallOffer.h"
 #include "core/simulation/fouls/InjuryProvider.h"
 #include "core/simulation/fouls/RefereeDecisionFlow.h"
@@ -13,66 +14,61 @@
 
 namespace Core::Simulation {
 
-void BackCourtButtonController::OnCreate() {
-    gameTime = Find<GameTime>(true);
-    gameStatus = Find<GameStatus>(true);
-    simulationController = Find<RefereeDecisionFlow>(true);
-    eventProcessor = Find<GameEventProcessor>(true);
-    audioController = Find<Audio::AudioController>(true);
-}
-
 void BackCourtButtonController::OnSceneStart() {
-    if (gameTime) gameTime->OnTimeChanged.Subscribe([this] { ProcessTimeChange(); });
+    LogMissingBindings("BackCourtButtonController", {{"Button", Button != nullptr},
+                                                     {"Match.Time", Match.Time != nullptr},
+                                                     {"Match.Referee", Match.Referee != nullptr}});
+    if (Match.Time) Match.Time->OnTimeChanged.Subscribe([this] { ProcessTimeChange(); });
     SetButtonShown(false);
     if (Button) Button->AddButton().AddListener([this] { Process(); });
 }
 
 void BackCourtButtonController::OnFrame() {
     if (!IsButtonShown()) return;
-    if (gameStatus && gameStatus->GamePaused()) {
+    if (Match.Status && Match.Status->GamePaused()) {
         // The offer stays pending; the button comes back at the first clock change after play resumes.
         SetButtonShown(false);
         return;
     }
-    if (eventProcessor &&
-        (GameUtil::IsFoulEventInQueue(*eventProcessor) || GameUtil::IsShotEventInQueue(*eventProcessor)))
+    if (Match.Processor &&
+        (GameUtil::IsFoulEventInQueue(*Match.Processor) || GameUtil::IsShotEventInQueue(*Match.Processor)))
         IgnoreSilent();
 }
 
 void BackCourtButtonController::Show(Player* sourcePlayer) {
     isProcessed = false;
     player = sourcePlayer;
-    targetPeriod = gameTime ? gameTime->PeriodNumber : 1;
-    startMinute = gameTime ? gameTime->Minutes : 0;
-    startSecond = gameTime ? gameTime->Seconds : 0;
+    targetPeriod = Match.Time ? Match.Time->PeriodNumber : 1;
+    startMinute = Match.Time ? Match.Time->Minutes : 0;
+    startSecond = Match.Time ? Match.Time->Seconds : 0;
 }
 
 void BackCourtButtonController::ProcessTimeChange() {
-    if (isProcessed || !gameTime) return;
-    int now = InjuryProvider::TotalSeconds(gameTime->PeriodNumber, gameTime->Minutes, gameTime->Seconds);
+    if (isProcessed || !Match.Time) return;
+    int now = InjuryProvider::TotalSeconds(Match.Time->PeriodNumber, Match.Time->Minutes, Match.Time->Seconds);
     int expiry =
-        InjuryProvider::TotalSeconds(targetPeriod, startMinute, startSecond) + CallOffer::ClockSeconds(gameTime);
-    if (gameTime->PeriodNumber != targetPeriod || now >= expiry) {
+        InjuryProvider::TotalSeconds(targetPeriod, startMinute, startSecond) + CallOffer::ClockSeconds(Match.Time);
+    if (Match.Time->PeriodNumber != targetPeriod || now >= expiry) {
         Ignore();
         return;
     }
     SetButtonShown(true);
-    if (audioController)
-        audioController->PlayBackCourt(true,
-                                       [this] { return IsButtonShown() && !(gameStatus && gameStatus->GameFinished); });
+    if (Match.Audio)
+        Match.Audio->PlayBackCourt(true,
+                                   [this] { return IsButtonShown() && !(Match.Status && Match.Status->GameFinished); });
 }
 
 void BackCourtButtonController::Process() {
-    if (isProcessed || (gameStatus && gameStatus->GamePaused())) return;
+    if (isProcessed || (Match.Status && Match.Status->GamePaused())) return;
     isProcessed = true;
     SetButtonShown(false);
-    if (simulationController) simulationController->ProcessBackCourt(player, false);
+    if (Match.Referee) Match.Referee->ProcessBackCourt(player, false);
 }
 
 void BackCourtButtonController::Ignore() {
     isProcessed = true;
     SetButtonShown(false);
-    if (simulationController) simulationController->ProcessBackCourt(player, true);
+    if (Match.Referee) Match.Referee->ProcessBackCourt(player, true);
 }
 
 void BackCourtButtonController::IgnoreSilent() {
@@ -85,10 +81,11 @@ bool BackCourtButtonController::IsButtonShown() const {
 }
 
 float BackCourtButtonController::OfferLeft() const {
-    if (isProcessed || !gameTime) return 0;
-    return CallOffer::Left(InjuryProvider::TotalSeconds(targetPeriod, startMinute, startSecond),
-                           InjuryProvider::TotalSeconds(gameTime->PeriodNumber, gameTime->Minutes, gameTime->Seconds),
-                           CallOffer::ClockSeconds(gameTime));
+    if (isProcessed || !Match.Time) return 0;
+    return CallOffer::Left(
+        InjuryProvider::TotalSeconds(targetPeriod, startMinute, startSecond),
+        InjuryProvider::TotalSeconds(Match.Time->PeriodNumber, Match.Time->Minutes, Match.Time->Seconds),
+        CallOffer::ClockSeconds(Match.Time));
 }
 
 void BackCourtButtonController::SetButtonShown(bool shown) {

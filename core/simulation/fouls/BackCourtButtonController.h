@@ -1,31 +1,25 @@
 #pragma once
 
+#include "core/simulation/MatchContext.h"
 #include "engine/Component.h"
 
 namespace Engine {
 class Node;
 }
 
-namespace Core::Audio {
-class AudioController;
-}
-
 namespace Core::Simulation {
 
-class GameEventProcessor;
-class GameStatus;
-class GameTime;
 class Player;
-class RefereeDecisionFlow;
 
 // Offers the referee a back-court call after a pass back over the centre line. The button appears at the next
 // clock change and stays on offer (CallOffer) within the period while play goes on; an offer left unanswered is
 // recorded as ignored, one overtaken by another stoppage is dropped.
 class BackCourtButtonController : public Engine::Component {
 public:
+    // The match's parts, given by MatchSetup; the controller looks none of them up.
+    MatchContext Match;
     Engine::Node* Button = nullptr;
 
-    void OnCreate() override;
     void OnSceneStart() override;
     void OnFrame() override;
 
@@ -45,11 +39,6 @@ public:
 private:
     void SetButtonShown(bool shown);
 
-    GameTime* gameTime = nullptr;
-    GameStatus* gameStatus = nullptr;
-    RefereeDecisionFlow* simulationController = nullptr;
-    GameEventProcessor* eventProcessor = nullptr;
-    Audio::AudioController* audioController = nullptr;
     int targetPeriod = -1;
     bool isProcessed = true;
     int startMinute = 0;

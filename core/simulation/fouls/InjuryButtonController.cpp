@@ -5,6 +5,7 @@
 #include "core/simulation/GameStatus.h"
 #include "core/simulation/GameTime.h"
 #include "core/simulation/GameUtil.h"
+#include "core/simulation/MissingBindings.h"
 #include "core/simulation/fouls/FoulDecisionQueries.h"
 #include "core/simulation/fouls/InjuryProvider.h"
 #include "core/simulation/fouls/RefereeDecisionFlow.h"
@@ -16,18 +17,12 @@
 
 namespace Core::Simulation {
 
-void InjuryButtonController::OnCreate() {
-    gameTime = Find<GameTime>(true);
-    gameStatus = Find<GameStatus>(true);
-    simulationController = Find<RefereeDecisionFlow>(true);
-    eventProcessor = Find<GameEventProcessor>(true);
-    teamsController = Find<TeamsController>(true);
-    injuryProvider = Find<InjuryProvider>(true);
-    audioController = Find<Audio::AudioController>(true);
-}
-
 void InjuryButtonController::OnSceneStart() {
-    if (gameTime) gameTime->OnTimeChanged.Subscribe([this] { ProcessTimeChange(); });
+    LogMissingBindings("InjuryButtonController", {{"Button", Button != nullptr},
+                                                  {"Match.Time", Match.Time != nullptr},
+                                                  {"Match.Teams", Match.Teams != nullptr},
+                                                  {"Match.Referee", Match.Referee != nullptr}});
+    if (Match.Time) Match.Time->OnTimeChanged.Subscribe([this] { ProcessTimeChange(); });
     if (Button) {
         Button->SetActive(false);
         Button->AddButton().AddListener([this] { ProcessInjury(); });
@@ -35,8 +30,8 @@ void InjuryButtonController::OnSceneStart() {
 }
 
 Player* InjuryButtonController::FindHardInjured() const {
-    if (!teamsController) return nullptr;
-    for (Team* team : {teamsController->HomeTeam, teamsController->AwayTeam}) {
+    if (!Match.Teams) return nullptr;
+    for (Team* team : {Match.Teams->HomeTeam, Match.Teams->AwayTeam}) {
         if (!team) continue;
         for (Player* player : team->Players)
             if (player->Injury == InjuryKind::Hard) return player;
@@ -45,42 +40,42 @@ Player* InjuryButtonController::FindHardInjured() const {
 }
 
 void InjuryButtonController::ProcessTimeChange() {
-    if (isProcessed || !gameTime) return;
+    if (isProcessed || !Match.Time) return;
     playerWithInjury = FindHardInjured();
-    if (playerWithInjury && targetPeriod == -1) targetPeriod = gameTime->PeriodNumber;
-    if (playerWithInjury && gameTime->PeriodNumber != targetPeriod) {
+    if (playerWithInjury && targetPeriod == -1) targetPeriod = Match.Time->PeriodNumber;
+    if (playerWithInjury && Match.Time->PeriodNumber != targetPeriod) {
         IgnoreInjury();
         return;
     }
     if (!playerWithInjury) return;
     if (Button) Button->SetActive(true);
-    if (audioController)
-        audioController->PlayInjury(true,
-                                    [this] { return IsButtonShown() && !(gameStatus && gameStatus->GameFinished); });
+    if (Match.Audio)
+        Match.Audio->PlayInjury(true,
+                                [this] { return IsButtonShown() && !(Match.Status && Match.Status->GameFinished); });
 }
 
 void InjuryButtonController::OnFrame() {
     if (!IsButtonShown()) return;
-    if ((gameStatus && gameStatus->GamePaused()) ||
-        (eventProcessor &&
-         (GameUtil::IsFoulEventInQueue(*eventProcessor) || GameUtil::IsShotEventInQueue(*eventProcessor)))) {
+    if ((Match.Status && Match.Status->GamePaused()) ||
+        (Match.Processor &&
+         (GameUtil::IsFoulEventInQueue(*Match.Processor) || GameUtil::IsShotEventInQueue(*Match.Processor)))) {
         IgnoreInjurySilent();
         return;
     }
-    if (playerWithInjury && teamsController && !GameUtil::IsInjuryEventInQueue(*teamsController)) IgnoreInjury();
+    if (playerWithInjury && Match.Teams && !GameUtil::IsInjuryEventInQueue(*Match.Teams)) IgnoreInjury();
 }
 
 void InjuryButtonController::ProcessInjury() {
-    if (isProcessed || !playerWithInjury || (gameStatus && gameStatus->GamePaused())) return;
+    if (isProcessed || !playerWithInjury || (Match.Status && Match.Status->GamePaused())) return;
     Player* player = playerWithInjury;
     Finish();
-    if (simulationController) simulationController->ProcessInjury(player, false);
+    if (Match.Referee) Match.Referee->ProcessInjury(player, false);
 }
 
 void InjuryButtonController::IgnoreInjury() {
     Player* player = playerWithInjury;
     Finish();
-    if (simulationController && player) simulationController->ProcessInjury(player, true);
+    if (Match.Referee && player) Match.Referee->ProcessInjury(player, true);
 }
 
 void InjuryButtonController::IgnoreInjurySilent() {
@@ -94,7 +89,7 @@ void InjuryButtonController::Finish() {
 }
 
 float InjuryButtonController::OfferLeft() const {
-    return injuryProvider && playerWithInjury ? injuryProvider->OfferLeft(playerWithInjury) : 0;
+    return Match.Injuries && playerWithInjury ? Match.Injuries->OfferLeft(playerWithInjury) : 0;
 }
 
 bool InjuryButtonController::IsButtonShown() const {

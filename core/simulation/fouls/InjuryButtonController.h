@@ -1,33 +1,25 @@
 #pragma once
 
+#include "core/simulation/MatchContext.h"
 #include "engine/Component.h"
 
 namespace Engine {
 class Node;
 }
 
-namespace Core::Audio {
-class AudioController;
-}
-
 namespace Core::Simulation {
 
-class GameEventProcessor;
-class GameStatus;
-class GameTime;
-class InjuryProvider;
 class Player;
-class RefereeDecisionFlow;
-class TeamsController;
 
 // Offers the referee to stop play for a hard-injured player. The button shows at every clock change while the
 // injury is hard and in the period it happened; once it turns light, or the period ends, the chance has passed
 // and an ignored injury is recorded. Another stoppage drops the offer without a record. One offer a match.
 class InjuryButtonController : public Engine::Component {
 public:
+    // The match's parts, given by whoever builds the button; the controller looks none of them up.
+    MatchContext Match;
     Engine::Node* Button = nullptr;
 
-    void OnCreate() override;
     void OnSceneStart() override;
     void OnFrame() override;
 
@@ -47,13 +39,6 @@ private:
     Player* FindHardInjured() const;
     void Finish();
 
-    GameTime* gameTime = nullptr;
-    GameStatus* gameStatus = nullptr;
-    RefereeDecisionFlow* simulationController = nullptr;
-    GameEventProcessor* eventProcessor = nullptr;
-    TeamsController* teamsController = nullptr;
-    InjuryProvider* injuryProvider = nullptr;
-    Audio::AudioController* audioController = nullptr;
     Player* playerWithInjury = nullptr;
     bool isProcessed = false;
     int targetPeriod = -1;

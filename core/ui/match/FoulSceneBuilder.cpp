@@ -232,17 +232,18 @@ template <class Offer> void AddOfferCountdown(Engine::Node* button, const Offer*
 
 } // namespace
 
-FoulSceneNodes BuildFoulScene(Engine::Node* screen, Simulation::BackCourtButtonController* backCourt) {
+FoulSceneNodes BuildFoulScene(Engine::Node* screen, const Simulation::MatchContext& match) {
     FoulSceneNodes nodes;
     nodes.Whistles = screen->AddComponent<FoulWhistleIcons>();
     Engine::Node* injury =
         CallButton(screen, "InjuryCall", "Sprites/Icons/Injury", "INJURY_CALL_BUTTON", {1740, 690, 140, 140});
     nodes.InjuryButton = injury->AddComponent<Simulation::InjuryButtonController>();
+    nodes.InjuryButton->Match = match;
     nodes.InjuryButton->Button = injury;
     AddOfferCountdown(injury, nodes.InjuryButton);
     nodes.BackCourtButton =
         CallButton(screen, "BackCourtCall", "Sprites/Icons/BackCourt", "BACK_COURT_CALL_BUTTON", {1740, 870, 140, 140});
-    if (backCourt) {
+    if (Simulation::BackCourtButtonController* backCourt = match.BackCourt) {
         backCourt->Button = nodes.BackCourtButton;
         AddOfferCountdown(nodes.BackCourtButton, backCourt);
     }

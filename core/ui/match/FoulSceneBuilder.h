@@ -5,8 +5,8 @@ class Node;
 }
 
 namespace Core::Simulation {
-class BackCourtButtonController;
 class InjuryButtonController;
+struct MatchContext;
 } // namespace Core::Simulation
 
 namespace Core::UI {
@@ -25,7 +25,8 @@ struct FoulSceneNodes {
     FoulWhistleIcons* Whistles = nullptr;
 };
 
-// `screen` is the scene's full-screen node; the back-court control of the match, if any, gets its button.
-FoulSceneNodes BuildFoulScene(Engine::Node* screen, Simulation::BackCourtButtonController* backCourt);
+// `screen` is the scene's full-screen node; the injury control gets the match's parts, the match's back-court
+// control (if any) its button.
+FoulSceneNodes BuildFoulScene(Engine::Node* screen, const Simulation::MatchContext& match);
 
 } // namespace Core::UI

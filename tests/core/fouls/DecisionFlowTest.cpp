@@ -11,6 +11,7 @@
 #include "core/simulation/fouls/TravellingFoulEvent.h"
 #include "core/ui/match/PlayerFoulActionList.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +296,29 @@ TEST(DecisionFlow, AnInjuryCallOpensThePanelAndIsRefusedWhilePaused) {
     EXPECT_EQ(record.FoulKind, Sim::FoulKind::Injury);
     EXPECT_TRUE(record.DecisionKind.IsCorrect);
     EXPECT_EQ(hurt->Injury, Sim::InjuryKind::None) << "replaced in the same flow";
+}
+
+// Both calls work from the parts the match gives them; a scene that leaves one out names it in the log rather than
+// showing a dead control.
+TEST(DecisionFlow, TheCallsTakeTheMatchsPartsAndNameAMissingOne) {
+    Engine::LogCapture log;
+    {
+        FlowFixture f;
+        EXPECT_EQ(f.referee.InjuryButton->Match.Teams, f.m.Teams);
+        EXPECT_EQ(f.m.BackCourt->Match.Referee, f.m.Referee);
+        f.StepUntil([] { return false; }, 5);
+    }
+    EXPECT_FALSE(log.Contains("ButtonController: the scene binds no"));
+
+    Engine::HeadlessRuntime bare;
+    bare.LoadSceneNow("Bare", [](Engine::Scene& scene) {
+        scene.Root()->AddComponent<Sim::InjuryButtonController>();
+        scene.Root()->AddComponent<Sim::BackCourtButtonController>();
+    });
+    bare.Step(2);
+    EXPECT_TRUE(log.Contains("InjuryButtonController: the scene binds no Button"));
+    EXPECT_TRUE(log.Contains("InjuryButtonController: the scene binds no Match.Teams"));
+    EXPECT_TRUE(log.Contains("BackCourtButtonController: the scene binds no Match.Time"));
 }
 
 } // namespace

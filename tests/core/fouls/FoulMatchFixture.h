@@ -56,7 +56,7 @@ struct FoulMatchFixture {
             banners = Core::UI::BuildSubstitutionPanels(scene.Root(), *m.Substitutions);
             Engine::Node* screen = scene.Root()->AddChild("Screen");
             screen->Stretch();
-            referee = Core::UI::BuildFoulScene(screen, m.BackCourt);
+            referee = Core::UI::BuildFoulScene(screen, m);
         });
         rt.Step();
     }

@@ -39,7 +39,7 @@ protected:
             options.Audio = Core::AddSceneServices(scene).Audio;
             match = Sim::MatchSetup::Build(scene.Root(), options);
             Core::UI::BuildSubstitutionPanels(scene.Root(), *match.Substitutions);
-            Core::UI::BuildFoulScene(scene.Root(), match.BackCourt);
+            Core::UI::BuildFoulScene(scene.Root(), match);
             Core::UI::BuildMatchScreen(scene.Root(), match.Driver);
         });
         rt.Step(2);

@@ -1,8 +1,9 @@
-#include "core/simulation/driver/ScreenElements.h"
+#include "core/simulation/MissingBindings.h"
 
 #include "engine/Log.h"
 
 #include <set>
+#include <string>
 
 namespace Core::Simulation {
 
