@@ -32,6 +32,7 @@
 #include "core/ui/match/MatchScreen.h"
 #include "core/ui/match/MatchSpeed.h"
 #include "core/ui/match/NameLabelLayout.h"
+#include "core/ui/match/ShirtRing.h"
 #include "core/ui/match/SubstitutionPanel.h"
 #include "core/ui/menu/SettingsMenuController.h"
 #include "core/util/TextUtils.h"
@@ -502,6 +503,7 @@ void DressPlayers(const std::array<Sim::Player*, 5>& players, UI::NameLabelLayou
         name->GetText()->fontSize = 19;
         name->GetText()->bold = true;
         names->Add(player, back);
+        UI::AddShirtRing(player->TShirt);
     }
 }
 

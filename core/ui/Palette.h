@@ -45,6 +45,9 @@ inline constexpr Engine::Color DeveloperBackdrop = Engine::Color::Rgb(0x0B1324, 
 // The match screen.
 inline constexpr Engine::Color PanelBlue = Engine::Color::Rgb(0x1F2E4D);
 inline constexpr Engine::Color NameBack = Alpha(Navy, 150);
+// The two bands behind every shirt: whichever of them a floor or a shirt colour does not set off, the other does.
+inline constexpr Engine::Color ShirtRingInner = White;
+inline constexpr Engine::Color ShirtRingOuter = Black;
 inline constexpr Engine::Color ClockBack = Alpha(Navy, 230);
 inline constexpr Engine::Color ReviewHint = Engine::Color::Rgb(0xB8C2D9);
 inline constexpr Engine::Color PointsLoss = Engine::Color::Rgb(0xD62839);

@@ -1,4 +1,4 @@
-// Writes the match pieces: the ten court pictures, the six shirt tokens and the three balls.
+// Writes the match pieces: the ten court pictures, the six shirt tokens with their ring and the three balls.
 // Usage: gen-court [assets folder]   (default: ./assets)
 
 #include "Court.h"
@@ -27,6 +27,13 @@ Svg Shirt(const ShirtStyle& st) {
     s.Path(P().M(71, 8).Q(71, 29, 84, 36), "none", Stroke(st.trim, 4.5));
     s.Path(P().M(15, 80).Q(48, 86, 81, 80), "none", Stroke(st.trim, 3) + Opacity(0.8));
     s.Path(body, "none", Stroke("#0b1426", 3) + Opacity(0.7));
+    return s;
+}
+
+// The shirt's silhouette, widened by a round stroke, in white: the match tints it to outline a shirt on any floor.
+Svg ShirtRing() {
+    Svg s(96, 96);
+    s.Path(JerseyPath(1), "#ffffff", Stroke("#ffffff", 8));
     return s;
 }
 
@@ -81,6 +88,7 @@ int main(int argc, char** argv) {
     };
     for (const auto& sh : shirts)
         out.Save("Sprites/Player Icons/" + sh.name, Shirt(sh));
+    out.Save("Sprites/Player Icons/Ring", ShirtRing());
 
     const std::vector<BallStyle> balls = {
         {1, "#e8702a", "#3a1d0e", ""},

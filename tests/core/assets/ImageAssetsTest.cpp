@@ -37,6 +37,7 @@ std::vector<std::string> GameImagePaths() {
         paths.push_back("Sprites/Basketball/Court/" + Number(n) + "/" + Number(n));
     for (const auto& colour : colours)
         paths.push_back("Sprites/Player Icons/" + colour);
+    paths.push_back("Sprites/Player Icons/Ring");
     for (int n = 1; n <= 3; ++n)
         paths.push_back("Sprites/Basketball/Balls/" + Number(n));
     for (const std::string region : {"Europe", "Africa"})

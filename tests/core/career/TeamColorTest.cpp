@@ -1,11 +1,10 @@
 #include "core/career/TeamColor.h"
+#include "core/ui/Contrast.h"
 #include "core/ui/Palette.h"
 #include "engine/Math.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -30,21 +29,13 @@ TEST(TeamColorTest, MarkupColorsAndTheirRange) {
 
 // A team's name in text reads on every navy the panels use: a contrast of at least 4.5 to 1.
 TEST(TeamColorTest, TeamNamesInTextReadOnTheNavyPanels) {
-    auto luminance = [](Engine::Color c) {
-        auto channel = [](std::uint8_t v) {
-            double s = v / 255.0;
-            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-    };
     for (Engine::Color back : {Core::UI::Palette::Navy, Core::UI::Palette::NavyLight, Core::UI::Palette::PanelBlue,
                                Core::UI::Palette::NavyDark}) {
         for (int i = 0; i < 6; ++i) {
             const auto color = static_cast<TeamColor>(i);
             auto text = Engine::ParseColor(Core::GetTeamTextColorMarkup(color));
             ASSERT_TRUE(text) << i;
-            const double l1 = luminance(*text), l2 = luminance(back);
-            EXPECT_GE((std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05), 4.5)
+            EXPECT_GE(Core::UI::ContrastRatio(*text, back), Core::UI::TextContrast)
                 << Core::GetTeamTextColorMarkup(color);
         }
     }
