@@ -494,14 +494,20 @@ void LayOutSubstitutionPanel(UI::SubstitutionPanel* panel, bool home) {
     }
 }
 
+// Every name at one size: the label is wide enough for the longest of the name lists, so none shrinks to fit.
+constexpr float NameSize = 19;
+constexpr float NameWidth = 300;
+
 void DressPlayers(const std::array<Sim::Player*, 5>& players, UI::NameLabelLayout* names) {
     for (Sim::Player* player : players) {
         Engine::Node* name = player->Name;
+        name->size.x = NameWidth;
         Engine::Node* back = Style::Box(name->GetParent(), "NameBack", {0, 0, 0, 0}, Palette::NameBack, 8);
         back->Anchor({0.5f, 0.5f}, name->position, {name->size.x * 0.8f, name->size.y * 1.1f});
         back->SetSiblingIndex(name->GetSiblingIndex());
-        name->GetText()->fontSize = 19;
+        name->GetText()->fontSize = NameSize;
         name->GetText()->bold = true;
+        name->GetText()->minFontScale = 1;
         names->Add(player, back);
         UI::AddShirtRing(player->TShirt);
     }

@@ -34,6 +34,12 @@ bool NameLabelLayout::IsMoved(const Simulation::Player* player) const {
     return false;
 }
 
+bool NameLabelLayout::IsHidden(const Simulation::Player* player) const {
+    for (const Entry& entry : entries)
+        if (entry.Player == player) return entry.Slot == Hidden;
+    return false;
+}
+
 void NameLabelLayout::OnFrame() {
     // Only what is drawn needs arranging: like the engine's own layout pass, none runs without a window.
     if (Engine::Runtime::Get().GetPlatform().IsHeadless()) return;
@@ -46,10 +52,10 @@ void NameLabelLayout::Arrange() {
         for (Entry& entry : entries)
             order.push_back(&entry);
     }
-    // The ball holder first: his name keeps its place under the shirt.
+    // The ball holder first: his name takes the best place.
     std::stable_partition(order.begin(), order.end(), [](const Entry* e) { return e->Player->HasPossession(); });
 
-    // The shirts are in the way too: a name should not hide another player's number.
+    // The shirts are in the way too: a name should not hide a player's number.
     shirts.clear();
     for (Entry& entry : entries) {
         const Engine::Node* body = entry.Player->GetNode();
@@ -58,9 +64,9 @@ void NameLabelLayout::Arrange() {
         // Players stand in their cells' nodes: only world positions compare.
         entry.at = body->GetWorldPosition();
         if (const Engine::Node* shirt = entry.Player->TShirt) {
-            const Engine::Vec2 half = shirt->size * 0.4f;
-            shirts.push_back(
-                {&entry, Box{entry.at.x - half.x, entry.at.y - half.y, entry.at.x + half.x, entry.at.y + half.y}});
+            const Engine::Vec2 half = shirt->size * (JerseyShare / 2);
+            const Engine::Vec2 centre = entry.at + shirt->position;
+            shirts.push_back({&entry, Box{centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y}});
         }
     }
     placed.clear();
@@ -70,7 +76,7 @@ void NameLabelLayout::Arrange() {
         Engine::Text* text = entry->Label->GetText();
         if (text && text->GetText() != entry->measured) {
             entry->measured = text->GetText();
-            // The label shrinks a name to fit its box, so no name is wider than the box.
+            // Every name at one size: the label is wide enough for the longest, so none shrinks.
             float width = Engine::Runtime::Get().GetPlatform().Measurer().Width(entry->measured, text->fontSize,
                                                                                 text->bold, text->italic);
             entry->width = std::min(width, entry->Label->size.x);
@@ -90,23 +96,26 @@ void NameLabelLayout::Arrange() {
             const Box box = boxAt(slot);
             for (const Box& other : placed)
                 if (box.Overlaps(other, margin)) return false;
+            // The places are clear of the player's own shirt; only the margin would reach it.
             for (const auto& [owner, shirt] : shirts)
                 if (owner != entry && box.Overlaps(shirt, margin)) return false;
             return true;
         };
-        int slot = 0;
-        if (!freeAt(0, halfHeight * 0.5f)) { // back under the shirt only with room to spare
+        // Back under the shirt only with room to spare, else the place it had, else the first free one; with none
+        // free the name waits hidden, as a name over another is read as neither.
+        int slot = Hidden;
+        if (freeAt(0, halfHeight * 0.5f))
+            slot = 0;
+        else if (entry->Slot != Hidden && freeAt(entry->Slot, 0))
             slot = entry->Slot;
-            if (!freeAt(slot, 0)) {
-                slot = 0;
-                for (int candidate = 0; candidate < SlotCount; ++candidate)
-                    if (freeAt(candidate, 0)) {
-                        slot = candidate;
-                        break;
-                    }
-            }
-        }
+        else
+            for (int candidate = 0; candidate < SlotCount && slot == Hidden; ++candidate)
+                if (freeAt(candidate, 0)) slot = candidate;
         entry->Slot = slot;
+        const bool shown = slot != Hidden;
+        entry->Label->SetActive(shown);
+        if (entry->Plate) entry->Plate->SetActive(shown);
+        if (!shown) continue;
         entry->Label->position.y = slots[slot];
         if (entry->Plate) entry->Plate->position.y = slots[slot];
         placed.push_back(boxAt(slot));

@@ -16,10 +16,10 @@ class Player;
 
 namespace Core::UI {
 
-// The players' names sit under their shirts. When a name would cover another or a shirt, it moves above its
-// shirt or a row further out, and goes back only once there is clear room below, so that names do not flicker
-// as players pass each other.
-// The ball holder's name is placed first and stays under his shirt. The plate behind a name fits the name.
+// The players' names, all at one size, sit under their shirts. When a name would cover another or a shirt, it
+// moves above its shirt or a row further out, and goes back only once there is clear room below, so that names do
+// not flicker as players pass each other; where no place is free it waits hidden. The ball holder's name is placed
+// first. The plate behind a name fits the name.
 class NameLabelLayout : public Engine::Component {
 public:
     // Each player's name label and the plate behind it (if any), moved together.
@@ -29,9 +29,12 @@ public:
     void Arrange();
 
     static constexpr int SlotCount = 4;
+    // The jersey's share of its square token, whose corners are clear.
+    static constexpr float JerseyShare = 0.8f;
 
-    // Whether that player's name has moved from under his shirt (for tests).
+    // Whether that player's name has moved from under his shirt, or waits hidden (for tests).
     bool IsMoved(const Simulation::Player* player) const;
+    bool IsHidden(const Simulation::Player* player) const;
 
 private:
     struct Entry {
@@ -39,7 +42,7 @@ private:
         Engine::Node* Label = nullptr;
         Engine::Node* Plate = nullptr;
         float Below = 0;      // the label's offset from the player's centre as built
-        int Slot = 0;         // 0 under the shirt, then above, then a row further down or up
+        int Slot = 0;         // 0 under the shirt, then above, then a row further down or up; or Hidden
         std::string measured; // the name whose width is known
         float width = 0;
         bool shown = false; // this frame: the player is on the court, at this world position
@@ -54,6 +57,7 @@ private:
                    other.top < bottom + margin;
         }
     };
+    static constexpr int Hidden = -1;
     std::vector<std::pair<const Entry*, Box>> shirts; // kept between frames: no allocation per frame
     std::vector<Box> placed;
 };
