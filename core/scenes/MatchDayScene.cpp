@@ -200,9 +200,11 @@ void BuildHeader(Engine::Node* root, Sim::SimulationController* driver) {
                                                          TextAlign::Left, Style::CompactFit, Weight::Bold));
     driver->Header->GameKindLabels.push_back(
         Style::Label(root, "GameKind", "", {150, 94, 420, 40}, 26, Palette::Text, TextAlign::Left, Style::CompactFit));
-    driver->Header->RateTextLabel = Style::Label(root, "Rate", "", {0, 0, 400, 50}, 32, Palette::Text, TextAlign::Left,
-                                                 Style::CompactFit, Weight::Bold);
-    driver->Header->RateTextLabel->Anchor({0.5f, 0}, {320, 190}, {400, 50});
+    // The rating's colours read on navy, whatever the venue behind it.
+    Engine::Node* rateBack = Style::Box(root, "RateBack", {0, 0, 250, 50}, Palette::RateBack, 14);
+    rateBack->Anchor({0.5f, 0}, {250, 190}, {250, 50});
+    driver->Header->RateTextLabel = Style::Label(rateBack, "Rate", "", {12, 0, 226, 50}, 32, Palette::Text,
+                                                 TextAlign::Center, Style::CompactFit, Weight::Bold);
 }
 
 // The preview and pause panel, and its bottom row: Start alone, or the pause screen's four controls.
@@ -556,8 +558,7 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     Style::AddClickSound(whistle, Style::ClickSound::Whistle);
 
     BuildHeader(root, driver);
-    theme->ForegroundLabels = {driver->Header->ViewersLabels.front(), driver->Header->GameKindLabels.front(),
-                               driver->Header->RateTextLabel};
+    theme->ForegroundLabels = {driver->Header->ViewersLabels.front(), driver->Header->GameKindLabels.front()};
     BuildGoalBanner(root, driver);
     BuildDecisionConfirmation(root);
     UI::MatchSpeed* speed = BuildSpeedControl(root);

@@ -24,7 +24,7 @@ inline constexpr Engine::Color OrangeLight = Engine::Color::Rgb(0xFFC85C);
 inline constexpr Engine::Color Text = Engine::Color::Rgb(0xE5E5E5);
 inline constexpr Engine::Color White = Util::CommonColors::White();
 inline constexpr Engine::Color Black = Engine::Color::Rgb(0x000000);
-inline constexpr Engine::Color Muted = Engine::Color::Rgb(0x8D99AE);
+inline constexpr Engine::Color Muted = Engine::Color::Rgb(0x929DB1);
 inline constexpr Engine::Color Good = Engine::Color::Rgb(0x3BB273);
 inline constexpr Engine::Color Bad = Engine::Color::Rgb(0xE63946);
 inline constexpr Engine::Color Gold = Engine::Color::Rgb(0xF4C430);
@@ -49,6 +49,8 @@ inline constexpr Engine::Color NameBack = Alpha(Navy, 150);
 inline constexpr Engine::Color ShirtRingInner = White;
 inline constexpr Engine::Color ShirtRingOuter = Black;
 inline constexpr Engine::Color ClockBack = Alpha(Navy, 230);
+// The live rating's plate: opaque, as its colours are chosen to read on navy and the venue behind it may be light.
+inline constexpr Engine::Color RateBack = Navy;
 inline constexpr Engine::Color ReviewHint = Engine::Color::Rgb(0xB8C2D9);
 inline constexpr Engine::Color PointsLoss = Engine::Color::Rgb(0xD62839);
 inline constexpr Engine::Color PointsGain = Engine::Color::Rgb(0x2FB344);
@@ -59,21 +61,22 @@ inline constexpr Engine::Color Countdown = White;
 inline constexpr Engine::Color CountdownSpent = Alpha(NavyDark, 150);
 inline constexpr Engine::Color CountdownOutline = Alpha(NavyDark, 220);
 // A resume choice not taken is drawn dimmer than the chosen one.
-inline constexpr Engine::Color ResumeNotChosen = Engine::Color::Rgb(0x8A93A6);
+inline constexpr Engine::Color ResumeNotChosen = Engine::Color::Rgb(0x959DAE);
 
 // The newspaper: dark ink on paper.
 inline constexpr Engine::Color Paper = Engine::Color::Rgb(0xF3EEE2);
 inline constexpr Engine::Color InkHeadline = Engine::Color::Rgb(0x111111);
 inline constexpr Engine::Color InkBody = Engine::Color::Rgb(0x222222);
 
-// Colours inside rich-text markup.
+// Colours inside rich-text markup, each at a contrast of 4.5 to 1 or more on every navy panel (a lighter shade of
+// the first colour where that did not read).
 namespace Markup {
 inline constexpr const char* Gold = "#F4C430";
-inline constexpr const char* PlayerNumber = "#FF4500";
+inline constexpr const char* PlayerNumber = "#FF723D";
 inline constexpr const char* PlayerPosition = "#9AA5B8";
 inline constexpr const char* Count = "#FFA500";
 inline constexpr const char* NickName = "#DAA520";
-inline constexpr const char* TotalOf = "#808080";
+inline constexpr const char* TotalOf = "#9D9D9D";
 // Lighter than the first shades, to read on the navy panels.
 inline constexpr const char* DecisionIgnored = "#A9B1BD";
 inline constexpr const char* DecisionCorrect = "#3BB273";

@@ -9,13 +9,14 @@ namespace Core::Util {
 // Colour codes for rich-text markup shared by the screens.
 struct CommonColors {
     static constexpr const char* GREEN = "#90EE90";
-    static constexpr const char* RED = "#DC143C";
+    // Light enough to read on the navy panels, as the first crimson did not.
+    static constexpr const char* RED = "#EB7990";
     static constexpr const char* YELLOW = "#FFD700";
     static constexpr const char* ORANGE = "#FF8C00";
     // The referee's own name in a text.
     static constexpr const char* REFEREE = "#FFA500";
-    // A referee's rating: poor, fair, good.
-    static constexpr const char* RATE_POOR = "red";
+    // A referee's rating: poor, fair, good. The poor one is a red light enough to read on navy; pure red is not.
+    static constexpr const char* RATE_POOR = "#FF6B6B";
     static constexpr const char* RATE_FAIR = "yellow";
     static constexpr const char* RATE_GOOD = "green";
 

@@ -341,8 +341,8 @@ TEST(HubFormats, RatingsTakeTheirColourFromTheValueAsItIs) {
     } cases[] = {{4.0f, "<color=#90EE90>4.0</color>"},
                  {3.99f, "<color=#FFD700>4.0</color>"},
                  {3.0f, "<color=#FFD700>3.0</color>"},
-                 {2.95f, "<color=#DC143C>3.0</color>"},
-                 {0.0f, "<color=#DC143C>0.0</color>"}};
+                 {2.95f, "<color=#EB7990>3.0</color>"},
+                 {0.0f, "<color=#EB7990>0.0</color>"}};
     for (const Case& c : cases)
         EXPECT_EQ(UI::StatisticsOverlayPanel::FormatRating(c.rating), c.shown) << c.rating;
 }

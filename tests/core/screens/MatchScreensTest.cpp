@@ -96,8 +96,9 @@ TEST_F(MatchScreensTest, APlayerRowShowsNumberNamePositionAndStar) {
     for (PlayerInfo* each : panel->Rows())
         if (each->PlayerName->GetText()->GetPlainText().find(player.GetName()) != std::string::npos) row = each;
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->PlayerName->GetText()->GetText(),
-              "<color=#FF4500>#" + std::to_string(player.GetNumber()) + "</color> " + player.GetName());
+    EXPECT_EQ(row->PlayerName->GetText()->GetText(), "<color=" + std::string(Core::UI::Palette::Markup::PlayerNumber) +
+                                                         ">#" + std::to_string(player.GetNumber()) + "</color> " +
+                                                         player.GetName());
     EXPECT_EQ(row->Position->GetText()->GetPlainText(), "FW");
     EXPECT_TRUE(row->SuperStarIcon->IsActiveSelf());
     EXPECT_EQ(PlayerInfo::GetPositionText(Sim::PlayerRole::Defender, texts), "DF");
