@@ -105,7 +105,7 @@ void InputDispatch::Edit(const InputEvent& e) {
     InputField* field = node->GetInputField();
     runtime.Guard("the input to " + node->GetPath(), [&] {
         if (e.kind == InputEvent::Kind::Text)
-            field->Type(e.text);
+            field->Type(e.text, runtime.GetPlatform().Measurer());
         else if (e.kind == InputEvent::Kind::Backspace)
             field->Backspace();
         else {

@@ -1,6 +1,9 @@
 #include "engine/InputField.h"
 
+#include "engine/Platform.h"
 #include "engine/Utf8.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -28,6 +31,25 @@ void InputField::SetText(std::string value) {
 
 void InputField::Type(std::string_view typed) {
     SetText(text + std::string(typed));
+}
+
+void InputField::Type(std::string_view typed, TextMeasurer& glyphs) {
+    std::string drawable;
+    bool refused = false;
+    for (std::size_t i = 0; i < typed.size();) {
+        const std::size_t length = Utf8::SequenceLength(typed, i);
+        if (glyphs.CanDraw(Utf8::Decode(typed, i)))
+            drawable.append(typed.substr(i, length));
+        else
+            refused = true;
+        i += length;
+    }
+    Type(drawable);
+    if (refused && onRefused) onRefused();
+}
+
+float InputField::ScrollOffset(float textWidth, float viewWidth, float caretRoom) {
+    return std::max(0.0f, textWidth + caretRoom - viewWidth);
 }
 
 void InputField::Backspace() {

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class TextMeasurer;
+
 // A one-line text input. Typed text arrives only while the field has the focus.
 class InputField {
 public:
@@ -14,6 +16,10 @@ public:
     void SetText(std::string value); // applies the character limit, fires onValueChanged
     // Appends typed text (control characters are dropped, the limit counts code points).
     void Type(std::string_view typed);
+    // Typing as the player does: characters the fonts cannot draw are refused too, and onRefused says so.
+    void Type(std::string_view typed, TextMeasurer& glyphs);
+    // How far the text is drawn to the left of its start, so that its end, where the caret is, stays in view.
+    static float ScrollOffset(float textWidth, float viewWidth, float caretRoom);
     void Backspace();
     void Submit();
 
@@ -27,6 +33,7 @@ public:
 
     std::function<void(const std::string&)> onValueChanged;
     std::function<void(const std::string&)> onEndEdit;
+    std::function<void()> onRefused;
 
 private:
     std::string text;

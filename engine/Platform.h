@@ -25,6 +25,8 @@ public:
     virtual ~TextMeasurer() = default;
     virtual float Width(std::string_view utf8, float size, bool bold, bool italic) = 0;
     virtual float LineHeight(float size) { return size * 1.2f; }
+    // Whether the fonts hold a glyph for the character (a missing one would draw as an empty box).
+    virtual bool CanDraw(char32_t codePoint);
 };
 
 // A rough measurer (average glyph width), used when no font is available.

@@ -367,6 +367,11 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, Rect area, const TextLay
     return layout;
 }
 
+bool TextMeasurer::CanDraw(char32_t codePoint) {
+    // Without the fonts at hand: not the pictographs and emoji, which the game's fonts mostly lack.
+    return !(codePoint >= 0x1F000 && codePoint <= 0x1FAFF) && codePoint < 0xE0000;
+}
+
 float ApproxMeasurer::Width(std::string_view utf8, float size, bool bold, bool) {
     return float(Utf8::CodePointCount(utf8)) * size * (bold ? 0.6f : 0.55f);
 }

@@ -85,8 +85,12 @@ void BuildPlayerCreationScene(Engine::Scene& scene) {
     Style::IconButton(name.Content, "ClearButton", "Sprites/UI/Glyphs/Close", {1480, 157, 96, 96})
         .Root->GetButton()
         ->AddListener([field] { field->GetInputField()->SetText(""); });
-    Style::KeyLabel(name.Content, "Hint", "CREATION_NAME_HINT", {460, 310, 1000, 130}, Style::BodySize, Palette::Muted,
-                    Engine::TextAlign::Center);
+    Node* nameHint = Style::KeyLabel(name.Content, "Hint", "CREATION_NAME_HINT", {460, 310, 1000, 130}, Style::BodySize,
+                                     Palette::Muted, Engine::TextAlign::Center);
+    Node* refusedHint =
+        Style::KeyLabel(name.Content, "RefusedHint", "CREATION_NAME_REFUSED", {460, 310, 1000, 130}, Style::BodySize,
+                        Palette::OrangeLight, Engine::TextAlign::Center, Style::NormalFit, Style::Weight::Bold);
+    refusedHint->SetActive(false);
     name.Back->GetButton()->AddListener([loader] { loader->LoadMainMenu(); });
     name.Continue->GetButton()->AddListener([controller] { controller->ShowPlayerAppearancePanel(); });
 
@@ -140,6 +144,8 @@ void BuildPlayerCreationScene(Engine::Scene& scene) {
     controller->RegionsPanel = region.Panel;
     controller->AllNamesFictitiousPanel = notice.Panel;
     controller->PlayerName = field;
+    controller->NameHint = nameHint;
+    controller->RefusedHint = refusedHint;
     controller->PlayerNameContinueButton = name.Continue;
     controller->PlayerTypeContinueButton = look.Continue;
     controller->RegionContinueButton = region.Continue;

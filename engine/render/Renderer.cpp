@@ -104,6 +104,13 @@ float FontMeasurer::Width(std::string_view utf8, float size, bool bold, bool ita
     return width * (size / float(std::max(px, 1)));
 }
 
+bool FontMeasurer::CanDraw(char32_t codePoint) {
+    // The regular and bold faces cover the same characters.
+    TTF_Font* font = Font(40, false, false);
+    if (!font) return TextMeasurer::CanDraw(codePoint);
+    return TTF_GlyphIsProvided32(font, Uint32(codePoint)) != 0;
+}
+
 float FontMeasurer::LineHeight(float size) {
     // Asked for every piece of every layout: kept per size, so that it never reopens a closed face.
     const int px = int(std::lround(size));
@@ -545,12 +552,16 @@ void Renderer::DrawInput(Node* node, const Rect& rect, float scale, float alpha)
     bool empty = field.GetText().empty();
     const std::string& shown = empty ? field.placeholder : field.GetText();
     int px = std::max(4, int(std::lround(field.fontSize * scale * pixelScale)));
-    float textX = rect.x + 24 * scale;
+    // The text lies inside the padding; a name longer than the field slides left so the caret stays in view.
+    const float padding = 24 * scale, caretRoom = 8 * scale;
+    const Rect view{rect.x + padding, rect.y, std::max(0.0f, rect.w - 2 * padding), rect.h};
+    float textX = view.x;
     float caretX = textX;
     if (!shown.empty()) {
         if (CachedTexture* tex = TextTexture(shown, px, false, empty)) {
             float w = tex->width / pixelScale, h = tex->height / pixelScale;
-            SDL_Rect clip{int(rect.x), int(rect.y), int(rect.w), int(rect.h)};
+            if (!empty) textX -= InputField::ScrollOffset(w, view.w, caretRoom);
+            SDL_Rect clip{int(view.x), int(view.y), int(view.w), int(view.h)};
             Clip(&clip);
             Color c = (empty ? field.placeholderColor : field.textColor).WithAlpha(alpha);
             Copy(*tex, {textX, rect.y + (rect.h - h) / 2, w, h}, c, nullptr, 0, false);

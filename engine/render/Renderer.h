@@ -30,6 +30,7 @@ public:
     bool Ok() const { return !regularPath.empty(); }
     float Width(std::string_view utf8, float size, bool bold, bool italic) override;
     float LineHeight(float size) override;
+    bool CanDraw(char32_t codePoint) override;
     // A font at an exact pixel size (cached).
     TTF_Font* Font(int pixelSize, bool bold, bool italic);
 

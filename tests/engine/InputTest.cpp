@@ -1,4 +1,5 @@
 #include "engine/Device.h"
+#include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Runtime.h"
@@ -105,6 +106,48 @@ TEST_F(InputFixture, InputFieldTakesTypedTextUpToItsLimitInCodePoints) {
     rt.InjectEvent({InputEvent::Kind::Backspace, {}, 0, {}});
     rt.Step();
     EXPECT_EQ(input.GetText(), "Серг");
+}
+
+// What the fonts cannot draw (emoji they lack, a flag's letters) is refused at typing and the field says so once
+// per refused input; everything drawable in the same input still goes in.
+TEST_F(InputFixture, CharactersTheFontsCannotDrawAreRefusedWithANotice) {
+    Node* field = rt.GetScene()->Root()->AddChild("Name");
+    field->SetRect(0, 800, 400, 100);
+    auto& input = field->AddInputField();
+    int refusals = 0;
+    input.onRefused = [&] { ++refusals; };
+    TapAt(100, 850);
+    struct Case {
+        const char* typed;
+        const char* after;
+        int refusals;
+    };
+    for (Case c : {Case{"Ann", "Ann", 0},
+                   {"\U0001F3C0a", "Anna", 1},
+                   {" Ström-Łęcka", "Anna Ström-Łęcka", 1},
+                   {"\U0001F1F7\U0001F1FA", "Anna Ström-Łęcka", 2},
+                   {"\U0001F92A!", "Anna Ström-Łęcka!", 3}}) {
+        rt.InjectEvent({InputEvent::Kind::Text, {}, 0, c.typed});
+        rt.Step();
+        EXPECT_EQ(input.GetText(), c.after) << c.typed;
+        EXPECT_EQ(refusals, c.refusals) << c.typed;
+    }
+    EXPECT_TRUE(rt.GetPlatform().Measurer().CanDraw(U'Ж'));
+    EXPECT_FALSE(rt.GetPlatform().Measurer().CanDraw(U'\U0001F3C0'));
+}
+
+// A name longer than the field slides left as it grows, its end and the caret in view; a short one stays put.
+TEST(InputFieldTest, TheTextScrollsSoThatTheCaretStaysInTheField) {
+    constexpr float View = 952, Caret = 8;
+    struct Case {
+        float textWidth, offset;
+    };
+    for (Case c : {Case{0, 0}, {300, 0}, {View - Caret, 0}, {View, Caret}, {1400, 1400 + Caret - View}}) {
+        const float offset = InputField::ScrollOffset(c.textWidth, View, Caret);
+        EXPECT_FLOAT_EQ(offset, c.offset) << c.textWidth;
+        EXPECT_LE(c.textWidth - offset + Caret, View) << "the caret is inside the field";
+        EXPECT_GE(offset, 0) << "a short text starts at the field's start";
+    }
 }
 
 TEST(DeviceTest, OnlyWebAddressesOpen) {

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Preferences.h"
+#include "engine/Time.h"
 #include "engine/Utf8.h"
 
 namespace Core::UI {
@@ -44,11 +45,21 @@ void PlayerCreationController::OnSceneStart() {
         field->placeholder = localizationManager->GetText("CREATION_NAME_PLACEHOLDER");
         field->SetText(localizationManager->GetText("PLAYER_NAME", number));
     }
+    if (PlayerName && PlayerName->GetInputField())
+        PlayerName->GetInputField()->onRefused = [this] {
+            refusedUntil = Engine::Time::Now() + RefusedHintSeconds;
+            ShowRefusedHint(true);
+        };
+    ShowRefusedHint(false);
     Engine::Preferences::SetInt(PlayerNumberKey, number + 1);
     ShowPlayerNamePanel();
 }
 
 void PlayerCreationController::OnFrame() {
+    if (refusedUntil >= 0 && Engine::Time::Now() >= refusedUntil) {
+        refusedUntil = -1;
+        ShowRefusedHint(false);
+    }
     if (PlayerNamePanel && PlayerNamePanel->IsActiveSelf())
         SetInteractable(PlayerNameContinueButton, IsNameAcceptable(GetPlayerName()));
     if (PlayerAppearancePanel && PlayerAppearancePanel->IsActiveSelf())
@@ -132,6 +143,11 @@ std::string PlayerCreationController::CleanName(std::string_view name) {
     field.characterLimit = MaxNameLength;
     field.SetText(std::string(name));
     return field.GetText();
+}
+
+void PlayerCreationController::ShowRefusedHint(bool shown) {
+    if (RefusedHint) RefusedHint->SetActive(shown);
+    if (NameHint) NameHint->SetActive(!shown);
 }
 
 void PlayerCreationController::SetInteractable(Engine::Node* button, bool interactable) {

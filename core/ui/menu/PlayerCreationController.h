@@ -37,6 +37,10 @@ public:
     Engine::Node* RegionsPanel = nullptr;
     Engine::Node* AllNamesFictitiousPanel = nullptr;
     Engine::Node* PlayerName = nullptr; // the name's input field
+    // Under the field: the usual hint, and in its place for a while the word that a typed character was refused.
+    Engine::Node* NameHint = nullptr;
+    Engine::Node* RefusedHint = nullptr;
+    static constexpr double RefusedHintSeconds = 3;
     Engine::Node* PlayerNameContinueButton = nullptr;
     std::vector<SelectionItem*> PlayerTypes;
     Engine::Node* PlayerTypeContinueButton = nullptr;
@@ -65,6 +69,7 @@ public:
 private:
     void ShowOnly(Engine::Node* panel);
     static void SetInteractable(Engine::Node* button, bool interactable);
+    void ShowRefusedHint(bool shown);
 
     GameDataController* gameDataController = nullptr;
     Localization::LocalizationManager* localizationManager = nullptr;
@@ -74,6 +79,7 @@ private:
     Core::Region selectedRegion = Core::Region::America;
     bool regionSelected = false;
     bool created = false;
+    double refusedUntil = -1;
 };
 
 } // namespace Core::UI
