@@ -55,6 +55,8 @@ public:
     virtual double NextFrame() = 0;
     virtual void Draw(Runtime& runtime) = 0;
     virtual bool Screenshot(Runtime& runtime, const std::string& path) = 0;
+    // Whether any frame may be seen, in a window or a screenshot: what only arranges the picture can skip otherwise.
+    virtual bool MayShowFrames() const { return !IsHeadless(); }
     virtual TextMeasurer& Measurer() = 0;
     virtual AudioBackend& Audio() = 0;
     virtual void Vibrate(int milliseconds) = 0;

@@ -40,6 +40,7 @@ public:
     double NextFrame() override { return step; }
     void Draw(Runtime&) override {}
     bool Screenshot(Runtime& runtime, const std::string& path) override;
+    bool MayShowFrames() const override { return extras != nullptr; }
     TextMeasurer& Measurer() override;
     AudioBackend& Audio() override { return audio; }
     void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }

@@ -256,12 +256,18 @@ struct StreetStyle {
     int number;
     std::string ground, surface;
     bool night;
+    // Only the social post's picture shows a court of its own; under a match's court one would show a second
+    // court and four hoops.
+    bool paintedCourt = false;
 };
 
-// The outdoor court in the middle: a painted court (the match court covers it; the post picture shows it).
-void StreetCourt(Svg& s, const std::string& surface, const std::string& paint) {
+// The outdoor playing surface in the middle: a plain pad in a match, a painted court in the post picture.
+void StreetCourt(Svg& s, const StreetStyle& st, const std::string& paint) {
     s.Rect(CourtX - 40, CourtY - 40, CourtW * CourtScale + 80, 900 + 80, "#6c757d");
-    PlaceCourt(s, {0, surface, paint, Darken(surface, 0.25), 2}, false);
+    if (st.paintedCourt)
+        PlaceCourt(s, {0, st.surface, paint, Darken(st.surface, 0.25), 2}, false);
+    else
+        s.Rect(CourtX, CourtY, CourtW * CourtScale, 900, st.surface);
 }
 
 Svg NightCity(const StreetStyle& st) {
@@ -278,7 +284,7 @@ Svg NightCity(const StreetStyle& st) {
         s.Line(side < 0 ? 180 : W - 180, 70, side < 0 ? 180 : W - 180, H - 60, "#ffffff", 4,
                " stroke-dasharray=\"40 30\" opacity=\"0.5\"");
     }
-    StreetCourt(s, st.surface, "#e63946");
+    StreetCourt(s, st, "#e63946");
     ChainFence(s, CourtX - 40, CourtY - 40, CourtW * CourtScale + 80, 900 + 80, "#8d99ae");
     for (Pt p : {Pt{CourtX - 60, 140}, Pt{CourtX - 60, 940}, Pt{W - CourtX + 60, 140}, Pt{W - CourtX + 60, 940}})
         Lamp(s, p.x, p.y, true);
@@ -296,7 +302,7 @@ Svg Park(const StreetStyle& st) {
     // A path loops around the court.
     s.Rect(CourtX - 110, CourtY - 100, CourtW * CourtScale + 220, 900 + 200, "none", 90,
            Stroke(st.night ? "#6b5b45" : "#e9d8a6", 46));
-    StreetCourt(s, st.surface, st.night ? "#fca311" : "#e76f51");
+    StreetCourt(s, st, st.night ? "#fca311" : "#e76f51");
     ChainFence(s, CourtX - 40, CourtY - 40, CourtW * CourtScale + 80, 900 + 80, st.night ? "#6c757d" : "#adb5bd");
     std::string green = st.night ? "#1f4d3a" : "#52b788";
     for (int side = -1; side <= 1; side += 2)
@@ -340,7 +346,7 @@ Svg Beach(const StreetStyle& st) {
                    .C(170 - k * 40, 260, 100 - k * 40, 520, 150 - k * 40, 760)
                    .C(180 - k * 40, 900, 130 - k * 40, 1000, 140 - k * 40, H),
                "none", Stroke("#ffffff", 5 - k) + Opacity(0.6 - k * 0.15));
-    StreetCourt(s, st.surface, "#e76f51");
+    StreetCourt(s, st, "#e76f51");
     const std::vector<std::pair<std::string, std::string>> umbrellas = {
         {"#e63946", "#ffffff"}, {"#fca311", "#ffffff"}, {"#1e90ff", "#ffffff"}, {"#2a9d8f", "#ffd166"}};
     for (int i = 0; i < 4; ++i) {
@@ -365,7 +371,7 @@ Svg Plaza(const StreetStyle& st) {
     for (int i = 0; i < 40; ++i)
         s.Rect(std::floor(rng.Real(0, 24)) * 80 + 2, std::floor(rng.Real(0, 14)) * 80 + 2, 76, 76,
                Darken(st.ground, 0.05));
-    StreetCourt(s, st.surface, "#3a86ff");
+    StreetCourt(s, st, "#3a86ff");
     for (int side = -1; side <= 1; side += 2)
         for (int i = 0; i < 3; ++i) {
             double x = side < 0 ? 110 : W - 110, y = 200 + i * 340;
@@ -428,7 +434,7 @@ int main(int argc, char** argv) {
     Writer out(argc, argv);
     const std::string street = "Sprites/Basketball/Court Background/Street/";
     out.Save(street + "2/2", NightCity({2, "#2b2f36", "#3d4a5c", true}));
-    out.Save(street + "4/4", Park({4, "#23402f", "#7a3b2e", true}));
+    out.Save(street + "4/4", Park({4, "#23402f", "#7a3b2e", true, true}));
     out.Save(street + "5/5", Park({5, "#95d5b2", "#3d6b8f", false}));
     out.Save(street + "6/6", Beach({6, "#f4e1b6", "#2a9d8f", false}));
     out.Save(street + "8/8", Plaza({8, "#e9ecef", "#457b9d", false}));

@@ -41,8 +41,8 @@ bool NameLabelLayout::IsHidden(const Simulation::Player* player) const {
 }
 
 void NameLabelLayout::OnFrame() {
-    // Only what is drawn needs arranging: like the engine's own layout pass, none runs without a window.
-    if (Engine::Runtime::Get().GetPlatform().IsHeadless()) return;
+    // Only what may be seen needs arranging: a simulator's run draws nothing.
+    if (!Engine::Runtime::Get().GetPlatform().MayShowFrames()) return;
     Arrange();
 }
 
