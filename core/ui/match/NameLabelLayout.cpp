@@ -65,6 +65,7 @@ void NameLabelLayout::Arrange() {
         entry.at = body->GetWorldPosition();
         if (const Engine::Node* shirt = entry.Player->TShirt) {
             const Engine::Vec2 half = shirt->size * (JerseyShare / 2);
+            entry.ShirtHalfWidth = half.x;
             const Engine::Vec2 centre = entry.at + shirt->position;
             shirts.push_back({&entry, Box{centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y}});
         }
@@ -84,12 +85,19 @@ void NameLabelLayout::Arrange() {
         }
         const float halfWidth = (entry->width + PlatePadding) / 2;
         const float halfHeight = (entry->Plate ? entry->Plate : entry->Label)->size.y / 2;
-        // Under the shirt, above it (clear of the star and injury badges), then a row further out on either side.
+        // Under the shirt, above it (clear of the star and injury badges), a row further out on either side, then
+        // beside the shirt, right or left.
         const float above = -entry->Below - halfHeight * 0.4f;
         const float row = halfHeight * 2 + 2;
-        const std::array<float, SlotCount> slots = {entry->Below, above, entry->Below + row, above - row};
+        const float beside = entry->ShirtHalfWidth + halfWidth + 2;
+        const std::array<Engine::Vec2, SlotCount> slots = {Engine::Vec2{0, entry->Below},
+                                                           {0, above},
+                                                           {0, entry->Below + row},
+                                                           {0, above - row},
+                                                           {beside, 0},
+                                                           {-beside, 0}};
         auto boxAt = [&](int slot) {
-            const Engine::Vec2 centre = at + Engine::Vec2{entry->Label->position.x, slots[slot]};
+            const Engine::Vec2 centre = at + slots[slot];
             return Box{centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight};
         };
         auto freeAt = [&](int slot, float margin) {
@@ -116,8 +124,8 @@ void NameLabelLayout::Arrange() {
         entry->Label->SetActive(shown);
         if (entry->Plate) entry->Plate->SetActive(shown);
         if (!shown) continue;
-        entry->Label->position.y = slots[slot];
-        if (entry->Plate) entry->Plate->position.y = slots[slot];
+        entry->Label->position = slots[slot];
+        if (entry->Plate) entry->Plate->position = slots[slot];
         placed.push_back(boxAt(slot));
     }
 }

@@ -30,7 +30,7 @@ using NameLabelsTest = ScreensFixture;
 // Seeded matches on the real match screen, looked at every tenth frame of play: every name is drawn at one size,
 // whole, and no name's plate covers another plate or any shirt.
 TEST_F(NameLabelsTest, NamesOfOneSizeNeverCoverAnotherNameOrAShirt) {
-    int looked = 0, hidden = 0;
+    int looked = 0, shown = 0, hidden = 0;
     for (std::uint64_t seed : {1, 2, 3}) {
         SCOPED_TRACE(seed);
         Engine::Random::Seed(seed);
@@ -70,6 +70,7 @@ TEST_F(NameLabelsTest, NamesOfOneSizeNeverCoverAnotherNameOrAShirt) {
                 Engine::Node* plate = player->Name->GetParent()->Find("NameBack");
                 ASSERT_TRUE(plate && plate->IsActiveInHierarchy());
                 plates.push_back(plate->GetWorldRect());
+                ++shown;
             }
             ++looked;
             for (std::size_t i = 0; i < plates.size(); ++i) {
@@ -81,8 +82,8 @@ TEST_F(NameLabelsTest, NamesOfOneSizeNeverCoverAnotherNameOrAShirt) {
         }
     }
     EXPECT_GT(looked, 3 * 1000) << "three whole matches";
-    // Hiding is the last resort: most names are shown most of the time.
-    EXPECT_LT(hidden, looked);
+    // Hiding is the last resort: not one name in a hundred waits hidden.
+    EXPECT_LT(hidden * 100, shown + hidden);
 }
 
 } // namespace
