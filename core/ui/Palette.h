@@ -44,7 +44,8 @@ inline constexpr Engine::Color DeveloperBackdrop = Engine::Color::Rgb(0x0B1324, 
 
 // The match screen.
 inline constexpr Engine::Color PanelBlue = Engine::Color::Rgb(0x1F2E4D);
-inline constexpr Engine::Color NameBack = Alpha(Navy, 150);
+// Dark enough that a dimmed name reads at 4.5:1 over the lightest boards and a white line.
+inline constexpr Engine::Color NameBack = Alpha(Navy, 205);
 // The two bands behind every shirt: whichever of them a floor or a shirt colour does not set off, the other does.
 inline constexpr Engine::Color ShirtRingInner = White;
 inline constexpr Engine::Color ShirtRingOuter = Black;

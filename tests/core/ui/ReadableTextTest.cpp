@@ -1,5 +1,6 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/UIUtil.h"
+#include "core/simulation/teams/Player.h"
 #include "core/ui/Contrast.h"
 #include "core/ui/Palette.h"
 
@@ -74,6 +75,17 @@ TEST(ReadableTextTest, TheRatingReadsAtEveryGrade) {
         ASSERT_TRUE(parsed) << found[1];
         for (const auto& [panel, back] : Panels)
             EXPECT_GE(UI::ContrastRatio(*parsed, back), UI::TextContrast) << rate << " on " << panel;
+    }
+}
+
+// The players' names on the court, dimmed when the player has not the ball, on their plate over the lightest
+// boards of the courts and over a white line.
+TEST(ReadableTextTest, ThePlayersNamesReadOnTheirPlatesOverAnyFloor) {
+    for (Engine::Color floor : {Engine::Color::Rgb(0xEED5AB), Palette::White, Engine::Color::Rgb(0xF7A21C)}) {
+        const Engine::Color plate = UI::Over(Palette::NameBack, floor);
+        const Engine::Color name =
+            UI::Over(Palette::Alpha(Palette::White, Core::Simulation::Player::NonFocusNameOpacity), plate);
+        EXPECT_GE(UI::ContrastRatio(name, plate), UI::TextContrast);
     }
 }
 
