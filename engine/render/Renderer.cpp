@@ -115,11 +115,13 @@ float FontMeasurer::LineHeight(float size) {
     return it->second >= 0 ? it->second * (size / float(std::max(1, px))) : size * 1.2f;
 }
 
-Renderer::Renderer(SDL_Renderer* r, FontMeasurer& m) : renderer(r), measurer(m) {
+Renderer::Renderer(SDL_Renderer* r, FontMeasurer& m, std::unique_ptr<RasterPrefetch> p)
+    : renderer(r), measurer(m), prefetch(std::move(p)), listFirstFrame(prefetch != nullptr) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
+    ListFirstFramePictures();
     // A run that ends within its first frames still leaves its pictures for the next start.
     while (!pendingRasters.empty())
         SavePendingRaster();
@@ -181,7 +183,14 @@ Renderer::CachedTexture* Renderer::ImageTexture(const std::string& file, int wid
         if (svg) {
             // A large vector picture takes a good part of a second to rasterise: the result is kept on disk.
             std::string cached = RasterCachePath(file, width, height);
-            if (!cached.empty()) surface = IMG_Load(cached.c_str());
+            if (frame == 1 && listFirstFrame && !cached.empty()) firstFramePictures.push_back(cached);
+            if (prefetch && !cached.empty()) surface = prefetch->Take(cached);
+            // A folder emptied since the start (a fresh data folder) gets the decoded picture back.
+            if (surface && !FileSystem::IsRegularFile(cached)) {
+                surface->refcount++;
+                pendingRasters.push_back({surface, cached});
+            }
+            if (!cached.empty() && !surface) surface = IMG_Load(cached.c_str());
             if (surface) RasterCache::Touch(cached);
             if (!surface) {
                 SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
@@ -372,10 +381,18 @@ void Renderer::SavePendingRaster() {
     SDL_FreeSurface(surface);
 }
 
+void Renderer::ListFirstFramePictures() {
+    if (!listFirstFrame) return;
+    listFirstFrame = false;
+    RasterCache::SetFirstFramePictures(firstFramePictures);
+}
+
 bool Renderer::Draw(Runtime& runtime, bool onlyIfChanged) {
     ++frame;
     // One cache file per frame, once the first frames are on screen, so the start stays quick.
     if (frame > 3) SavePendingRaster();
+    if (frame == 2) prefetch.reset();
+    if (frame == 4) ListFirstFramePictures();
     commands.clear();
     const Rect canvas{0, 0, CanvasWidth, CanvasHeight};
     if (Scene* scene = runtime.GetScene()) DrawNode(scene->Root(), canvas, {}, 1, nullptr);

@@ -2,6 +2,7 @@
 
 #include "engine/Math.h"
 #include "engine/Platform.h"
+#include "engine/render/RasterPrefetch.h"
 
 #include <cstdint>
 #include <map>
@@ -55,7 +56,9 @@ private:
 // rasterised at the output's real pixel size so they stay sharp whatever the window size.
 class Renderer {
 public:
-    Renderer(SDL_Renderer* renderer, FontMeasurer& measurer);
+    // The window's renderer takes the pictures decoded while it was created (prefetch), and lists the ones its
+    // first frame drew for the next start.
+    Renderer(SDL_Renderer* renderer, FontMeasurer& measurer, std::unique_ptr<RasterPrefetch> prefetch = nullptr);
     ~Renderer();
     void SetPixelScale(float scale) { pixelScale = scale; }
     // Draws the tree. With onlyIfChanged, a frame that would look exactly as the last one drawn is not drawn
@@ -124,6 +127,7 @@ private:
     void Evict();
     static std::string RasterCachePath(const std::string& file, int width, int height);
     void SavePendingRaster();
+    void ListFirstFramePictures();
 
     SDL_Renderer* renderer;
     FontMeasurer& measurer;
@@ -132,6 +136,9 @@ private:
     std::map<std::tuple<std::string, int, int>, CachedTexture> images;
     std::map<std::tuple<std::string, int, bool, bool>, CachedTexture> texts;
     std::vector<std::pair<SDL_Surface*, std::string>> pendingRasters;
+    std::unique_ptr<RasterPrefetch> prefetch;
+    bool listFirstFrame = false;
+    std::vector<std::string> firstFramePictures;
     std::uint64_t nextSerial = 0;
     std::vector<Command> commands;
     std::vector<Command> shown;

@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/RecordingAudio.h"
 #include "engine/Runtime.h"
+#include "engine/render/RasterPrefetch.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -117,6 +118,11 @@ struct SdlPlatform::Impl {
 };
 
 SdlPlatform::SdlPlatform(Options options) : impl(std::make_unique<Impl>()), fixedStep(options.fixedStep) {
+#ifndef __EMSCRIPTEN__
+    auto prefetch = std::make_unique<RasterPrefetch>(std::move(options.firstPictures));
+#else
+    std::unique_ptr<RasterPrefetch> prefetch;
+#endif
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -143,7 +149,7 @@ SdlPlatform::SdlPlatform(Options options) : impl(std::make_unique<Impl>()), fixe
     if (SDL_GetRendererInfo(impl->renderer, &info) == 0) impl->vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
     SDL_RenderSetLogicalSize(impl->renderer, int(CanvasWidth), int(CanvasHeight));
     impl->fonts = std::make_unique<FontMeasurer>();
-    impl->drawer = std::make_unique<Renderer>(impl->renderer, *impl->fonts);
+    impl->drawer = std::make_unique<Renderer>(impl->renderer, *impl->fonts, std::move(prefetch));
     SDL_StopTextInput();
 }
 
@@ -320,6 +326,10 @@ bool SdlPlatform::OpenAddress(const std::string& address) {
 }
 
 std::string SdlPlatform::DefaultDataDir() {
+    return PrefPath();
+}
+
+std::string SdlPlatform::PrefPath() {
     char* pref = SDL_GetPrefPath("Courtcall", "Courtcall");
     std::string dir = pref ? pref : "courtcall-data";
     SDL_free(pref);

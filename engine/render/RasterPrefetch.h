@@ -1,0 +1,41 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace Engine {
+
+// Decodes pictures of the raster cache on a thread of its own, so that the first scene's pictures are ready when
+// the window and its renderer, which take most of the start, have been created.
+class RasterPrefetch {
+public:
+    explicit RasterPrefetch(std::vector<std::string> files);
+    ~RasterPrefetch();
+    RasterPrefetch(const RasterPrefetch&) = delete;
+    RasterPrefetch& operator=(const RasterPrefetch&) = delete;
+
+    // The decoded picture of a file of the list (the caller frees it), waiting for it if it is still being
+    // decoded; nullptr for a file not on the list or that did not decode.
+    SDL_Surface* Take(const std::string& file);
+    const std::vector<std::string>& Files() const { return files; }
+
+private:
+    void Run();
+
+    std::vector<std::string> files;
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::map<std::string, SDL_Surface*> decoded;
+    std::size_t done = 0;
+    std::atomic<bool> stop{false};
+    std::thread worker;
+};
+
+} // namespace Engine
