@@ -8,6 +8,7 @@
 #include "engine/render/RasterPrefetch.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/MixerAudio.h"
+#include "engine/sdl/SoftwareDisplay.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -74,7 +75,12 @@ SdlPlatform::SdlPlatform(Options options) : impl(std::make_unique<Impl>()), fixe
     if (!impl->window) throw std::runtime_error(std::string("could not open a window: ") + SDL_GetError());
     std::uint32_t flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (options.vsync && !options.fixedStep) flags |= SDL_RENDERER_PRESENTVSYNC;
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
+    if (SoftwareOnlyDisplay(impl->window)) {
+        // Drawn straight into the window's own pixels, not through a texture of an emulated OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) throw std::runtime_error(std::string("could not create a renderer: ") + SDL_GetError());
     SDL_RendererInfo info;
