@@ -40,6 +40,19 @@ std::string FindFont(const std::vector<std::string>& names) {
     return "";
 }
 
+bool Opaque(SDL_Surface* surface) {
+    if (surface->format->Amask == 0) return true;
+    if (surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+    const Uint32 mask = surface->format->Amask;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & mask) != mask) return false;
+    }
+    return true;
+}
+
 bool IsSvg(const std::string& file) {
     return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
 }
@@ -212,6 +225,7 @@ Renderer::CachedTexture* Renderer::ImageTexture(const std::string& file, int wid
             cached.serial = ++nextSerial;
             cached.width = surface->w;
             cached.height = surface->h;
+            cached.opaque = Opaque(surface);
             SDL_FreeSurface(surface);
         } else {
             Log::Error("Could not load image " + file + ": " + IMG_GetError());
@@ -264,6 +278,8 @@ void Renderer::Copy(const CachedTexture& tex, const Rect& dst, Color color, cons
     command.color = color;
     command.rotation = rotation;
     command.blend = blend;
+    // A rotated copy leaves corners of its box uncovered.
+    command.opaque = blend && tex.opaque && color.a == 255 && rotation == 0;
     if (src) {
         command.wholeSource = false;
         command.x = src[0];
@@ -332,7 +348,10 @@ void Renderer::Replay() {
         case Command::Kind::Copy: {
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
-            if (c.blend) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+            if (c.opaque)
+                SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
+            else if (c.blend)
+                SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
             SDL_Rect src{c.x, c.y, c.w, c.h};
             SDL_FRect dst{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
             const SDL_Rect* source = c.wholeSource ? nullptr : &src;

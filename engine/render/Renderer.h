@@ -80,6 +80,9 @@ private:
         std::uint64_t serial = 0;
         int width = 0;
         int height = 0;
+        // Every pixel fully covers what is under it: drawn without blending (a software renderer's blend is most
+        // of its frame).
+        bool opaque = false;
         std::uint64_t lastUsed = 0;
         std::size_t Bytes() const { return std::size_t(width) * std::size_t(height) * 4; }
     };
@@ -99,6 +102,7 @@ private:
         Kind kind = Kind::Fill;
         Color color;
         bool blend = false;
+        bool opaque = false;
         bool wholeSource = true;
         float radius = 0;
         float rotation = 0;
@@ -107,10 +111,10 @@ private:
         Rect rect;
         int x = 0, y = 0, w = 0, h = 0; // the source rectangle of a copy, the clip rectangle
         friend bool operator==(const Command& a, const Command& b) {
-            return a.kind == b.kind && a.color == b.color && a.blend == b.blend && a.wholeSource == b.wholeSource &&
-                   a.radius == b.radius && a.rotation == b.rotation && a.serial == b.serial && a.rect.x == b.rect.x &&
-                   a.rect.y == b.rect.y && a.rect.w == b.rect.w && a.rect.h == b.rect.h && a.x == b.x && a.y == b.y &&
-                   a.w == b.w && a.h == b.h;
+            return a.kind == b.kind && a.color == b.color && a.blend == b.blend && a.opaque == b.opaque &&
+                   a.wholeSource == b.wholeSource && a.radius == b.radius && a.rotation == b.rotation &&
+                   a.serial == b.serial && a.rect.x == b.rect.x && a.rect.y == b.rect.y && a.rect.w == b.rect.w &&
+                   a.rect.h == b.rect.h && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
         }
     };
     void Replay();
