@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -29,13 +28,14 @@ public:
 private:
     void Run();
 
+    static constexpr std::size_t MaxThreads = 3;
     std::vector<std::string> files;
     std::mutex mutex;
     std::condition_variable ready;
     std::map<std::string, SDL_Surface*> decoded;
-    std::size_t done = 0;
-    std::atomic<bool> stop{false};
-    std::thread worker;
+    std::vector<char> finished;
+    std::size_t next = 0;
+    std::vector<std::thread> workers;
 };
 
 } // namespace Engine
