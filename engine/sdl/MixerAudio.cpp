@@ -12,18 +12,18 @@ namespace Engine {
 
 struct MixerAudio::Library {
     void* handle = nullptr;
-    int (*OpenAudio)(int, Uint16, int, int) = nullptr;
-    int (*AllocateChannels)(int) = nullptr;
-    int (*HaltChannel)(int) = nullptr;
-    void (*FreeChunk)(Mix_Chunk*) = nullptr;
-    void (*CloseAudio)() = nullptr;
-    int (*PlayChannel)(int, Mix_Chunk*, int) = nullptr;
-    int (*Volume)(int, int) = nullptr;
-    int (*Playing)(int) = nullptr;
-    Mix_Chunk* (*LoadWAV)(const char*) = nullptr;
+    int (*openAudio)(int, Uint16, int, int) = nullptr;
+    int (*allocateChannels)(int) = nullptr;
+    int (*haltChannel)(int) = nullptr;
+    void (*freeChunk)(Mix_Chunk*) = nullptr;
+    void (*closeAudio)() = nullptr;
+    int (*playChannel)(int, Mix_Chunk*, int) = nullptr;
+    int (*volume)(int, int) = nullptr;
+    int (*playing)(int) = nullptr;
+    Mix_Chunk* (*loadWav)(const char*) = nullptr;
 
     bool Load() {
-        if (OpenAudio) return true;
+        if (openAudio) return true;
 #ifdef COURTCALL_MIXER_LIBRARY
         handle = SDL_LoadObject(COURTCALL_MIXER_LIBRARY);
         if (!handle) return false;
@@ -32,22 +32,24 @@ struct MixerAudio::Library {
             function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_LoadFunction(handle, name));
             found = found && function;
         };
-#define COURTCALL_BIND(name, call) bind(name, "Mix_" #name)
+#define COURTCALL_BIND(member, symbol, call) bind(member, #symbol)
 #else
         bool found = true;
-#define COURTCALL_BIND(name, call) name = call
+#define COURTCALL_BIND(member, symbol, call) member = call
 #endif
-        COURTCALL_BIND(OpenAudio, [](int f, Uint16 m, int c, int s) { return Mix_OpenAudio(f, m, c, s); });
-        COURTCALL_BIND(AllocateChannels, [](int n) { return Mix_AllocateChannels(n); });
-        COURTCALL_BIND(HaltChannel, [](int c) { return Mix_HaltChannel(c); });
-        COURTCALL_BIND(FreeChunk, [](Mix_Chunk* k) { Mix_FreeChunk(k); });
-        COURTCALL_BIND(CloseAudio, [] { Mix_CloseAudio(); });
-        COURTCALL_BIND(PlayChannel, [](int c, Mix_Chunk* k, int l) { return Mix_PlayChannel(c, k, l); });
-        COURTCALL_BIND(Volume, [](int c, int v) { return Mix_Volume(c, v); });
-        COURTCALL_BIND(Playing, [](int c) { return Mix_Playing(c); });
-        COURTCALL_BIND(LoadWAV, [](const char* f) { return Mix_LoadWAV(f); });
+        COURTCALL_BIND(openAudio, Mix_OpenAudio,
+                       [](int f, Uint16 m, int c, int s) { return Mix_OpenAudio(f, m, c, s); });
+        COURTCALL_BIND(allocateChannels, Mix_AllocateChannels, [](int n) { return Mix_AllocateChannels(n); });
+        COURTCALL_BIND(haltChannel, Mix_HaltChannel, [](int c) { return Mix_HaltChannel(c); });
+        COURTCALL_BIND(freeChunk, Mix_FreeChunk, [](Mix_Chunk* k) { Mix_FreeChunk(k); });
+        COURTCALL_BIND(closeAudio, Mix_CloseAudio, [] { Mix_CloseAudio(); });
+        COURTCALL_BIND(playChannel, Mix_PlayChannel,
+                       [](int c, Mix_Chunk* k, int l) { return Mix_PlayChannel(c, k, l); });
+        COURTCALL_BIND(volume, Mix_Volume, [](int c, int v) { return Mix_Volume(c, v); });
+        COURTCALL_BIND(playing, Mix_Playing, [](int c) { return Mix_Playing(c); });
+        COURTCALL_BIND(loadWav, Mix_LoadWAV, [](const char* f) { return Mix_LoadWAV(f); });
 #undef COURTCALL_BIND
-        if (!found) OpenAudio = nullptr;
+        if (!found) openAudio = nullptr;
         return found;
     }
 };
@@ -59,21 +61,21 @@ bool MixerAudio::Open() {
         Log::Info(std::string("No sound library, playing silently: ") + SDL_GetError());
         return false;
     }
-    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (mix->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Info(std::string("No audio device, playing silently: ") + SDL_GetError());
         return false;
     }
-    mix->AllocateChannels(24);
+    mix->allocateChannels(24);
     open = true;
     return true;
 }
 
 MixerAudio::~MixerAudio() {
     if (open) {
-        mix->HaltChannel(-1);
+        mix->haltChannel(-1);
         for (auto& [file, chunk] : chunks)
-            if (chunk) mix->FreeChunk(chunk);
-        mix->CloseAudio();
+            if (chunk) mix->freeChunk(chunk);
+        mix->closeAudio();
     }
 #ifdef COURTCALL_MIXER_LIBRARY
     if (mix->handle) SDL_UnloadObject(mix->handle);
@@ -83,9 +85,9 @@ MixerAudio::~MixerAudio() {
 int MixerAudio::Play(const std::string& file, bool loop, float volume) {
     Mix_Chunk* chunk = Chunk(file);
     if (!chunk) return 0;
-    int channel = mix->PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = mix->playChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) return 0;
-    mix->Volume(channel, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    mix->volume(channel, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     int voice = ++nextVoice;
     channelVoice[channel] = voice;
     voiceChannel[voice] = channel;
@@ -94,18 +96,18 @@ int MixerAudio::Play(const std::string& file, bool loop, float volume) {
 
 void MixerAudio::Stop(int voice) {
     int channel = ChannelOf(voice);
-    if (channel >= 0) mix->HaltChannel(channel);
+    if (channel >= 0) mix->haltChannel(channel);
     voiceChannel.erase(voice);
 }
 
 bool MixerAudio::IsPlaying(int voice) {
     int channel = ChannelOf(voice);
-    return channel >= 0 && mix->Playing(channel);
+    return channel >= 0 && mix->playing(channel);
 }
 
 void MixerAudio::SetVolume(int voice, float volume) {
     int channel = ChannelOf(voice);
-    if (channel >= 0) mix->Volume(channel, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (channel >= 0) mix->volume(channel, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 int MixerAudio::ChannelOf(int voice) {
@@ -119,7 +121,7 @@ int MixerAudio::ChannelOf(int voice) {
 Mix_Chunk* MixerAudio::Chunk(const std::string& file) {
     auto it = chunks.find(file);
     if (it != chunks.end()) return it->second;
-    Mix_Chunk* chunk = mix->LoadWAV(file.c_str());
+    Mix_Chunk* chunk = mix->loadWav(file.c_str());
     if (!chunk) Log::Error("Could not load sound " + file + ": " + SDL_GetError());
     chunks[file] = chunk;
     return chunk;
