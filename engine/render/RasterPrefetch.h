@@ -23,7 +23,6 @@ public:
     // The decoded picture of a file of the list (the caller frees it), waiting for it if it is still being
     // decoded; nullptr for a file not on the list or that did not decode.
     SDL_Surface* Take(const std::string& file);
-    const std::vector<std::string>& Files() const { return files; }
 
 private:
     void Run();
