@@ -1,9 +1,13 @@
 // One frame of a headless batch match (the real match scene, as `courtcall-sim batch` plays it) and the heap
 // allocations it makes: every allocation of the program is counted, and those between a match's first and last
-// frame are shared out over its frames ("settled": from its thousandth frame on). The scene's build before the
-// first frame is timed apart, per match.
+// frame are shared out over its frames ("settled": from its thousandth frame on). Those of the settled frames
+// before the final buzzer ("in play") are counted apart from the match's conclusion (the career's update and
+// save, the review), which comes once a match. The scene's build before the first frame is timed apart, per match.
 #include "tools/sim/MatchRunner.h"
 #include "tools/sim/RefereePolicy.h"
+
+#include "core/simulation/GameStatus.h"
+#include "core/simulation/driver/SimulationController.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,14 +100,22 @@ struct FrameCount {
     long long allocationsAtFirst = 0;
     // From the thousandth frame on, when the court's nodes and the pools have seen their first use.
     long long allocationsAtSettled = -1;
+    // At the end of the last frame before the match finished.
+    long long playFrames = 0;
+    long long allocationsAtPlayEnd = -1;
 } match;
 
 constexpr long long SettledFrame = 1000;
 
 // The batch's own referee ("ignore": every whistle left untapped) that also marks each frame's end.
 const Sim::RefereePolicyRegistration marker("bench-frames", [] {
-    return Sim::RefereePolicy({}, [](Sim::RefereeContext&) {
+    return Sim::RefereePolicy({}, [](Sim::RefereeContext& context) {
         match.last = Clock::now();
+        const auto* status = context.Driver.Match.Status;
+        if (match.frames >= SettledFrame && status && !status->GameFinished) {
+            match.playFrames = match.frames + 1;
+            match.allocationsAtPlayEnd = allocations;
+        }
         if (match.frames++ == 0) {
             match.first = match.last;
             match.allocationsAtFirst = allocations;
@@ -121,6 +133,9 @@ void BatchFrame(benchmark::State& state) {
     long long frameAllocations = 0;
     long long settledFrames = 0;
     long long settledAllocations = 0;
+    long long playFrames = 0;
+    long long playAllocations = 0;
+    long long conclusionAllocations = 0;
     double frameSeconds = 0;
     double matchSeconds = 0;
     counting = true;
@@ -137,6 +152,11 @@ void BatchFrame(benchmark::State& state) {
             settledFrames += match.frames - SettledFrame;
             settledAllocations += match.allocationsAtFirst + match.allocations - match.allocationsAtSettled;
         }
+        if (match.allocationsAtPlayEnd >= 0) {
+            playFrames += match.playFrames - SettledFrame;
+            playAllocations += match.allocationsAtPlayEnd - match.allocationsAtSettled;
+            conclusionAllocations += match.allocationsAtFirst + match.allocations - match.allocationsAtPlayEnd;
+        }
         frameSeconds += std::chrono::duration<double>(match.last - match.first).count();
         ++options.Seed;
     }
@@ -145,6 +165,8 @@ void BatchFrame(benchmark::State& state) {
     state.counters["ns/frame"] = frameSeconds * 1e9 / double(frames);
     state.counters["allocs/frame"] = double(frameAllocations) / double(frames);
     state.counters["allocs/frame settled"] = double(settledAllocations) / double(std::max(settledFrames, 1LL));
+    state.counters["allocs/frame in play"] = double(playAllocations) / double(std::max(playFrames, 1LL));
+    state.counters["allocs/match at its end"] = double(conclusionAllocations) / double(state.iterations());
     state.counters["ms/match outside frames"] = (matchSeconds - frameSeconds) * 1e3 / double(state.iterations());
 }
 BENCHMARK(BatchFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);

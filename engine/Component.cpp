@@ -46,6 +46,12 @@ void Component::Destroy() {
     runtime->DeferDestroy(this);
 }
 
+void Component::SetFrameDue(bool due) {
+    if (frameDue == due) return;
+    frameDue = due;
+    if (runtime) runtime->FrameDueChanged(this);
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled && !destroyed && node && node->IsActiveInHierarchy();
 }

@@ -48,6 +48,11 @@ public:
 
     bool enabled = true;
 
+    // Whether the per-frame hook has anything to do. The frame loop passes over a component with nothing due
+    // without calling it, so its OnFrame must do nothing then; whatever gives it work again says so first.
+    void SetFrameDue(bool due);
+    bool IsFrameDue() const { return frameDue; }
+
 private:
     friend class Node;
     friend class Runtime;
@@ -60,6 +65,9 @@ private:
     bool persistent = false;
     // False when the concrete type keeps the empty OnFrame (set by Node::AddComponent).
     bool hasFrameHook = true;
+    bool frameDue = true;
+    // Its place in the runtime's list of this frame's hooks; stale (checked on use) once it leaves the list.
+    std::uint32_t frameSlot = 0;
 };
 
 } // namespace Engine

@@ -48,7 +48,7 @@ Node* Node::FindChild(std::string_view childName) const {
 }
 
 void Node::BuildIndex() {
-    childIndex = std::make_unique<std::unordered_map<std::string, Node*, NameHash, std::equal_to<>>>();
+    childIndex = std::make_unique<Index>();
     childIndex->reserve(children.size() * 2);
     for (const auto& child : children)
         if (!child->destroyed) (*childIndex)[child->name] = child.get();
@@ -82,7 +82,13 @@ void Node::SetParent(Node* newParent) {
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
-    Unindex();
+    // The index entry moves with the node and waits in it while a parent has no index: a ball that goes from
+    // player to court and back every step allocates nothing.
+    if (parent->childIndex) {
+        auto found = parent->childIndex->find(name);
+        if (found != parent->childIndex->end() && found->second == this)
+            spareEntry = parent->childIndex->extract(found);
+    }
     parent = newParent;
     if (newParent->FindChild(name)) {
         for (int n = 2;; ++n) {
@@ -94,9 +100,19 @@ void Node::SetParent(Node* newParent) {
         }
     }
     newParent->children.push_back(std::move(self));
-    if (newParent->childIndex)
-        (*newParent->childIndex)[name] = this;
-    else if (newParent->children.size() >= IndexFrom)
+    if (newParent->childIndex) {
+        if (spareEntry) {
+            spareEntry.key() = name;
+            spareEntry.mapped() = this;
+            auto placed = newParent->childIndex->insert(std::move(spareEntry));
+            if (!placed.inserted) {
+                placed.position->second = this;
+                spareEntry = std::move(placed.node);
+            }
+        } else {
+            (*newParent->childIndex)[name] = this;
+        }
+    } else if (newParent->children.size() >= IndexFrom)
         newParent->BuildIndex();
     RefreshActive(newParent->activeInHierarchy);
 }

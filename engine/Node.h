@@ -144,7 +144,10 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    std::unique_ptr<std::unordered_map<std::string, Node*, NameHash, std::equal_to<>>> childIndex;
+    using Index = std::unordered_map<std::string, Node*, NameHash, std::equal_to<>>;
+    std::unique_ptr<Index> childIndex;
+    // Its entry in an earlier parent's index, kept for the next parent with one.
+    Index::node_type spareEntry;
     std::vector<std::unique_ptr<Component>> components;
     bool activeSelf = true;
     bool activeInHierarchy = true;

@@ -145,6 +145,7 @@ void Runtime::ChangeScene(const std::string& name, const SceneBuilder& builder) 
         sceneComponents.clear();
         sceneFrame.clear();
         activeFrame.clear();
+        activeDue.clear();
         FrameListsChanged();
         std::unique_ptr<Scene> old = std::move(scene);
         old.reset();
@@ -202,6 +203,10 @@ void Runtime::Unregister(Component* c) {
     // Cleared rather than erased: the frame loop may be walking this list.
     std::replace(activeFrame.begin(), activeFrame.end(), c, static_cast<Component*>(nullptr));
     FrameListsChanged();
+}
+
+void Runtime::FrameDueChanged(const Component* c) {
+    if (c->frameSlot < activeFrame.size() && activeFrame[c->frameSlot] == c) activeDue[c->frameSlot] = c->frameDue;
 }
 
 void Runtime::MakePersistent(Component* c) {
@@ -325,9 +330,14 @@ void Runtime::Step() {
     if (frameListsDirty) {
         frameListsDirty = false;
         activeFrame.clear();
+        activeDue.clear();
         for (auto* list : {&persistentFrame, &sceneFrame})
             for (Component* c : *list)
-                if (c->started && !c->destroyed && c->node->IsActiveInHierarchy()) activeFrame.push_back(c);
+                if (c->started && !c->destroyed && c->node->IsActiveInHierarchy()) {
+                    c->frameSlot = std::uint32_t(activeFrame.size());
+                    activeFrame.push_back(c);
+                    activeDue.push_back(c->frameDue);
+                }
     }
     // A hook may switch nodes off (or on) for the rest of this frame: from then on each node is asked again.
     // The guard sits around the whole pass, not each call: a throwing hook is reported and the pass goes on
@@ -336,6 +346,7 @@ void Runtime::Step() {
     for (std::size_t i = 0; i < activeFrame.size(); ++i) {
         try {
             for (; i < activeFrame.size(); ++i) {
+                if (!activeDue[i]) continue;
                 Component* c = activeFrame[i];
                 if (!c || !c->enabled || c->destroyed) continue;
                 if (recheck && !c->node->IsActiveInHierarchy()) continue;

@@ -133,6 +133,8 @@ public:
         frameListsDirty = true;
         ++componentsVersion;
     }
+    // A component of the frame's hooks has work again, or none (Component::SetFrameDue).
+    void FrameDueChanged(const Component* component);
     // Changes whenever an answer of FindComponent may change (a component made, destroyed or moved, a node with
     // components switched on or off), so a caller may keep an answer while it stays the same.
     std::uint64_t ComponentsVersion() const { return componentsVersion; }
@@ -162,6 +164,9 @@ private:
     std::vector<Component*> sceneFrame;
     // Those of the two lists that were started and whose nodes were active, rebuilt when that may have changed.
     std::vector<Component*> activeFrame;
+    // Beside it, whether each one has anything due: the loop reads these bytes, not the components, most of
+    // which sit idle in a frame that advances no step.
+    std::vector<unsigned char> activeDue;
     bool frameListsDirty = true;
     std::uint64_t componentsVersion = 0;
     std::uint64_t sceneLoads = 0;

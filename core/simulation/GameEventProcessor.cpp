@@ -14,6 +14,7 @@ void GameEventProcessor::OnCreate() {
 
 void GameEventProcessor::OnFrame() {
     if (!processingEvents.empty()) RemoveCompletedEvents();
+    SetFrameDue(!processingEvents.empty());
 }
 
 void GameEventProcessor::ProcessEvent(std::shared_ptr<GameEvent> gameEvent) {
@@ -30,6 +31,7 @@ void GameEventProcessor::ProcessEvent(std::shared_ptr<GameEvent> gameEvent) {
     const bool isShot = dynamic_cast<const ShotEvent*>(gameEvent.get()) != nullptr;
     Engine::TaskHandle handle = Start(gameEvent->Run(gameEvent));
     processingEvents.push_back({std::move(gameEvent), handle, isFoul, isShot});
+    SetFrameDue(true);
 }
 
 Engine::Task GameEventProcessor::Wait() {
@@ -44,9 +46,14 @@ void GameEventProcessor::CancelAllEvents() {
 }
 
 void GameEventProcessor::CancelAllEventsExcept(const GameEvent* except) {
-    auto copy = processingEvents; // a cancelled body may finish and offer nothing, but stay safe
+    // A cancelled body may finish and offer nothing, but stay safe: walk a copy, in a buffer kept between calls
+    // (a nested call makes its own).
+    std::vector<Entry> copy = std::move(cancelBuffer);
+    copy.assign(processingEvents.begin(), processingEvents.end());
     for (auto& entry : copy)
         if (entry.event.get() != except) CancelEvent(*entry.event, entry.handle);
+    copy.clear();
+    cancelBuffer = std::move(copy);
 }
 
 void GameEventProcessor::CancelEvent(GameEvent& gameEvent, Engine::TaskHandle handle) {

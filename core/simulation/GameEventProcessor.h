@@ -61,6 +61,7 @@ public:
 private:
     GameStatus* gameStatus = nullptr;
     std::vector<Entry> processingEvents;
+    std::vector<Entry> cancelBuffer;
     bool stop = false;
 };
 

@@ -36,7 +36,8 @@ void TextComponent::UpdateText() {
 void DynamicTextComponent::OnFrame() {
     // A plain key's text changes only with the language, so its label is looked up again only then; labels
     // that format their own text (subclasses) refresh every frame.
-    if (typeid(*this) == typeid(DynamicTextComponent) && localizationManager && Key == shownKey &&
+    if (kind == Kind::Unknown) kind = typeid(*this) == typeid(DynamicTextComponent) ? Kind::Plain : Kind::Formatted;
+    if (kind == Kind::Plain && localizationManager && Key == shownKey &&
         localizationManager->CurrentLanguage() == shownLanguage && textElement)
         return;
     UpdateText();

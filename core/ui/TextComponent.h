@@ -43,6 +43,9 @@ public:
 private:
     std::string shownKey;
     Localization::LanguageKind shownLanguage{};
+    // Whether this is a plain key's label rather than a subclass's, known from the first frame on (the type
+    // comparison compares names).
+    enum class Kind : unsigned char { Unknown, Plain, Formatted } kind = Kind::Unknown;
 };
 
 } // namespace Core::UI

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Engine;
@@ -115,6 +116,51 @@ TEST_F(ComponentFixture, InactiveNodesGetNoFrames) {
     rt.FindNode("Scene/Hidden")->SetActive(true);
     rt.Step();
     EXPECT_EQ(journal.back(), "frame inner");
+}
+
+// A component with nothing due gets no call; one woken by an earlier hook of the frame runs in that frame, one
+// woken by a later hook from the next frame on, as their calls would have come without the pass over them. It
+// keeps what it said across a switch of its node and a change of the lists.
+TEST_F(ComponentFixture, OnlyComponentsWithSomethingDueGetTheirFrame) {
+    class Waker : public Probe {
+    public:
+        Waker(std::string name, std::function<void()> work) : Probe(std::move(name)), work(std::move(work)) {}
+        void OnFrame() override {
+            Probe::OnFrame();
+            if (work) std::exchange(work, nullptr)();
+        }
+        std::function<void()> work;
+    };
+    Probe* before = nullptr;
+    Probe* after = nullptr;
+    Waker* waker = nullptr;
+    rt.LoadSceneNow("Scene", [&](Scene& s) {
+        before = s.Root()->AddChild("Before")->AddComponent<Probe>("before");
+        waker = s.Root()->AddChild("Waker")->AddComponent<Waker>("waker", nullptr);
+        after = s.Root()->AddChild("After")->AddComponent<Probe>("after");
+    });
+    before->SetFrameDue(false);
+    after->SetFrameDue(false);
+    rt.Step();
+    journal.clear();
+    waker->work = [&] {
+        before->SetFrameDue(true);
+        after->SetFrameDue(true);
+    };
+    rt.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"frame waker", "frame after"}));
+    journal.clear();
+    rt.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"frame before", "frame waker", "frame after"}));
+
+    after->SetFrameDue(false);
+    rt.FindNode("Scene/After")->SetActive(false);
+    rt.FindNode("Scene/After")->SetActive(true);
+    rt.FindNode("Scene")->AddChild("Late")->AddComponent<Probe>("late");
+    journal.clear();
+    rt.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"start late", "frame before", "frame waker", "frame late"}));
+    EXPECT_FALSE(after->IsFrameDue());
 }
 
 TEST_F(ComponentFixture, SceneChangeStopsTheOldScenesTasksAndKeepsPersistentOnes) {
@@ -347,6 +393,38 @@ TEST(NodeTest, DuplicateNamesAreMadeUnique) {
     Node* second = root.AddChild("Row");
     EXPECT_EQ(second->GetName(), "Row (2)");
     EXPECT_EQ(root.Find("Row (2)"), second);
+}
+
+// A node going back and forth between a parent with many children (indexed by name) and a small one, as the ball
+// between the court and a player, or between two large ones: found under its name in each, renamed when the name
+// is taken.
+TEST(NodeTest, AMovedNodeIsFoundByNameInItsNewParent) {
+    Node root("Root");
+    Node* court = root.AddChild("Court");
+    for (int i = 0; i < 20; ++i)
+        court->AddChild("Cell " + std::to_string(i));
+    Node* player = root.AddChild("Player");
+    Node* ball = court->AddChild("Ball");
+    for (int round = 0; round < 3; ++round) {
+        ball->SetParent(player);
+        EXPECT_EQ(player->Find("Ball"), ball);
+        EXPECT_EQ(court->Find("Ball"), nullptr);
+        ball->SetParent(court);
+        EXPECT_EQ(court->Find("Ball"), ball);
+        EXPECT_EQ(player->Find("Ball"), nullptr);
+    }
+    Node* other = root.AddChild("Bench");
+    Node* cell = court->Find("Cell 3");
+    cell->SetParent(other);
+    for (int i = 0; i < 20; ++i)
+        other->AddChild("Seat " + std::to_string(i));
+    Node* taken = other->AddChild("Cell 7");
+    court->Find("Cell 7")->SetParent(other);
+    EXPECT_EQ(other->Find("Cell 7"), taken);
+    EXPECT_NE(other->Find("Cell 7 (2)"), nullptr);
+    EXPECT_EQ(court->Find("Cell 7"), nullptr);
+    cell->SetParent(court);
+    EXPECT_EQ(court->Find("Cell 3"), cell);
 }
 
 TEST(NodeTest, RectsFollowAnchorsPivotAndSize) {

@@ -119,8 +119,9 @@ int BallHolders(const TeamsController& teams) {
     return holders;
 }
 
-bool TwoPlayersShareACell(const TeamsController& teams) {
-    std::vector<const CourtCell*> cells;
+// `cells` is the caller's, kept from step to step so that the check allocates nothing.
+bool TwoPlayersShareACell(const TeamsController& teams, std::vector<const CourtCell*>& cells) {
+    cells.clear();
     for (const Team* team : teams.GetTeams())
         for (const Player* player : team->Players)
             if (player->Cell) cells.push_back(player->Cell);
@@ -323,6 +324,9 @@ MatchSummary MatchHost::Run(const MatchOptions& options, EventLog events) {
     TeamsController& teams = *scene.Teams;
 
     MatchSummary summary;
+    // Room for a long match's records up front, so the frames allocate nothing for them.
+    summary.ScoreChanges.reserve(256);
+    summary.Situations.reserve(64);
     summary.Seed = options.Seed;
     summary.Type = options.Type;
     if (auto game = teams.GetGameInfo()) {
@@ -353,6 +357,7 @@ MatchSummary MatchHost::Run(const MatchOptions& options, EventLog events) {
     Engine::Node* breakControl = FindControl(driver.HalfTimeOverlayPanel);
     MatchEnd& end = *driver.End;
     Engine::Node* winnersControl = FindControl(end.WinnersOverlayPanel);
+    std::vector<const CourtCell*> cells;
 
     for (int frame = 1;; ++frame) {
         if (frame > MaxFrames)
@@ -399,7 +404,7 @@ MatchSummary MatchHost::Run(const MatchOptions& options, EventLog events) {
             return entry.event->IsCompleted() || entry.event->IsCancelled();
         });
         if (status.IsRunning() && idle && BallHolders(teams) != 1) ++summary.StepsWithoutOneBallHolder;
-        if (status.IsRunning() && idle && TwoPlayersShareACell(teams)) ++summary.CellConflicts;
+        if (status.IsRunning() && idle && TwoPlayersShareACell(teams, cells)) ++summary.CellConflicts;
         if (status.IsRunning()) ++summary.RunningFrames;
 
         if (end.IsGameEndOverviewShown()) break;

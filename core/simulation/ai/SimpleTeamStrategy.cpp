@@ -68,7 +68,7 @@ CourtCell* SimpleTeamStrategy::DefendedBasket() const {
     return court->Info().GetShotTargetPosition(*myTeam);
 }
 
-void SimpleTeamStrategy::LineUpPlayersInRow(const std::vector<Player*>& players, int column) {
+void SimpleTeamStrategy::LineUpPlayersInRow(std::span<Player* const> players, int column) {
     static const std::vector<std::vector<int>> rows = {{10}, {5, 14}, {5, 10, 14}};
     if (players.empty() || players.size() > rows.size()) return;
     for (std::size_t i = 0; i < players.size(); ++i)

@@ -4,6 +4,7 @@
 #include "core/simulation/teams/TeamStrategy.h"
 
 #include <memory>
+#include <span>
 
 namespace Core::Audio {
 class AudioController;
@@ -42,7 +43,7 @@ public:
 private:
     int Mirror(int column) const;
     void Place(Player* player, int column, int row);
-    void LineUpPlayersInRow(const std::vector<Player*>& players, int column);
+    void LineUpPlayersInRow(std::span<Player* const> players, int column);
     void GenerateScoreResumePlayerLineUp();
     Team* Opponent() const;
     CourtCell* AttackedBasket() const;

@@ -15,6 +15,8 @@ constexpr int InjuryPercent = 1;
 
 void InjuryProvider::OnFrame() {
     RestoreFromInjury();
+    // Nothing to restore until the next injury.
+    SetFrameDue(!injuredPlayers.empty());
 }
 
 int InjuryProvider::TotalSeconds(int period, int minute, int seconds) {
@@ -31,12 +33,13 @@ InjuryKind InjuryProvider::ProvideInjury(Player* player) {
     if (Match.Time->Minutes > lastMinute) return InjuryKind::None;
     if (!Percent::TakeChance(InjuryPercent)) return InjuryKind::None;
     injuredPlayers[player] = {Match.Time->Minutes, Match.Time->Seconds, Match.Time->PeriodNumber};
+    SetFrameDue(true);
     alreadyGeneratedInjury = true;
     return InjuryKind::Hard;
 }
 
 void InjuryProvider::RestoreFromInjury() {
-    if (!Match.Time) return;
+    if (!Match.Time || injuredPlayers.empty()) return;
     int now = TotalSeconds(Match.Time->PeriodNumber, Match.Time->Minutes, Match.Time->Seconds);
     const int offer = CallOffer::ClockSeconds(Match.Time);
     for (auto it = injuredPlayers.begin(); it != injuredPlayers.end();) {

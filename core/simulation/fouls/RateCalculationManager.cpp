@@ -10,7 +10,8 @@ float RateCalculationManager::CalculateRate() const {
     int completelyWrong = 0;
     int slightlyWrong = 0;
     int correct = 0;
-    for (const RefereeDecisionKind& kind : gameStatus.GetAllDecisionKinds()) {
+    for (const FoulDecisionOverview& decision : gameStatus.FoulDecisions) {
+        const RefereeDecisionKind& kind = decision.DecisionKind;
         if (kind.IsCompletelyWrong)
             ++completelyWrong;
         else if (kind.IsSlightlyWrong)

@@ -14,6 +14,8 @@ const std::array<const char*, 3> Ball::BallPictures = {"Sprites/Basketball/Balls
 void Ball::OnCreate() {
     playState = Find<MatchPlayState>(true);
     if (!mover && GetNode()) mover = GetNode()->GetComponent<ObjectMover>();
+    // Its frame only stops a spin at the final buzzer.
+    SetFrameDue(movingLeft || movingRight);
 }
 
 void Ball::OnSceneStart() {
@@ -52,6 +54,7 @@ void Ball::StopAnimation() {
 void Ball::SetSpin(bool left, bool right) {
     movingLeft = left;
     movingRight = right;
+    SetFrameDue(left || right);
     if (!Sprite) return;
     Engine::Animator& animator = Sprite->AddAnimator();
     animator.SetBool("MovingLeft", left);

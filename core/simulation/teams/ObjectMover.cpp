@@ -15,6 +15,7 @@ constexpr double ArrivalTolerance = 1e-6;
 
 void ObjectMover::OnCreate() {
     playState = Find<MatchPlayState>(true);
+    SetFrameDue(moving);
 }
 
 void ObjectMover::OnFrame() {
@@ -31,7 +32,7 @@ void ObjectMover::MoveOverSeconds(Engine::Node* object, Engine::Vec2 target, flo
     targetLocal = startLocal + (targetPosition - startPosition);
     seconds = duration;
     elapsedTime = 0;
-    moving = true;
+    SetMoving(true);
 }
 
 void ObjectMover::Step(double deltaSeconds) {
@@ -44,7 +45,7 @@ void ObjectMover::Step(double deltaSeconds) {
         return;
     }
     if (targetObject) Place(targetPosition, targetLocal);
-    moving = false;
+    SetMoving(false);
 }
 
 void ObjectMover::Place(Engine::Vec2 world, Engine::Vec2 local) {

@@ -21,7 +21,7 @@ public:
     // Starts a movement of `object` (in world coordinates); a new call replaces a movement under way.
     void MoveOverSeconds(Engine::Node* object, Engine::Vec2 target, float duration);
     // Ends the movement where the object stands.
-    void Stop() { moving = false; }
+    void Stop() { SetMoving(false); }
     bool IsMoving() const { return moving; }
     Engine::Vec2 TargetPosition() const { return targetPosition; }
 
@@ -30,6 +30,11 @@ public:
 
 private:
     void Place(Engine::Vec2 world, Engine::Vec2 local);
+    // A mover at rest has nothing to do in a frame.
+    void SetMoving(bool value) {
+        moving = value;
+        SetFrameDue(value);
+    }
 
     MatchPlayState* playState = nullptr;
     Engine::Node* targetObject = nullptr;

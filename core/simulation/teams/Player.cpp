@@ -42,8 +42,9 @@ void Player::OnFrame() {
 }
 
 void Player::UpdateBadges() {
-    if (InjuryIcon) InjuryIcon->SetActive(IsInjured());
-    if (SuperStarIcon) SuperStarIcon->SetActive(IsSuperStar);
+    // Asked every frame of every player: the node is touched only when a badge changes.
+    if (InjuryIcon && InjuryIcon->IsActiveSelf() != IsInjured()) InjuryIcon->SetActive(IsInjured());
+    if (SuperStarIcon && SuperStarIcon->IsActiveSelf() != IsSuperStar) SuperStarIcon->SetActive(IsSuperStar);
 }
 
 void Player::SetHasPossession(bool possession) {

@@ -6,15 +6,15 @@
 
 namespace Core::Simulation {
 
-std::vector<Player*> TeamStrategy::GetDefenders() const {
-    const auto& players = myTeam->Players;
-    return {players.begin(), players.begin() + std::min<std::size_t>(3, players.size())};
+std::span<Player* const> TeamStrategy::GetDefenders() const {
+    std::span<Player* const> players(myTeam->Players);
+    return players.first(std::min<std::size_t>(3, players.size()));
 }
 
-std::vector<Player*> TeamStrategy::GetForwards() const {
-    const auto& players = myTeam->Players;
+std::span<Player* const> TeamStrategy::GetForwards() const {
+    std::span<Player* const> players(myTeam->Players);
     if (players.size() <= 3) return {};
-    return {players.begin() + 3, players.begin() + std::min<std::size_t>(5, players.size())};
+    return players.subspan(3, std::min<std::size_t>(2, players.size() - 3));
 }
 
 } // namespace Core::Simulation

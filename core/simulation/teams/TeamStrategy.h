@@ -2,6 +2,7 @@
 
 #include "core/simulation/teams/StepKind.h"
 
+#include <span>
 #include <vector>
 
 namespace Core::Simulation {
@@ -24,8 +25,9 @@ public:
     virtual StepKind GetStepKind() const = 0;
 
     // The first three players of the list defend, the last two attack.
-    std::vector<Player*> GetDefenders() const;
-    std::vector<Player*> GetForwards() const;
+    // Views of the team's players: a line-up at every basket copies nothing.
+    std::span<Player* const> GetDefenders() const;
+    std::span<Player* const> GetForwards() const;
     Team* GetTeam() const { return myTeam; }
 
 protected:
