@@ -377,9 +377,9 @@ bool Renderer::Draw(Runtime& runtime, bool onlyIfChanged) {
     // One cache file per frame, once the first frames are on screen, so the start stays quick.
     if (frame > 3) SavePendingRaster();
     commands.clear();
-    const Rect canvas{0, 0, CanvasWidth, CanvasHeight};
-    if (Scene* scene = runtime.GetScene()) DrawNode(scene->Root(), canvas, {}, 1, nullptr);
-    DrawNode(runtime.PersistentRoot(), canvas, {}, 1, nullptr);
+    const Rect design = DesignFrame();
+    if (Scene* scene = runtime.GetScene()) DrawNode(scene->Root(), design, {}, 1, nullptr);
+    DrawNode(runtime.PersistentRoot(), design, {}, 1, nullptr);
     const bool changed = !onlyIfChanged || commands != shown;
     if (changed) {
         Replay();
@@ -419,6 +419,7 @@ void Renderer::ReleaseUnused() {
 void Renderer::DrawNode(Node* node, const Rect& parentRect, Transform t, float alpha, const Rect* clip) {
     if (!node->IsActiveInHierarchy()) return;
     Rect local = node->RectInParent(parentRect);
+    const Rect own = node->Reach(local);
     float a = alpha * node->opacity;
     if (a <= 0.003f) return;
     if (Button* b = node->GetButton(); b && !b->interactable) a *= 0.5f;
@@ -439,7 +440,7 @@ void Renderer::DrawNode(Node* node, const Rect& parentRect, Transform t, float a
         Transform own{s, {c.x * (1 - s) + offset.x, c.y * (1 - s) + offset.y}};
         t = Transform{t.scale * own.scale, t.Apply(own.offset)};
     }
-    Rect screen = t.Apply(local);
+    Rect screen = t.Apply(own);
 
     if (node->GetImage()) DrawImage(node, screen, a, rotation);
     if (Slider* slider = node->GetSlider()) {
@@ -450,7 +451,7 @@ void Renderer::DrawNode(Node* node, const Rect& parentRect, Transform t, float a
         if (fill.w > 0.5f) FillRect(fill, slider->fill.WithAlpha(a), std::min(radius, fill.w / 2));
     }
     if (node->GetInputField()) DrawInput(node, screen, t.scale, a);
-    if (node->GetText() && !node->GetInputField()) DrawText(node, screen, local, t.scale, a);
+    if (node->GetText() && !node->GetInputField()) DrawText(node, screen, own, t.scale, a);
 
     Rect clipRect;
     const Rect* childClip = clip;
