@@ -29,6 +29,7 @@ Engine::Node* ModalPanel(Engine::Node* parent, const std::string& name) {
     Engine::Node* node = parent->AddChild(name);
     node->Stretch();
     node->modal = true;
+    node->fillCanvas = true;
     Style::Backdrop(node, "Background", "", 0, UI::Palette::DeveloperBackdrop);
     return node;
 }

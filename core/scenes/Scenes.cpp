@@ -20,6 +20,7 @@
 #include "core/ui/BackKey.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
+#include "core/ui/TurnPhonePrompt.h"
 #include "engine/Node.h"
 
 #include <cctype>
@@ -107,6 +108,7 @@ SceneServices AddSceneServices(Engine::Scene& scene) {
     root->AddChild("VibrationController")->AddComponent<Audio::VibrationController>();
     root->AddChild("DeveloperTools")->AddComponent<DeveloperTools>();
     root->AddChild("BackKey")->AddComponent<UI::BackKey>();
+    root->AddChild("TurnPhonePrompt")->AddComponent<UI::TurnPhonePrompt>();
     SceneServices services;
     services.Audio = root->AddChild("AudioController")->AddComponent<Audio::AudioController>();
     services.Loader = root->AddChild("SceneLoader")->AddComponent<SceneLoader>();
