@@ -442,7 +442,7 @@ void Renderer::DrawNode(Node* node, const Rect& parentRect, Transform t, float a
     }
     Rect screen = t.Apply(own);
 
-    if (node->GetImage()) DrawImage(node, screen, a, rotation);
+    if (node->GetImage()) DrawImage(node, screen, t.Apply(local), a, rotation);
     if (Slider* slider = node->GetSlider()) {
         float radius = screen.h / 2;
         FillRect(screen, slider->background.WithAlpha(a), radius);
@@ -479,7 +479,7 @@ void Renderer::DrawNode(Node* node, const Rect& parentRect, Transform t, float a
     }
 }
 
-void Renderer::DrawImage(Node* node, const Rect& rect, float alpha, float rotation) {
+void Renderer::DrawImage(Node* node, const Rect& rect, const Rect& shape, float alpha, float rotation) {
     const Image& image = *node->GetImage();
     Color color = image.color.WithAlpha(alpha);
     if (!image.sprite) {
@@ -493,6 +493,16 @@ void Renderer::DrawImage(Node* node, const Rect& rect, float alpha, float rotati
             filled.w *= std::clamp(image.fillAmount, 0.0f, 1.0f);
             FillRect(filled, color, image.cornerRadius);
         }
+        return;
+    }
+    if (!image.preserveAspect && shape != rect && shape.w > 0 && shape.h > 0) {
+        CachedTexture* tex = ImageTexture(image.sprite->file, int(shape.w * pixelScale), int(shape.h * pixelScale));
+        if (!tex) return;
+        const float k = std::max(rect.w / shape.w, rect.h / shape.h);
+        const int w = int(float(tex->width) * rect.w / (shape.w * k));
+        const int h = int(float(tex->height) * rect.h / (shape.h * k));
+        int src[4] = {(tex->width - w) / 2, (tex->height - h) / 2, w, h};
+        Copy(*tex, rect, color, src, rotation, true);
         return;
     }
     CachedTexture* tex = ImageTexture(image.sprite->file, int(rect.w * pixelScale), int(rect.h * pixelScale));
