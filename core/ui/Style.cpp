@@ -127,6 +127,7 @@ Engine::Node* Backdrop(Engine::Node* parent, const std::string& name, const std:
     image.sprite =
         !sprite.empty() && Engine::Resources::HasSprite(sprite) ? Engine::Resources::LoadSprite(sprite) : nullptr;
     image.preserveAspect = false;
+    image.cover = true;
     if (!image.sprite) image.color = fallback;
     if (dim > 0) {
         Engine::Node* veil = node->AddChild("Veil");

@@ -495,7 +495,7 @@ void Renderer::DrawImage(Node* node, const Rect& rect, const Rect& shape, float 
         }
         return;
     }
-    if (!image.preserveAspect && shape != rect && shape.w > 0 && shape.h > 0) {
+    if (image.cover && shape != rect && shape.w > 0 && shape.h > 0) {
         CachedTexture* tex = ImageTexture(image.sprite->file, int(shape.w * pixelScale), int(shape.h * pixelScale));
         if (!tex) return;
         const float k = std::max(rect.w / shape.w, rect.h / shape.h);

@@ -115,8 +115,7 @@ private:
     void Clip(const SDL_Rect* rect);
 
     void DrawNode(Node* node, const Rect& parentRect, Transform transform, float alpha, const Rect* clip);
-    // `shape`: the rectangle the picture was made for; a stretched picture that reaches past it (a backdrop on a
-    // wider screen) keeps that shape and covers the rest, cut at the far sides, rather than being distorted.
+    // `shape`: the node's own rectangle, which a covering picture keeps the shape of where the node reaches past it.
     void DrawImage(Node* node, const Rect& rect, const Rect& shape, float alpha, float rotation);
     void DrawText(Node* node, const Rect& rect, const Rect& layoutRect, float scale, float alpha);
     void DrawInput(Node* node, const Rect& rect, float scale, float alpha);
