@@ -39,6 +39,7 @@ Engine::Node* AddLoadingIndicator(Engine::Node* root) {
     Engine::Node* loading = root->AddChild("Loading");
     loading->Stretch();
     loading->modal = true;
+    loading->fillCanvas = true;
     Style::Backdrop(loading, "Background", "", 0, UI::Palette::Navy);
     Engine::Node* label = Style::KeyLabel(loading, "Label", "LOADING_LABEL", {0, 0, 800, 100}, 64, Palette::Text,
                                           Engine::TextAlign::Left, Style::CompactFit);
