@@ -188,6 +188,13 @@ void EmptyDataDir(const std::string& dir) {
         if (entry.path().filename() != Engine::FileSystem::LockFileName) std::filesystem::remove_all(entry.path(), ec);
 }
 
+// The data folder named on the command line or in the environment; empty for the platform's own.
+std::string DataDirOf(const Arguments& args) {
+    if (!args.DataDir.empty()) return args.DataDir;
+    const char* env = std::getenv("COURTCALL_DATA_DIR");
+    return env && *env ? env : "";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -213,6 +220,9 @@ int main(int argc, char** argv) {
                 options.height = args.Size->height;
             }
             options.fixedStep = args.FixedStep;
+            const std::string dir = DataDirOf(args);
+            options.firstPictures =
+                Engine::RasterCache::FirstFramePictures(dir.empty() ? Engine::SdlPlatform::PrefPath() : dir);
             platform = std::make_unique<Engine::SdlPlatform>(options);
         } catch (const std::exception& e) {
             std::fprintf(stderr,
@@ -223,9 +233,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::string dataDir = args.DataDir;
-    if (dataDir.empty())
-        if (const char* env = std::getenv("COURTCALL_DATA_DIR"); env && *env) dataDir = env;
+    std::string dataDir = DataDirOf(args);
     if (dataDir.empty()) dataDir = platform->DefaultDataDir();
     // Emptying the folder or putting a sample career in place needs a developer who named a folder of the
     // game's own: never the player's career by a slip or by a script.

@@ -43,6 +43,12 @@ for n in 100 5000; do /usr/bin/time -f "batch --matches $n: peak %M KB" "$sim" b
 echo "== window at rest, memory after the hub, start-up"
 x "$game" --measure-startup --data-dir "$work/data" >/dev/null 2>&1
 x "$here/at-rest.sh" "$bare" --stay 30
+x "$here/at-rest.sh" "$bare" --stay 30 --software
 x "$here/at-rest.sh" "$game" --data-dir "$work/data"
 x "$here/memory-over-time.sh" "$game" --developer-tools --script "$here/scripts/hub-then-match.txt" --data-dir "$work/data"
 x "$here/startup.py" "$game" "$bare" --runs 20 --data-dir "$work/data"
+x "$here/startup.py" "$game" "$bare" --runs 20 --data-dir "$work/data" --bare-args=--software
+echo "== the same with OpenGL forced (the emulated GPU of a display without graphics hardware)"
+SDL_RENDER_DRIVER=opengl x "$here/memory-over-time.sh" "$game" --developer-tools \
+    --script "$here/scripts/hub-then-match.txt" --data-dir "$work/data"
+SDL_RENDER_DRIVER=opengl x "$here/startup.py" "$game" "$bare" --runs 20 --data-dir "$work/data"

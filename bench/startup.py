@@ -32,9 +32,10 @@ def main():
     parser.add_argument("bare")
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--data-dir", help="the game's data folder (one started once already: art rasterised)")
+    parser.add_argument("--bare-args", default="", help="options of the bare window, e.g. --software")
     args = parser.parse_args()
     game = [args.game, "--measure-startup"] + (["--data-dir", args.data_dir] if args.data_dir else [])
-    bare = [args.bare]
+    bare = [args.bare] + args.bare_args.split()
     # One start of each first: the disk cache and the vector art as after any earlier start.
     first_frame_ms(game)
     first_frame_ms(bare)

@@ -8,11 +8,17 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
-    // --stay SECONDS keeps the window open and still afterwards (for its memory and CPU at rest).
+    // --stay SECONDS keeps the window open and still afterwards (for its memory and CPU at rest); --software
+    // draws with SDL's software renderer straight into the window, as the game does on a display without
+    // graphics hardware.
     double stay = 0;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--stay") == 0) stay = std::atof(argv[i + 1]);
+    bool software = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--stay") == 0 && i + 1 < argc) stay = std::atof(argv[i + 1]);
+        if (std::strcmp(argv[i], "--software") == 0) software = true;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "bare-window: no display: %s\n", SDL_GetError());
         return 1;
@@ -20,7 +26,10 @@ int main(int argc, char** argv) {
     SDL_Window* window = SDL_CreateWindow("bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1600, 900,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+        window
+            ? SDL_CreateRenderer(
+                  window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
+            : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "bare-window: no renderer: %s\n", SDL_GetError());
         return 1;

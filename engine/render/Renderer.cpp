@@ -40,6 +40,19 @@ std::string FindFont(const std::vector<std::string>& names) {
     return "";
 }
 
+bool Opaque(SDL_Surface* surface) {
+    if (surface->format->Amask == 0) return true;
+    if (surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+    const Uint32 mask = surface->format->Amask;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & mask) != mask) return false;
+    }
+    return true;
+}
+
 bool IsSvg(const std::string& file) {
     return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
 }
@@ -115,11 +128,13 @@ float FontMeasurer::LineHeight(float size) {
     return it->second >= 0 ? it->second * (size / float(std::max(1, px))) : size * 1.2f;
 }
 
-Renderer::Renderer(SDL_Renderer* r, FontMeasurer& m) : renderer(r), measurer(m) {
+Renderer::Renderer(SDL_Renderer* r, FontMeasurer& m, std::unique_ptr<RasterPrefetch> p)
+    : renderer(r), measurer(m), prefetch(std::move(p)), listFirstFrame(prefetch != nullptr) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
+    ListFirstFramePictures();
     // A run that ends within its first frames still leaves its pictures for the next start.
     while (!pendingRasters.empty())
         SavePendingRaster();
@@ -181,7 +196,14 @@ Renderer::CachedTexture* Renderer::ImageTexture(const std::string& file, int wid
         if (svg) {
             // A large vector picture takes a good part of a second to rasterise: the result is kept on disk.
             std::string cached = RasterCachePath(file, width, height);
-            if (!cached.empty()) surface = IMG_Load(cached.c_str());
+            if (frame == 1 && listFirstFrame && !cached.empty()) firstFramePictures.push_back(cached);
+            if (prefetch && !cached.empty()) surface = prefetch->Take(cached);
+            // A folder emptied since the start (a fresh data folder) gets the decoded picture back.
+            if (surface && !FileSystem::IsRegularFile(cached)) {
+                surface->refcount++;
+                pendingRasters.push_back({surface, cached});
+            }
+            if (!cached.empty() && !surface) surface = IMG_Load(cached.c_str());
             if (surface) RasterCache::Touch(cached);
             if (!surface) {
                 SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
@@ -203,6 +225,7 @@ Renderer::CachedTexture* Renderer::ImageTexture(const std::string& file, int wid
             cached.serial = ++nextSerial;
             cached.width = surface->w;
             cached.height = surface->h;
+            cached.opaque = Opaque(surface);
             SDL_FreeSurface(surface);
         } else {
             Log::Error("Could not load image " + file + ": " + IMG_GetError());
@@ -255,6 +278,8 @@ void Renderer::Copy(const CachedTexture& tex, const Rect& dst, Color color, cons
     command.color = color;
     command.rotation = rotation;
     command.blend = blend;
+    // A rotated copy leaves corners of its box uncovered.
+    command.opaque = blend && tex.opaque && color.a == 255 && rotation == 0;
     if (src) {
         command.wholeSource = false;
         command.x = src[0];
@@ -323,7 +348,10 @@ void Renderer::Replay() {
         case Command::Kind::Copy: {
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
-            if (c.blend) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+            if (c.opaque)
+                SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
+            else if (c.blend)
+                SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
             SDL_Rect src{c.x, c.y, c.w, c.h};
             SDL_FRect dst{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
             const SDL_Rect* source = c.wholeSource ? nullptr : &src;
@@ -372,10 +400,18 @@ void Renderer::SavePendingRaster() {
     SDL_FreeSurface(surface);
 }
 
+void Renderer::ListFirstFramePictures() {
+    if (!listFirstFrame) return;
+    listFirstFrame = false;
+    RasterCache::SetFirstFramePictures(firstFramePictures);
+}
+
 bool Renderer::Draw(Runtime& runtime, bool onlyIfChanged) {
     ++frame;
     // One cache file per frame, once the first frames are on screen, so the start stays quick.
     if (frame > 3) SavePendingRaster();
+    if (frame == 2) prefetch.reset();
+    if (frame == 4) ListFirstFramePictures();
     commands.clear();
     const Rect design = DesignFrame();
     if (Scene* scene = runtime.GetScene()) DrawNode(scene->Root(), design, {}, 1, nullptr);

@@ -2,6 +2,7 @@
 
 #include "engine/Math.h"
 #include "engine/Platform.h"
+#include "engine/render/RasterPrefetch.h"
 
 #include <cstdint>
 #include <map>
@@ -55,7 +56,9 @@ private:
 // rasterised at the output's real pixel size so they stay sharp whatever the window size.
 class Renderer {
 public:
-    Renderer(SDL_Renderer* renderer, FontMeasurer& measurer);
+    // The window's renderer takes the pictures decoded while it was created (prefetch), and lists the ones its
+    // first frame drew for the next start.
+    Renderer(SDL_Renderer* renderer, FontMeasurer& measurer, std::unique_ptr<RasterPrefetch> prefetch = nullptr);
     ~Renderer();
     void SetPixelScale(float scale) { pixelScale = scale; }
     // Draws the tree. With onlyIfChanged, a frame that would look exactly as the last one drawn is not drawn
@@ -77,6 +80,9 @@ private:
         std::uint64_t serial = 0;
         int width = 0;
         int height = 0;
+        // Every pixel fully covers what is under it: drawn without blending (a software renderer's blend is most
+        // of its frame).
+        bool opaque = false;
         std::uint64_t lastUsed = 0;
         std::size_t Bytes() const { return std::size_t(width) * std::size_t(height) * 4; }
     };
@@ -96,6 +102,7 @@ private:
         Kind kind = Kind::Fill;
         Color color;
         bool blend = false;
+        bool opaque = false;
         bool wholeSource = true;
         float radius = 0;
         float rotation = 0;
@@ -104,10 +111,10 @@ private:
         Rect rect;
         int x = 0, y = 0, w = 0, h = 0; // the source rectangle of a copy, the clip rectangle
         friend bool operator==(const Command& a, const Command& b) {
-            return a.kind == b.kind && a.color == b.color && a.blend == b.blend && a.wholeSource == b.wholeSource &&
-                   a.radius == b.radius && a.rotation == b.rotation && a.serial == b.serial && a.rect.x == b.rect.x &&
-                   a.rect.y == b.rect.y && a.rect.w == b.rect.w && a.rect.h == b.rect.h && a.x == b.x && a.y == b.y &&
-                   a.w == b.w && a.h == b.h;
+            return a.kind == b.kind && a.color == b.color && a.blend == b.blend && a.opaque == b.opaque &&
+                   a.wholeSource == b.wholeSource && a.radius == b.radius && a.rotation == b.rotation &&
+                   a.serial == b.serial && a.rect.x == b.rect.x && a.rect.y == b.rect.y && a.rect.w == b.rect.w &&
+                   a.rect.h == b.rect.h && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
         }
     };
     void Replay();
@@ -125,6 +132,7 @@ private:
     void Evict();
     static std::string RasterCachePath(const std::string& file, int width, int height);
     void SavePendingRaster();
+    void ListFirstFramePictures();
 
     SDL_Renderer* renderer;
     FontMeasurer& measurer;
@@ -133,6 +141,9 @@ private:
     std::map<std::tuple<std::string, int, int>, CachedTexture> images;
     std::map<std::tuple<std::string, int, bool, bool>, CachedTexture> texts;
     std::vector<std::pair<SDL_Surface*, std::string>> pendingRasters;
+    std::unique_ptr<RasterPrefetch> prefetch;
+    bool listFirstFrame = false;
+    std::vector<std::string> firstFramePictures;
     std::uint64_t nextSerial = 0;
     std::vector<Command> commands;
     std::vector<Command> shown;

@@ -6,11 +6,13 @@
 #include "engine/Node.h"
 #include "engine/RecordingAudio.h"
 #include "engine/Runtime.h"
+#include "engine/render/RasterPrefetch.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdl/MixerAudio.h"
+#include "engine/sdl/SoftwareDisplay.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,76 +21,6 @@
 #include <stdexcept>
 
 namespace Engine {
-
-namespace {
-
-class MixerAudio : public AudioBackend {
-public:
-    bool Open() {
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            Log::Info(std::string("No audio device, playing silently: ") + Mix_GetError());
-            return false;
-        }
-        Mix_AllocateChannels(24);
-        open = true;
-        return true;
-    }
-    ~MixerAudio() override {
-        if (!open) return;
-        Mix_HaltChannel(-1);
-        for (auto& [file, chunk] : chunks)
-            if (chunk) Mix_FreeChunk(chunk);
-        Mix_CloseAudio();
-    }
-    int Play(const std::string& file, bool loop, float volume) override {
-        Mix_Chunk* chunk = Chunk(file);
-        if (!chunk) return 0;
-        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-        if (channel < 0) return 0;
-        Mix_Volume(channel, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-        int voice = ++nextVoice;
-        channelVoice[channel] = voice;
-        voiceChannel[voice] = channel;
-        return voice;
-    }
-    void Stop(int voice) override {
-        int channel = ChannelOf(voice);
-        if (channel >= 0) Mix_HaltChannel(channel);
-        voiceChannel.erase(voice);
-    }
-    bool IsPlaying(int voice) override {
-        int channel = ChannelOf(voice);
-        return channel >= 0 && Mix_Playing(channel);
-    }
-    void SetVolume(int voice, float volume) override {
-        int channel = ChannelOf(voice);
-        if (channel >= 0) Mix_Volume(channel, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    }
-
-private:
-    int ChannelOf(int voice) {
-        auto it = voiceChannel.find(voice);
-        if (it == voiceChannel.end()) return -1;
-        // A channel reused by a later clip no longer belongs to this voice.
-        auto owner = channelVoice.find(it->second);
-        return owner != channelVoice.end() && owner->second == voice ? it->second : -1;
-    }
-    Mix_Chunk* Chunk(const std::string& file) {
-        auto it = chunks.find(file);
-        if (it != chunks.end()) return it->second;
-        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-        if (!chunk) Log::Error("Could not load sound " + file + ": " + Mix_GetError());
-        chunks[file] = chunk;
-        return chunk;
-    }
-    bool open = false;
-    std::map<std::string, Mix_Chunk*> chunks;
-    std::map<int, int> channelVoice;
-    std::map<int, int> voiceChannel;
-    int nextVoice = 0;
-};
-
-} // namespace
 
 struct SdlPlatform::Impl {
     SDL_Window* window = nullptr;
@@ -99,6 +31,7 @@ struct SdlPlatform::Impl {
     MixerAudio mixer;
     RecordingAudio silent;
     bool audioOpen = false;
+    bool audioAfterFirstFrame = false;
     bool vsync = false;
     // The window shows the last frame drawn until something on it changes, or the system asks for it again.
     bool redraw = true;
@@ -136,12 +69,18 @@ struct SdlPlatform::Impl {
 };
 
 SdlPlatform::SdlPlatform(Options options) : impl(std::make_unique<Impl>()), fixedStep(options.fixedStep) {
+#ifndef __EMSCRIPTEN__
+    auto prefetch = std::make_unique<RasterPrefetch>(std::move(options.firstPictures));
+#else
+    std::unique_ptr<RasterPrefetch> prefetch;
+#endif
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("no display: ") + SDL_GetError());
-    if (!options.audioOnRequest) OpenAudio();
+    // The sound device opens once the first frame is on the window (it needs no picture to wait for it).
+    impl->audioAfterFirstFrame = !options.audioOnRequest;
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
         impl->haptic = SDL_HapticOpen(0);
         if (impl->haptic && SDL_HapticRumbleInit(impl->haptic) != 0) {
@@ -155,14 +94,19 @@ SdlPlatform::SdlPlatform(Options options) : impl(std::make_unique<Impl>()), fixe
     if (!impl->window) throw std::runtime_error(std::string("could not open a window: ") + SDL_GetError());
     std::uint32_t flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (options.vsync && !options.fixedStep) flags |= SDL_RENDERER_PRESENTVSYNC;
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
+    if (SoftwareOnlyDisplay(impl->window)) {
+        // Drawn straight into the window's own pixels, not through a texture of an emulated OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) throw std::runtime_error(std::string("could not create a renderer: ") + SDL_GetError());
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(impl->renderer, &info) == 0) impl->vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
     impl->FollowWindowShape();
     impl->fonts = std::make_unique<FontMeasurer>();
-    impl->drawer = std::make_unique<Renderer>(impl->renderer, *impl->fonts);
+    impl->drawer = std::make_unique<Renderer>(impl->renderer, *impl->fonts, std::move(prefetch));
     SDL_StopTextInput();
 }
 
@@ -294,6 +238,10 @@ void SdlPlatform::Draw(Runtime& runtime) {
     presentSeconds += shown - drawn;
     presented = true;
     impl->presentedLastFrame = true;
+    if (impl->audioAfterFirstFrame) {
+        impl->audioAfterFirstFrame = false;
+        OpenAudio();
+    }
 }
 
 bool SdlPlatform::Screenshot(Runtime& runtime, const std::string& path) {
@@ -347,6 +295,10 @@ bool SdlPlatform::OpenAddress(const std::string& address) {
 }
 
 std::string SdlPlatform::DefaultDataDir() {
+    return PrefPath();
+}
+
+std::string SdlPlatform::PrefPath() {
     char* pref = SDL_GetPrefPath("Courtcall", "Courtcall");
     std::string dir = pref ? pref : "courtcall-data";
     SDL_free(pref);

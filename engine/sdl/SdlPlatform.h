@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -25,6 +26,8 @@ public:
 #else
         bool audioOnRequest = false;
 #endif
+        // Cached pictures the first frame will likely draw: decoded on a thread while the window opens.
+        std::vector<std::string> firstPictures;
     };
     // Throws std::runtime_error when no window can be opened (no display).
     explicit SdlPlatform(Options options);
@@ -44,6 +47,8 @@ public:
     void SetKeepAwake(bool awake) override;
     bool OpenAddress(const std::string& address) override;
     std::string DefaultDataDir() override;
+    // The per-user folder, known before a window is opened.
+    static std::string PrefPath();
 
     // Opens the sound device if it is not open yet (silent until then).
     void OpenAudio();

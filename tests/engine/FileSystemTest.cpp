@@ -155,6 +155,25 @@ TEST(RasterCacheTest, PruningDropsTheLeastRecentlyUsedPicturesToTheBudget) {
     ::close(other);
 }
 
+TEST(RasterCacheTest, TheFirstFrameListNamesOnlyTheFoldersOwnPicturesAndOutlivesPruning) {
+    HeadlessRuntime rt;
+    namespace fs = std::filesystem;
+    const fs::path folder = FileSystem::PathOf(RasterCache::Folder);
+    EXPECT_TRUE(RasterCache::FirstFramePictures(FileSystem::DataDir()).empty()) << "no list yet";
+    RasterCache::SetFirstFramePictures({(folder / "a.png").string(), (folder / "b.png").string()});
+    EXPECT_EQ(RasterCache::FirstFramePictures(FileSystem::DataDir()),
+              (std::vector<std::string>{(folder / "a.png").string(), (folder / "b.png").string()}));
+
+    // A list edited on disk cannot send the decoder out of the folder.
+    std::ofstream(folder / RasterCache::FirstFrameList) << "../../save\n/etc/passwd\n\nc.png";
+    EXPECT_EQ(RasterCache::FirstFramePictures(FileSystem::DataDir()),
+              std::vector<std::string>{(folder / "c.png").string()});
+
+    ASSERT_TRUE(FileSystem::LockDataDir());
+    EXPECT_EQ(RasterCache::Prune(0), 0);
+    EXPECT_TRUE(fs::exists(folder / RasterCache::FirstFrameList));
+}
+
 TEST(PreferencesTest, ValuesSurviveAReloadWithLineBreaksAndCyrillic) {
     HeadlessRuntime rt;
     Preferences::SetString("Logs", "line one\n\n[Save Data] Ошибка\ttab \\ slash");
