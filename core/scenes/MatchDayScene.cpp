@@ -190,16 +190,16 @@ void BuildHeader(Engine::Node* root, Sim::SimulationController* driver) {
 
     // The top right corner belongs to the developer tools.
     Style::ButtonParts pause = Style::IconButton(root, "PauseButton", "Sprites/UI/Glyphs/Pause", {0, 0, 96, 96});
-    pause.Root->Anchor({0, 0}, {70, 70}, {96, 96});
+    Style::KeepToSide(&pause.Root->Anchor({0, 0}, {70, 70}, {96, 96}));
     // The pause glyph is drawn on the face's very centre.
     pause.Icon->position = {0, 0};
     pause.Root->GetButton()->AddListener([driver] { driver->PauseGame(); });
     pause.Root->SetActive(false);
     driver->PauseButton = pause.Root;
-    driver->Header->ViewersLabels.push_back(Style::Label(root, "Viewers", "", {150, 48, 360, 44}, 28, Palette::Text,
-                                                         TextAlign::Left, Style::CompactFit, Weight::Bold));
-    driver->Header->GameKindLabels.push_back(
-        Style::Label(root, "GameKind", "", {150, 94, 420, 40}, 26, Palette::Text, TextAlign::Left, Style::CompactFit));
+    driver->Header->ViewersLabels.push_back(Style::KeepToSide(Style::Label(
+        root, "Viewers", "", {150, 48, 360, 44}, 28, Palette::Text, TextAlign::Left, Style::CompactFit, Weight::Bold)));
+    driver->Header->GameKindLabels.push_back(Style::KeepToSide(
+        Style::Label(root, "GameKind", "", {150, 94, 420, 40}, 26, Palette::Text, TextAlign::Left, Style::CompactFit)));
     // The rating's colours read on navy, whatever the venue behind it.
     Engine::Node* rateBack = Style::Box(root, "RateBack", {0, 0, 250, 50}, Palette::RateBack, 14);
     rateBack->Anchor({0.5f, 0}, {250, 190}, {250, 50});
@@ -407,7 +407,7 @@ UI::MatchSpeed* BuildSpeedControl(Engine::Node* root) {
     Style::ButtonParts button =
         Style::TextButton(root, "SpeedButton", "", {0, 0, 96, 96}, Style::ButtonKind::Secondary,
                           {.Face = Style::ButtonFace::Plain, .Compact = true, .CaptionSize = 36});
-    button.Root->Anchor({0, 0}, {70, 180}, {96, 96});
+    Style::KeepToSide(&button.Root->Anchor({0, 0}, {70, 180}, {96, 96}));
     button.Root->GetButton()->AddListener([speed] { speed->Next(); });
     button.Root->SetActive(false);
     speed->Button = button.Root;
@@ -477,7 +477,7 @@ void BuildBreakOverlays(Engine::Node* root, Sim::SimulationController* driver) {
 // The substitution banners sit beside the court, the home team's on the left.
 void LayOutSubstitutionPanel(UI::SubstitutionPanel* panel, bool home) {
     Engine::Node* node = panel->GetNode();
-    node->Anchor({home ? 0.0f : 1.0f, 0.5f}, {home ? 200.0f : -200.0f, 40}, {380, 150});
+    Style::KeepToSide(&node->Anchor({home ? 0.0f : 1.0f, 0.5f}, {home ? 200.0f : -200.0f, 40}, {380, 150}));
     Engine::Node* back = Style::Picture(node, "Banner", "Sprites/UI/Banners/Substitution", {0, 0, 380, 150}, false);
     back->Anchor({0.5f, 0.5f}, {0, 0}, {380, 150});
     back->SetSiblingIndex(0);
