@@ -57,6 +57,7 @@ private:
     bool isTechnicalFoul = false;
     bool isDisqualifyingFoul = false;
     bool bound = false;
+    std::string nameLine; // kept: filled again at every foul
 };
 
 } // namespace Core::UI
