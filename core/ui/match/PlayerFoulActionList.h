@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 
 #include <functional>
+#include <string>
 
 namespace Engine {
 class Node;
