@@ -4,6 +4,7 @@
 #include "core/scenes/DeveloperTools.h"
 #include "core/scenes/Scenes.h"
 #include "engine/Automation.h"
+#include "engine/Canvas.h"
 #include "engine/CommandLine.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -70,8 +71,7 @@ struct Arguments {
     std::string ShotsDir;
     std::string Scene = "MainMenu";
     std::optional<std::uint64_t> Seed;
-    int Width = 1600;
-    int Height = 900;
+    std::optional<Engine::ScreenSize> Size;
 };
 
 Engine::CommandLine Options(Arguments& a) {
@@ -88,12 +88,11 @@ Engine::CommandLine Options(Arguments& a) {
         .Custom(
             "--size", "WxH",
             [&a](const std::string& text) {
-                auto x = text.find('x');
-                if (x == std::string::npos) throw Engine::CommandLine::Error("--size takes WxH, not '" + text + "'");
-                a.Width = Engine::CommandLine::ToNumber("--size", text.substr(0, x), 1, 16384);
-                a.Height = Engine::CommandLine::ToNumber("--size", text.substr(x + 1), 1, 16384);
+                auto size = Engine::ParseScreenSize(text);
+                if (!size) throw Engine::CommandLine::Error("--size takes WxH (1 to 16384 each), not '" + text + "'");
+                a.Size = *size;
             },
-            "window size")
+            "window size; headless, the screen's (and screenshots') size, 1920x1080 unless given")
         .Flag("--echo", a.Echo, "print each script command as it runs")
         .Flag("--measure-startup", a.MeasureStartup,
               "print the time from process start to the first drawn frame, then quit")
@@ -212,11 +211,14 @@ int main(int argc, char** argv) {
     std::unique_ptr<Engine::Platform> platform;
     if (args.Headless) {
         platform = std::make_unique<Engine::HeadlessPlatform>();
+        if (args.Size) platform->Resize(args.Size->width, args.Size->height);
     } else {
         try {
             Engine::SdlPlatform::Options options;
-            options.width = args.Width;
-            options.height = args.Height;
+            if (args.Size) {
+                options.width = args.Size->width;
+                options.height = args.Size->height;
+            }
             options.fixedStep = args.FixedStep;
             const std::string dir = DataDirOf(args);
             options.firstPictures =

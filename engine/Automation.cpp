@@ -1,5 +1,6 @@
 #include "engine/Automation.h"
 
+#include "engine/Canvas.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -179,6 +180,7 @@ const Automation::Command* Automation::FindCommand(std::string_view name) {
         {"back", 0, nullptr, false, &Automation::Back},
         {"scene", 2, "needs a name", false, &Automation::WaitForScene},
         {"shot", 0, "needs a file name", false, &Automation::Shot},
+        {"resize", 0, "needs WxH", false, &Automation::Resize},
         {"tap", 4, "needs a path", true, &Automation::Tap},
         {"taplink", 4, "needs a path", true, &Automation::TapLink},
         {"type", 2, "needs a path", true, &Automation::Type},
@@ -257,6 +259,13 @@ bool Automation::Shot(Runtime& runtime, const Args& a) {
     if (!runtime.GetPlatform().Screenshot(runtime, file.string()))
         return Fail(runtime, "could not write screenshot " + file.string());
     Log::Info("Screenshot written: " + file.string());
+    return true;
+}
+
+bool Automation::Resize(Runtime& runtime, const Args& a) {
+    auto size = ParseScreenSize(a[0]);
+    if (!size) return Fail(runtime, "resize takes WxH, not '" + a[0] + "'");
+    runtime.GetPlatform().Resize(size->width, size->height);
     return true;
 }
 

@@ -49,6 +49,7 @@ private:
     bool Back(Runtime& runtime, const Args& args);
     bool WaitForScene(Runtime& runtime, const Args& args);
     bool Shot(Runtime& runtime, const Args& args);
+    bool Resize(Runtime& runtime, const Args& args);
     bool Tap(Runtime& runtime, const Args& args);
     bool TapLink(Runtime& runtime, const Args& args);
     bool Type(Runtime& runtime, const Args& args);

@@ -10,6 +10,9 @@ struct Image {
     SpriteRef sprite;
     Color color = Color::Rgb(0xFFFFFF);
     bool preserveAspect = true;
+    // A stretched picture on a node that fills a wider canvas (a backdrop): keeps the shape of the node's own
+    // rectangle and covers the rest, cut at the far sides, instead of stretching along (a bar).
+    bool cover = false;
     float cornerRadius = 0;
     // Horizontal fill from the left, 0 to 1 (progress bars).
     float fillAmount = 1;

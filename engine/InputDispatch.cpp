@@ -16,7 +16,8 @@ bool Hittable(const Node* n) {
 Node* HitIn(Node* n, const Rect& parentRect, Vec2 p, TextMeasurer& measurer) {
     if (!Hittable(n)) return nullptr;
     Rect rect = n->RectInParent(parentRect);
-    bool inside = rect.Contains(p);
+    Rect reach = n->Reach(rect);
+    bool inside = reach.Contains(p);
     if (n->clipChildren && !inside) return nullptr;
     const auto& children = n->GetChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -24,7 +25,7 @@ Node* HitIn(Node* n, const Rect& parentRect, Vec2 p, TextMeasurer& measurer) {
     if (!inside) return nullptr;
     if (n->GetButton() || n->GetInputField() || n->modal) return n;
     if (Text* text = n->GetText(); text && text->onLink) {
-        text->Layout(rect, measurer);
+        text->Layout(reach, measurer);
         if (text->LinkAt(p)) return n;
     }
     return nullptr;
@@ -33,7 +34,7 @@ Node* HitIn(Node* n, const Rect& parentRect, Vec2 p, TextMeasurer& measurer) {
 Node* ScrollIn(Node* n, const Rect& parentRect, Vec2 p) {
     if (!Hittable(n)) return nullptr;
     Rect rect = n->RectInParent(parentRect);
-    bool inside = rect.Contains(p);
+    bool inside = n->Reach(rect).Contains(p);
     if (n->clipChildren && !inside) return nullptr;
     const auto& children = n->GetChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -92,11 +93,11 @@ void InputDispatch::Dispatch(Platform& platform) {
 }
 
 Node* InputDispatch::HitTest(Vec2 point) {
-    const Rect canvas{0, 0, CanvasWidth, CanvasHeight};
+    const Rect frame = DesignFrame();
     TextMeasurer& measurer = runtime.GetPlatform().Measurer();
-    if (Node* hit = HitIn(runtime.PersistentRoot(), canvas, point, measurer)) return hit;
+    if (Node* hit = HitIn(runtime.PersistentRoot(), frame, point, measurer)) return hit;
     if (Scene* scene = runtime.GetScene())
-        if (Node* hit = HitIn(scene->Root(), canvas, point, measurer)) return hit;
+        if (Node* hit = HitIn(scene->Root(), frame, point, measurer)) return hit;
     return nullptr;
 }
 
@@ -138,9 +139,9 @@ void InputDispatch::TapOn(Node* hit, Vec2 point) {
 }
 
 void InputDispatch::Scroll(Vec2 point, float amount) {
-    const Rect canvas{0, 0, CanvasWidth, CanvasHeight};
-    Node* hit = ScrollIn(runtime.PersistentRoot(), canvas, point);
-    if (!hit && runtime.GetScene()) hit = ScrollIn(runtime.GetScene()->Root(), canvas, point);
+    const Rect frame = DesignFrame();
+    Node* hit = ScrollIn(runtime.PersistentRoot(), frame, point);
+    if (!hit && runtime.GetScene()) hit = ScrollIn(runtime.GetScene()->Root(), frame, point);
     if (!hit || !hit->GetScrollView()) return;
     ScrollView& view = *hit->GetScrollView();
     view.offset = std::clamp(view.offset + amount, 0.0f, view.maxOffset);

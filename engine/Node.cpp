@@ -202,11 +202,36 @@ Rect Node::RectInParent(const Rect& p) const {
     // The pivot sits at the anchor reference point (between the anchors, weighted by the pivot) plus position.
     float refX = left + spanW * pivot.x + position.x;
     float refY = top + spanH * pivot.y + position.y;
+    if (edgeX != Edge::None || edgeY != Edge::None) {
+        // The frame is centred, so the strip beyond it is as wide on either side.
+        const Rect frame = DesignFrame();
+        refX += float(edgeX) * frame.x;
+        refY += float(edgeY) * frame.y;
+    }
     return Rect{refX - w * pivot.x, refY - h * pivot.y, w, h};
 }
 
+Rect Node::Reach(const Rect& rect) const {
+    if (!fillCanvas) return rect;
+    const Rect frame = DesignFrame();
+    const Vec2 canvas = CanvasSize();
+    constexpr float Slack = 0.5f;
+    float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.w, y1 = rect.y + rect.h;
+    if (x0 <= frame.x + Slack) x0 = std::min(x0, 0.0f);
+    if (y0 <= frame.y + Slack) y0 = std::min(y0, 0.0f);
+    if (x1 >= frame.x + frame.w - Slack) x1 = std::max(x1, canvas.x);
+    if (y1 >= frame.y + frame.h - Slack) y1 = std::max(y1, canvas.y);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Node& Node::KeepToEdge(Edge x, Edge y) {
+    edgeX = x;
+    edgeY = y;
+    return *this;
+}
+
 Rect Node::GetWorldRect() const {
-    if (!parent) return RectInParent(Rect{0, 0, CanvasWidth, CanvasHeight});
+    if (!parent) return RectInParent(DesignFrame());
     return RectInParent(parent->GetWorldRect());
 }
 

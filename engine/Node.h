@@ -2,6 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/LayoutGroup.h"
@@ -21,16 +22,13 @@ namespace Engine {
 
 class Component;
 
-// Logical canvas size; the window scales it with letterboxing.
-inline constexpr float CanvasWidth = 1920;
-inline constexpr float CanvasHeight = 1080;
-
 // A node of a scene tree: a name unique among its siblings, a 2-D rectangle inside its parent, an active
 // flag, a group opacity, optional visuals and controls, and components.
 //
 // Layout follows anchors: anchorMin/anchorMax are fractions of the parent's rectangle (0,0 = top left).
 // When they are equal the node has the explicit `size`; otherwise it spans the anchors and `size` is added
-// to that span. `position` moves the node's pivot away from the anchor point.
+// to that span. `position` moves the node's pivot away from the anchor point. A scene's root is the design frame
+// at the centre of the canvas (engine/Canvas.h).
 class Node {
 public:
     explicit Node(std::string name);
@@ -75,8 +73,20 @@ public:
     // Centred at an anchor point of the parent, e.g. Anchor({0.5, 0}, {0, 40}, {400, 80}) for top-centre.
     Node& Anchor(Vec2 anchor, Vec2 offset, Vec2 sizeValue);
 
+    // On a canvas wider or taller than the design frame: a node that fills the canvas stretches its sides that reach
+    // the frame's edges on to the canvas's edges, for its own picture and taps (a backdrop, a modal's dimmer), while
+    // its children keep to the frame; a node kept to an edge moves out to it with its children (a corner button).
+    // Not both on a node and one of its ancestors along the same axis.
+    bool fillCanvas = false;
+    Edge edgeX = Edge::None;
+    Edge edgeY = Edge::None;
+    Node& KeepToEdge(Edge x, Edge y = Edge::None);
+
+    // The rectangle the children are placed in.
     Rect GetWorldRect() const;
     Rect RectInParent(const Rect& parentRect) const;
+    // What the node itself covers, drawn and tapped, given its rectangle: wider than it when it fills the canvas.
+    Rect Reach(const Rect& rect) const;
     // The world position of the pivot; setting it moves the node (2-D scene objects).
     Vec2 GetWorldPosition() const;
     void SetWorldPosition(Vec2 world);

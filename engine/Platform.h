@@ -14,7 +14,7 @@ struct InputEvent {
     // Suspend: the system is about to send the game to the background or end it; what is unsaved must be kept now.
     enum class Kind { Tap, Scroll, Text, Backspace, Enter, Back, Quit, Suspend };
     Kind kind = Kind::Tap;
-    Vec2 position;    // logical coordinates (1920 x 1080)
+    Vec2 position;    // logical coordinates of the canvas (engine/Canvas.h)
     float scroll = 0; // logical pixels, positive moves content up
     std::string text; // UTF-8, for Text
 };
@@ -57,6 +57,8 @@ public:
     virtual bool Screenshot(Runtime& runtime, const std::string& path) = 0;
     // Whether any frame may be seen, in a window or a screenshot: what only arranges the picture can skip otherwise.
     virtual bool MayShowFrames() const { return !IsHeadless(); }
+    // The window (or the headless screen) takes that size in pixels; the canvas follows its shape.
+    virtual void Resize(int width, int height) = 0;
     virtual TextMeasurer& Measurer() = 0;
     virtual AudioBackend& Audio() = 0;
     virtual void Vibrate(int milliseconds) = 0;

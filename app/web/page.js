@@ -151,12 +151,14 @@
       keyboard.blur();
     }
   }
-  // A canvas point (1920 x 1080, letterboxed) from a point on the page.
+  // A point of the game's canvas from a point on the page; the canvas follows the page's shape (within its limits,
+  // past which it is letterboxed).
   function canvasPoint(clientX, clientY) {
     const r = canvas.getBoundingClientRect();
-    const scale = Math.min(r.width / 1920, r.height / 1080);
-    return [(clientX - r.left - (r.width - 1920 * scale) / 2) / scale,
-      (clientY - r.top - (r.height - 1080 * scale) / 2) / scale];
+    const [width, height] = Module.ccall('courtcall_canvas', 'string', [], []).split(' ').map(Number);
+    const scale = Math.min(r.width / width, r.height / height);
+    return [(clientX - r.left - (r.width - width * scale) / 2) / scale,
+      (clientY - r.top - (r.height - height * scale) / 2) / scale];
   }
   window.addEventListener('touchend', (event) => {
     const touch = event.changedTouches[0];

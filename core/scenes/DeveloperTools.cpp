@@ -29,6 +29,7 @@ Engine::Node* ModalPanel(Engine::Node* parent, const std::string& name) {
     Engine::Node* node = parent->AddChild(name);
     node->Stretch();
     node->modal = true;
+    node->fillCanvas = true;
     Style::Backdrop(node, "Background", "", 0, UI::Palette::DeveloperBackdrop);
     return node;
 }
@@ -67,7 +68,7 @@ void DeveloperTools::Build() {
     Engine::Node* toggle = Style::TextButton(root, "Toggle", "DEVELOPER_TOOLS_BUTTON", {0, 0, 110, 70},
                                              Style::ButtonKind::Primary, PlainLook)
                                .Root;
-    toggle->Anchor({1, 0}, {-70, 50}, {110, 70});
+    Style::KeepToSide(&toggle->Anchor({1, 0}, {-70, 50}, {110, 70}));
     toggle->opacity = 0.5f;
     toggle->GetButton()->AddListener([this] { panel->IsActiveSelf() ? Close() : Open(); });
 

@@ -47,9 +47,14 @@ Node* Chip(Node* parent, const std::string& name, const std::string& glyph, Engi
 void AddTopBar(Node* root, UI::HomeGameController* home, SceneLoader* loader) {
     Node* bar = Style::Picture(root, "TopBar", "Sprites/UI/Panels/Header", {0, 0, 1920, 150}, false);
     if (!bar->GetImage()->sprite) bar->GetImage()->color = Palette::NavyDark;
+    // On a wider screen the bar runs from edge to edge, the player on the left and the figures and the controls on
+    // the right.
+    bar->fillCanvas = true;
+    bar->KeepToEdge(Engine::Edge::None, Engine::Edge::Start);
     Node* avatar = Style::Box(bar, "Avatar", {40, 19, 112, 112}, Palette::NavyLighter, 56);
     home->PlayerIcon = Style::Picture(avatar, "Icon", "", {4, 4, 104, 104});
     home->PlayerIcon->GetImage()->color = Palette::White;
+    avatar->KeepToEdge(Engine::Edge::Start);
     home->PlayerNameLabel =
         Style::Label(bar, "PlayerNameLabel", "", {176, 18, 720, 64}, Style::HeadingSize, Palette::White);
     home->PlayerNameLabel->GetText()->rich = false;
@@ -57,6 +62,8 @@ void AddTopBar(Node* root, UI::HomeGameController* home, SceneLoader* loader) {
     home->PlayerNameLabel->GetText()->wrap = false;
     home->PlayerNameLabel->GetText()->minFontScale = 0.5f; // 24 wide letters still end before the money
     home->LevelLabel = Style::Label(bar, "LevelLabel", "", {176, 84, 720, 48}, Style::SmallSize, Palette::OrangeLight);
+    home->PlayerNameLabel->KeepToEdge(Engine::Edge::Start);
+    home->LevelLabel->KeepToEdge(Engine::Edge::Start);
     home->MoneyLabel = Chip(bar, "Money", "Sprites/UI/Glyphs/Coin", {906, 37, 304, 76});
     home->SubscribersLabel = Chip(bar, "Subscribers", "Sprites/UI/Glyphs/People", {1226, 37, 290, 76});
     Node* save = Style::IconButton(bar, "SaveButton", "Sprites/Icons/Hub/Save", {1536, 21, 108, 108},
@@ -66,6 +73,8 @@ void AddTopBar(Node* root, UI::HomeGameController* home, SceneLoader* loader) {
     Node* menu = Style::IconButton(bar, "MenuButton", "Sprites/Icons/Hub/Home", {1660, 21, 108, 108}).Root;
     menu->GetButton()->AddListener([loader] { loader->LoadMainMenu(); });
     UI::OnBackFallback(menu, menu);
+    for (Node* right : {home->MoneyLabel->GetParent(), home->SubscribersLabel->GetParent(), save, menu})
+        right->KeepToEdge(Engine::Edge::End);
 }
 
 void AddNextGame(Node* root, UI::HomeGameController* home) {

@@ -37,7 +37,7 @@ void AddLogsPanel(Node* root) {
     parts.Close->GetButton()->AddListener([panel] { panel->Hide(); });
 
     Node* open = Style::IconButton(root, "LogsButton", "Sprites/Icons/Hub/Logs", {40, 40, 104, 104}).Root;
-    open->opacity = 0.7f;
+    Style::KeepToSide(open)->opacity = 0.7f;
     open->GetButton()->AddListener([panel] { panel->Show(); });
     // The button lies under the panel it opens.
     open->SetSiblingIndex(holder->GetSiblingIndex());
@@ -74,11 +74,11 @@ void BuildMainMenuScene(Engine::Scene& scene) {
     controller->ContinueButton = continueButton;
 
     Node* version = Style::Label(root, "VersionLabel", "", {48, 1004, 700, 52}, Style::SmallSize, Palette::Muted);
-    version->AddComponent<UI::VersionTextLabel>();
+    Style::KeepToSide(version)->AddComponent<UI::VersionTextLabel>();
 
     // Our football referee game, behind its banner.
     Node* ourGame = Style::Card(root, "OurGameButton", {1456, 760, 416, 276}, Palette::Navy);
-    ourGame->AddButton();
+    Style::KeepToSide(ourGame)->AddButton();
     ourGame->AddComponent<Audio::ButtonClick>();
     auto* store = ourGame->AddComponent<Audio::OurGameButton>();
     store->GooglePlayLink = SiblingGameLink;

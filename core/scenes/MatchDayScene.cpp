@@ -83,8 +83,6 @@ public:
     Engine::Node* Background = nullptr;
     std::string HallCrowd = "Sounds/Match/Stadiums/Crowd1";
     std::string ArenaCrowd = "Sounds/Match/Stadiums/Crowd2";
-    // Labels drawn straight on the background: black on the light ones, white on the others.
-    std::vector<Engine::Node*> ForegroundLabels;
 
     void OnSceneStart() override {
         auto* teams = Find<Sim::TeamsController>(true);
@@ -110,13 +108,6 @@ public:
         Engine::Image& image = Background->AddImage();
         image.sprite = Engine::Resources::LoadSprite(path);
         image.color = Palette::Untinted;
-        static const std::vector<std::string> light = {
-            "Sprites/Basketball/Court Background/Street/5/5", "Sprites/Basketball/Court Background/Street/6/6",
-            "Sprites/Basketball/Court Background/Street/8/8", "Sprites/Basketball/Court Background/League 1/17/17",
-            "Sprites/Basketball/Court Background/League 1/19/19"};
-        bool dark = std::find(light.begin(), light.end(), path) == light.end();
-        for (Engine::Node* label : ForegroundLabels)
-            label->GetText()->color = dark ? Palette::White : Palette::Black;
     }
 };
 
@@ -190,16 +181,18 @@ void BuildHeader(Engine::Node* root, Sim::SimulationController* driver) {
 
     // The top right corner belongs to the developer tools.
     Style::ButtonParts pause = Style::IconButton(root, "PauseButton", "Sprites/UI/Glyphs/Pause", {0, 0, 96, 96});
-    pause.Root->Anchor({0, 0}, {70, 70}, {96, 96});
+    Style::KeepToSide(&pause.Root->Anchor({0, 0}, {70, 70}, {96, 96}));
     // The pause glyph is drawn on the face's very centre.
     pause.Icon->position = {0, 0};
     pause.Root->GetButton()->AddListener([driver] { driver->PauseGame(); });
     pause.Root->SetActive(false);
     driver->PauseButton = pause.Root;
-    driver->Header->ViewersLabels.push_back(Style::Label(root, "Viewers", "", {150, 48, 360, 44}, 28, Palette::Text,
-                                                         TextAlign::Left, Style::CompactFit, Weight::Bold));
-    driver->Header->GameKindLabels.push_back(
-        Style::Label(root, "GameKind", "", {150, 94, 420, 40}, 26, Palette::Text, TextAlign::Left, Style::CompactFit));
+    // The venue's picture differs under every pixel, so its two lines get a plate of their own to read on.
+    Style::KeepToSide(Style::Box(root, "HeaderPlate", {136, 44, 344, 96}, Palette::ClockBack, 14));
+    driver->Header->ViewersLabels.push_back(Style::KeepToSide(Style::Label(
+        root, "Viewers", "", {150, 48, 316, 44}, 28, Palette::Text, TextAlign::Left, Style::CompactFit, Weight::Bold)));
+    driver->Header->GameKindLabels.push_back(Style::KeepToSide(
+        Style::Label(root, "GameKind", "", {150, 94, 316, 40}, 26, Palette::Text, TextAlign::Left, Style::CompactFit)));
     // The rating's colours read on navy, whatever the venue behind it.
     Engine::Node* rateBack = Style::Box(root, "RateBack", {0, 0, 250, 50}, Palette::RateBack, 14);
     rateBack->Anchor({0.5f, 0}, {250, 190}, {250, 50});
@@ -407,7 +400,7 @@ UI::MatchSpeed* BuildSpeedControl(Engine::Node* root) {
     Style::ButtonParts button =
         Style::TextButton(root, "SpeedButton", "", {0, 0, 96, 96}, Style::ButtonKind::Secondary,
                           {.Face = Style::ButtonFace::Plain, .Compact = true, .CaptionSize = 36});
-    button.Root->Anchor({0, 0}, {70, 180}, {96, 96});
+    Style::KeepToSide(&button.Root->Anchor({0, 0}, {70, 180}, {96, 96}));
     button.Root->GetButton()->AddListener([speed] { speed->Next(); });
     button.Root->SetActive(false);
     speed->Button = button.Root;
@@ -477,7 +470,7 @@ void BuildBreakOverlays(Engine::Node* root, Sim::SimulationController* driver) {
 // The substitution banners sit beside the court, the home team's on the left.
 void LayOutSubstitutionPanel(UI::SubstitutionPanel* panel, bool home) {
     Engine::Node* node = panel->GetNode();
-    node->Anchor({home ? 0.0f : 1.0f, 0.5f}, {home ? 200.0f : -200.0f, 40}, {380, 150});
+    Style::KeepToSide(&node->Anchor({home ? 0.0f : 1.0f, 0.5f}, {home ? 200.0f : -200.0f, 40}, {380, 150}));
     Engine::Node* back = Style::Picture(node, "Banner", "Sprites/UI/Banners/Substitution", {0, 0, 380, 150}, false);
     back->Anchor({0.5f, 0.5f}, {0, 0}, {380, 150});
     back->SetSiblingIndex(0);
@@ -558,7 +551,6 @@ void BuildMatchDayScene(Engine::Scene& scene) {
     Style::AddClickSound(whistle, Style::ClickSound::Whistle);
 
     BuildHeader(root, driver);
-    theme->ForegroundLabels = {driver->Header->ViewersLabels.front(), driver->Header->GameKindLabels.front()};
     BuildGoalBanner(root, driver);
     BuildDecisionConfirmation(root);
     UI::MatchSpeed* speed = BuildSpeedControl(root);

@@ -20,6 +20,7 @@
 #include "core/ui/BackKey.h"
 #include "core/ui/Palette.h"
 #include "core/ui/Style.h"
+#include "core/ui/TurnPhonePrompt.h"
 #include "engine/Node.h"
 
 #include <cctype>
@@ -38,6 +39,7 @@ Engine::Node* AddLoadingIndicator(Engine::Node* root) {
     Engine::Node* loading = root->AddChild("Loading");
     loading->Stretch();
     loading->modal = true;
+    loading->fillCanvas = true;
     Style::Backdrop(loading, "Background", "", 0, UI::Palette::Navy);
     Engine::Node* label = Style::KeyLabel(loading, "Label", "LOADING_LABEL", {0, 0, 800, 100}, 64, Palette::Text,
                                           Engine::TextAlign::Left, Style::CompactFit);
@@ -107,6 +109,7 @@ SceneServices AddSceneServices(Engine::Scene& scene) {
     root->AddChild("VibrationController")->AddComponent<Audio::VibrationController>();
     root->AddChild("DeveloperTools")->AddComponent<DeveloperTools>();
     root->AddChild("BackKey")->AddComponent<UI::BackKey>();
+    root->AddChild("TurnPhonePrompt")->AddComponent<UI::TurnPhonePrompt>();
     SceneServices services;
     services.Audio = root->AddChild("AudioController")->AddComponent<Audio::AudioController>();
     services.Loader = root->AddChild("SceneLoader")->AddComponent<SceneLoader>();

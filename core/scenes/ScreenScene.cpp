@@ -21,6 +21,8 @@ void FinishScreenScene(const SceneServices& services) {
 Engine::Node* AddBackButton(Engine::Node* parent) {
     Engine::Node* button =
         UI::Style::IconButton(parent, "BackButton", "Sprites/UI/Glyphs/Back", {48, 40, 112, 112}).Root;
+    // At the screen's corner when it stands on the whole screen (not inside a panel).
+    if (parent->GetWorldRect() == Engine::DesignFrame()) UI::Style::KeepToSide(button);
     UI::OnBackFallback(button, button);
     return button;
 }

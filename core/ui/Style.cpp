@@ -120,14 +120,19 @@ Engine::Node* Backdrop(Engine::Node* parent, const std::string& name, const std:
                        Engine::Color fallback) {
     Engine::Node* node = parent->AddChild(name);
     node->Stretch();
+    // A screen wider than the design shows more of the backdrop, never bars; a modal's dimmer leaves no strip
+    // where a tap slips past it.
+    node->fillCanvas = true;
     auto& image = node->AddImage();
     image.sprite =
         !sprite.empty() && Engine::Resources::HasSprite(sprite) ? Engine::Resources::LoadSprite(sprite) : nullptr;
     image.preserveAspect = false;
+    image.cover = true;
     if (!image.sprite) image.color = fallback;
     if (dim > 0) {
         Engine::Node* veil = node->AddChild("Veil");
         veil->Stretch();
+        veil->fillCanvas = true;
         veil->AddImage().color = Palette::NavyDark.WithAlpha(dim);
     }
     return node;
@@ -288,6 +293,16 @@ Engine::Node* CentredRow(Engine::Node* parent, const std::string& name, Engine::
     layout.spacing = spacing;
     layout.center = true;
     return row;
+}
+
+Engine::Node* KeepToSide(Engine::Node* node) {
+    const Engine::Rect frame = Engine::DesignFrame();
+    const Engine::Vec2 centre = node->GetWorldRect().Center();
+    auto side = [](float at, float start, float length, float outer) {
+        const float t = (at - start) / length;
+        return t < outer ? Engine::Edge::Start : t > 1 - outer ? Engine::Edge::End : Engine::Edge::None;
+    };
+    return &node->KeepToEdge(side(centre.x, frame.x, frame.w, 1.0f / 3), side(centre.y, frame.y, frame.h, 0.2f));
 }
 
 Engine::Node* ModalLayer(Engine::Node* parent, const std::string& name, const std::string& sprite,

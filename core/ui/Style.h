@@ -115,6 +115,12 @@ ScrollParts ScrollList(Engine::Node* parent, const std::string& name, Engine::Re
 // A row that places whichever of its children are shown side by side, centred.
 Engine::Node* CentredRow(Engine::Node* parent, const std::string& name, Engine::Rect rect, float spacing);
 
+// Keeps a control that sits at the sides of the design to those edges of a wider or taller screen: along each axis,
+// a node whose centre lies in the outer third of the design frame (the outer fifth, top and bottom) moves out to
+// that edge, one in the middle stays. For the nodes whose parents stay in the frame; call it once the node's
+// rectangle is set.
+Engine::Node* KeepToSide(Engine::Node* node);
+
 // A full-screen layer that dims what lies below (the scrim's art, or without it the fallback colour) and swallows
 // every tap meant for it; hidden.
 Engine::Node* ModalLayer(Engine::Node* parent, const std::string& name,

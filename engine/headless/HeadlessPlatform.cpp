@@ -1,5 +1,6 @@
 #include "engine/headless/HeadlessPlatform.h"
 
+#include "engine/Canvas.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -24,7 +25,16 @@ std::unique_ptr<HeadlessExtras> HeadlessExtras::Make() {
     return extrasMaker ? extrasMaker() : nullptr;
 }
 
-HeadlessPlatform::HeadlessPlatform(double stepValue) : step(stepValue), extras(HeadlessExtras::Make()) {}
+HeadlessPlatform::HeadlessPlatform(double stepValue) : step(stepValue), extras(HeadlessExtras::Make()) {
+    // A test never inherits the screen an earlier one in the same process resized.
+    Resize(int(DesignWidth), int(DesignHeight));
+}
+
+void HeadlessPlatform::Resize(int width, int height) {
+    screenWidth = width;
+    screenHeight = height;
+    SetCanvasSize(CanvasFor(float(width), float(height)));
+}
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 
@@ -34,7 +44,7 @@ TextMeasurer& HeadlessPlatform::Measurer() {
 }
 
 bool HeadlessPlatform::Screenshot(Runtime& runtime, const std::string& path) {
-    if (extras) return extras->Screenshot(runtime, path);
+    if (extras) return extras->Screenshot(runtime, path, screenWidth, screenHeight);
     Log::Error("Could not save screenshot " + path + ": this program draws nothing");
     return false;
 }

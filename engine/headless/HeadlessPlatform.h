@@ -21,15 +21,17 @@ public:
     virtual ~HeadlessExtras() = default;
     // Null when no font was found.
     virtual TextMeasurer* Fonts() = 0;
-    virtual bool Screenshot(Runtime& runtime, const std::string& path) = 0;
+    // A picture of the screen's size in pixels, the canvas scaled to it.
+    virtual bool Screenshot(Runtime& runtime, const std::string& path, int width, int height) = 0;
     virtual std::string DefaultDataDir() = 0;
     // Set once at start-up by the SDL part; each headless platform made afterwards gets extras of its own.
     static void Provide(Maker maker);
     static std::unique_ptr<HeadlessExtras> Make();
 };
 
-// No window: a fixed virtual frame, recording fakes for audio, haptics and opened addresses, and (with the
-// extras) PNG screenshots drawn by SDL's software renderer.
+// No window: a fixed virtual frame, a virtual screen (1920 x 1080 unless resized) whose shape sets the canvas,
+// recording fakes for audio, haptics and opened addresses, and (with the extras) PNG screenshots of the screen's
+// size drawn by SDL's software renderer.
 class HeadlessPlatform : public Platform {
 public:
     explicit HeadlessPlatform(double step = 1.0 / 60.0);
@@ -41,6 +43,7 @@ public:
     void Draw(Runtime&) override {}
     bool Screenshot(Runtime& runtime, const std::string& path) override;
     bool MayShowFrames() const override { return extras != nullptr; }
+    void Resize(int width, int height) override;
     TextMeasurer& Measurer() override;
     AudioBackend& Audio() override { return audio; }
     void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
@@ -60,6 +63,8 @@ public:
 
 private:
     double step;
+    int screenWidth = 0;
+    int screenHeight = 0;
     RecordingAudio audio;
     std::unique_ptr<HeadlessExtras> extras;
     ApproxMeasurer approx;

@@ -1,9 +1,12 @@
+#include "engine/Canvas.h"
 #include "engine/Log.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -17,16 +20,18 @@ public:
         return fonts->Ok() ? fonts.get() : nullptr;
     }
 
-    bool Screenshot(Runtime& runtime, const std::string& path) override {
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormat(0, int(CanvasWidth), int(CanvasHeight), 32, SDL_PIXELFORMAT_RGBA32);
+    bool Screenshot(Runtime& runtime, const std::string& path, int width, int height) override {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         if (!surface) return false;
         SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
         bool ok = false;
         if (software) {
             if (!fonts) fonts = std::make_unique<FontMeasurer>();
+            const Vec2 canvas = CanvasSize();
+            SDL_RenderSetLogicalSize(software, int(canvas.x), int(canvas.y));
             {
                 Renderer renderer(software, *fonts);
+                renderer.SetPixelScale(std::min(float(width) / canvas.x, float(height) / canvas.y));
                 renderer.Draw(runtime);
             }
             SDL_RenderPresent(software);

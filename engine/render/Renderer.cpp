@@ -420,9 +420,9 @@ bool Renderer::Draw(Runtime& runtime, bool onlyIfChanged) {
     if (frame == 2) prefetch.reset();
     if (frame == 4) ListFirstFramePictures();
     commands.clear();
-    const Rect canvas{0, 0, CanvasWidth, CanvasHeight};
-    if (Scene* scene = runtime.GetScene()) DrawNode(scene->Root(), canvas, {}, 1, nullptr);
-    DrawNode(runtime.PersistentRoot(), canvas, {}, 1, nullptr);
+    const Rect design = DesignFrame();
+    if (Scene* scene = runtime.GetScene()) DrawNode(scene->Root(), design, {}, 1, nullptr);
+    DrawNode(runtime.PersistentRoot(), design, {}, 1, nullptr);
     const bool changed = !onlyIfChanged || commands != shown;
     if (changed) {
         Replay();
@@ -462,6 +462,7 @@ void Renderer::ReleaseUnused() {
 void Renderer::DrawNode(Node* node, const Rect& parentRect, Transform t, float alpha, const Rect* clip) {
     if (!node->IsActiveInHierarchy()) return;
     Rect local = node->RectInParent(parentRect);
+    const Rect own = node->Reach(local);
     float a = alpha * node->opacity;
     if (a <= 0.003f) return;
     if (Button* b = node->GetButton(); b && !b->interactable) a *= 0.5f;
@@ -482,9 +483,9 @@ void Renderer::DrawNode(Node* node, const Rect& parentRect, Transform t, float a
         Transform own{s, {c.x * (1 - s) + offset.x, c.y * (1 - s) + offset.y}};
         t = Transform{t.scale * own.scale, t.Apply(own.offset)};
     }
-    Rect screen = t.Apply(local);
+    Rect screen = t.Apply(own);
 
-    if (node->GetImage()) DrawImage(node, screen, a, rotation);
+    if (node->GetImage()) DrawImage(node, screen, t.Apply(local), a, rotation);
     if (Slider* slider = node->GetSlider()) {
         float radius = screen.h / 2;
         FillRect(screen, slider->background.WithAlpha(a), radius);
@@ -493,7 +494,7 @@ void Renderer::DrawNode(Node* node, const Rect& parentRect, Transform t, float a
         if (fill.w > 0.5f) FillRect(fill, slider->fill.WithAlpha(a), std::min(radius, fill.w / 2));
     }
     if (node->GetInputField()) DrawInput(node, screen, t.scale, a);
-    if (node->GetText() && !node->GetInputField()) DrawText(node, screen, local, t.scale, a);
+    if (node->GetText() && !node->GetInputField()) DrawText(node, screen, own, t.scale, a);
 
     Rect clipRect;
     const Rect* childClip = clip;
@@ -521,7 +522,7 @@ void Renderer::DrawNode(Node* node, const Rect& parentRect, Transform t, float a
     }
 }
 
-void Renderer::DrawImage(Node* node, const Rect& rect, float alpha, float rotation) {
+void Renderer::DrawImage(Node* node, const Rect& rect, const Rect& shape, float alpha, float rotation) {
     const Image& image = *node->GetImage();
     Color color = image.color.WithAlpha(alpha);
     if (!image.sprite) {
@@ -535,6 +536,16 @@ void Renderer::DrawImage(Node* node, const Rect& rect, float alpha, float rotati
             filled.w *= std::clamp(image.fillAmount, 0.0f, 1.0f);
             FillRect(filled, color, image.cornerRadius);
         }
+        return;
+    }
+    if (image.cover && shape != rect && shape.w > 0 && shape.h > 0) {
+        CachedTexture* tex = ImageTexture(image.sprite->file, int(shape.w * pixelScale), int(shape.h * pixelScale));
+        if (!tex) return;
+        const float k = std::max(rect.w / shape.w, rect.h / shape.h);
+        const int w = int(float(tex->width) * rect.w / (shape.w * k));
+        const int h = int(float(tex->height) * rect.h / (shape.h * k));
+        int src[4] = {(tex->width - w) / 2, (tex->height - h) / 2, w, h};
+        Copy(*tex, rect, color, src, rotation, true);
         return;
     }
     CachedTexture* tex = ImageTexture(image.sprite->file, int(rect.w * pixelScale), int(rect.h * pixelScale));

@@ -123,7 +123,8 @@ private:
     void Clip(const SDL_Rect* rect);
 
     void DrawNode(Node* node, const Rect& parentRect, Transform transform, float alpha, const Rect* clip);
-    void DrawImage(Node* node, const Rect& rect, float alpha, float rotation);
+    // `shape`: the node's own rectangle, which a covering picture keeps the shape of where the node reaches past it.
+    void DrawImage(Node* node, const Rect& rect, const Rect& shape, float alpha, float rotation);
     void DrawText(Node* node, const Rect& rect, const Rect& layoutRect, float scale, float alpha);
     void DrawInput(Node* node, const Rect& rect, float scale, float alpha);
     void FillRect(const Rect& rect, Color color, float radius);

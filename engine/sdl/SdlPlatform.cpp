@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlPlatform.h"
 
 #include "engine/Background.h"
+#include "engine/Canvas.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/RecordingAudio.h"
@@ -42,10 +43,28 @@ struct SdlPlatform::Impl {
     bool dragging = false;
     bool textInput = false;
 
+    int outputWidth = 0;
+    int outputHeight = 0;
+
     float PixelScale() const {
+        const Vec2 canvas = CanvasSize();
+        return std::max(0.25f, std::min(float(outputWidth) / canvas.x, float(outputHeight) / canvas.y));
+    }
+    void SetLogicalSize() const {
+        const Vec2 canvas = CanvasSize();
+        SDL_RenderSetLogicalSize(renderer, int(canvas.x), int(canvas.y));
+    }
+    // Looked at every frame rather than only on a resize event: a browser's page may change the canvas's size
+    // without one reaching SDL.
+    void FollowWindowShape() {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer, &w, &h);
-        return std::max(0.25f, std::min(w / CanvasWidth, h / CanvasHeight));
+        if (w == outputWidth && h == outputHeight) return;
+        outputWidth = w;
+        outputHeight = h;
+        SetCanvasSize(CanvasFor(float(w), float(h)));
+        SetLogicalSize();
+        redraw = true;
     }
 };
 
@@ -85,7 +104,7 @@ SdlPlatform::SdlPlatform(Options options) : impl(std::make_unique<Impl>()), fixe
     if (!impl->renderer) throw std::runtime_error(std::string("could not create a renderer: ") + SDL_GetError());
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(impl->renderer, &info) == 0) impl->vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
-    SDL_RenderSetLogicalSize(impl->renderer, int(CanvasWidth), int(CanvasHeight));
+    impl->FollowWindowShape();
     impl->fonts = std::make_unique<FontMeasurer>();
     impl->drawer = std::make_unique<Renderer>(impl->renderer, *impl->fonts, std::move(prefetch));
     SDL_StopTextInput();
@@ -112,6 +131,7 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
         impl->textInput = wantText;
         wantText ? SDL_StartTextInput() : SDL_StopTextInput();
     }
+    impl->FollowWindowShape();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -225,25 +245,32 @@ void SdlPlatform::Draw(Runtime& runtime) {
 }
 
 bool SdlPlatform::Screenshot(Runtime& runtime, const std::string& path) {
-    // Drawn again into a full-size target, so the picture is 1920 x 1080 whatever the window size.
-    SDL_Texture* target = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                            int(CanvasWidth), int(CanvasHeight));
+    // Drawn again into a target of the canvas's size, so the picture has the canvas's logical pixels whatever the
+    // window's size.
+    const Vec2 canvas = CanvasSize();
+    const int width = int(canvas.x), height = int(canvas.y);
+    SDL_Texture* target =
+        SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!target) return false;
     SDL_SetRenderTarget(impl->renderer, target);
-    SDL_RenderSetLogicalSize(impl->renderer, int(CanvasWidth), int(CanvasHeight));
+    impl->SetLogicalSize();
     impl->drawer->SetPixelScale(1);
     impl->drawer->Draw(runtime);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, int(CanvasWidth), int(CanvasHeight), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     bool ok = surface && SDL_RenderReadPixels(impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
                                               surface->pitch) == 0;
     SDL_SetRenderTarget(impl->renderer, nullptr);
-    SDL_RenderSetLogicalSize(impl->renderer, int(CanvasWidth), int(CanvasHeight));
+    impl->SetLogicalSize();
     SDL_DestroyTexture(target);
     impl->redraw = true;
     if (ok) ok = IMG_SavePNG(surface, path.c_str()) == 0;
     if (surface) SDL_FreeSurface(surface);
     return ok;
+}
+
+void SdlPlatform::Resize(int width, int height) {
+    SDL_SetWindowSize(impl->window, width, height);
+    impl->FollowWindowShape();
 }
 
 TextMeasurer& SdlPlatform::Measurer() {

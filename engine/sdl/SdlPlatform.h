@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-// The real window: SDL2 video with a 1920 x 1080 logical canvas (letterboxed), mouse and touch as taps,
+// The real window: SDL2 video with a logical canvas of the window's shape (engine/Canvas.h), mouse and touch as taps,
 // SDL2_ttf text, SDL2_image pictures, SDL2_mixer sound and haptics where the device has them.
 class SdlPlatform : public Platform {
 public:
@@ -40,6 +40,7 @@ public:
     double NextFrame() override;
     void Draw(Runtime& runtime) override;
     bool Screenshot(Runtime& runtime, const std::string& path) override;
+    void Resize(int width, int height) override;
     TextMeasurer& Measurer() override;
     AudioBackend& Audio() override;
     void Vibrate(int milliseconds) override;

@@ -2,6 +2,7 @@
 
 #include "engine/Automation.h"
 #include "engine/Background.h"
+#include "engine/Canvas.h"
 #include "engine/Device.h"
 #include "engine/FileSystem.h"
 #include "engine/InputField.h"
@@ -141,6 +142,14 @@ EMSCRIPTEN_KEEPALIVE const char* courtcall_rect(const char* path) {
     if (!node) return "";
     Engine::Rect r = node->GetWorldRect();
     answer = std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.w) + " " + std::to_string(r.h);
+    return answer.c_str();
+}
+
+// The logical canvas, which follows the page's shape: "2399 1080" on a 20:9 phone.
+EMSCRIPTEN_KEEPALIVE const char* courtcall_canvas() {
+    static std::string answer;
+    const Engine::Vec2 size = Engine::CanvasSize();
+    answer = std::to_string(int(size.x)) + " " + std::to_string(int(size.y));
     return answer.c_str();
 }
 

@@ -24,7 +24,8 @@ expect() {
 }
 
 expect 2 "--seed takes a whole number, not 'abc'" "$game" --headless --seed abc --dump-tree
-expect 2 "--size takes a whole number" "$game" --headless --size 0x600 --dump-tree
+expect 2 "--size takes WxH" "$game" --headless --size 0x600 --dump-tree
+expect 2 "--size takes WxH" "$game" --headless --size 1920 --dump-tree
 expect 2 "is not a readable file" "$game" --headless --data-dir "$work/data" --script "$here"
 expect 2 "--seed takes a whole number, not 'abc'" "$sim" match --seed abc
 expect 2 "--matches takes a whole number of at least 1, not 'x'" "$sim" batch --matches x

@@ -29,7 +29,6 @@ const Phone = {
   userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
     'Chrome/130.0.0.0 Mobile Safari/537.36',
 };
-const Canvas = { width: 1920, height: 1080 };
 const SaveFile = 'qmk_save_2_0';
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const figures = {};
@@ -87,7 +86,7 @@ class Game {
     return this.until(`${nodePath} ${state}`, () => this.check(nodePath, state), seconds);
   }
 
-  // A finger's tap at the node's centre, in CSS pixels of the letterboxed canvas.
+  // A finger's tap at the node's centre, in CSS pixels of the canvas (letterboxed only past its limits).
   async tap(nodePath, seconds = 30) {
     await this.untilState(nodePath, 'interactable', seconds);
     const rect = (await this.call('courtcall_rect', nodePath)).split(' ').map(Number);
@@ -95,9 +94,10 @@ class Game {
       const r = document.getElementById('canvas').getBoundingClientRect();
       return { left: r.left, top: r.top, width: r.width, height: r.height };
     });
-    const scale = Math.min(box.width / Canvas.width, box.height / Canvas.height);
-    const x = box.left + (box.width - Canvas.width * scale) / 2 + (rect[0] + rect[2] / 2) * scale;
-    const y = box.top + (box.height - Canvas.height * scale) / 2 + (rect[1] + rect[3] / 2) * scale;
+    const [width, height] = (await this.call('courtcall_canvas')).split(' ').map(Number);
+    const scale = Math.min(box.width / width, box.height / height);
+    const x = box.left + (box.width - width * scale) / 2 + (rect[0] + rect[2] / 2) * scale;
+    const y = box.top + (box.height - height * scale) / 2 + (rect[1] + rect[3] / 2) * scale;
     await this.page.touchscreen.tap(x, y);
     await sleep(120);
   }

@@ -79,7 +79,13 @@ void GuidedMatch::ShowCard(Step shown, Engine::Node* pointed, const char* titleK
     SetKey(CardTitle, titleKey);
     SetKey(CardText, textKey);
     // The card keeps to the half of the screen away from what it points at.
-    const Engine::Rect around = pointed->GetWorldRect();
+    // In the guide layer's own frame, which a wider screen moves away from the canvas's corner.
+    Engine::Rect around = pointed->GetWorldRect();
+    if (const Engine::Node* layer = GetNode()) {
+        const Engine::Rect frame = layer->GetWorldRect();
+        around.x -= frame.x;
+        around.y -= frame.y;
+    }
     if (Card) {
         const bool right = around.Center().x < 960;
         Card->position = {right ? 1880 - Card->size.x : 40, Card->position.y};

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -74,3 +75,33 @@ TEST_F(StyleTest, ButtonPartsAreTheChildrenScriptsNameAndAPlainFaceIsAFill) {
 }
 
 } // namespace
+
+// On a 20:9 screen every kind of dim (a dialog's, an overlay's, a plain modal layer's) covers the strips beside the
+// design, so a tap there never reaches the screen below; the side controls the kit keeps to the edges are where
+// they are drawn.
+TEST_F(StyleTest, OnAWideScreenModalsCoverTheSidesAndSideControlsKeepToTheEdges) {
+    runtime.Headless().Resize(2400, 1080);
+    Engine::Node* corner = nullptr;
+    Engine::Node* middle = nullptr;
+    std::vector<Engine::Node*> layers;
+    Build([&](Engine::Node* root) {
+        Style::Backdrop(root, "Background", "");
+        corner = Style::KeepToSide(Style::IconButton(root, "Corner", "", {1760, 40, 108, 108}).Root);
+        middle = Style::KeepToSide(Style::TextButton(root, "Middle", "", {760, 900, 400, 112}).Root);
+        layers = {Style::Dialog(root, "Dialog", "", "OK_BUTTON", "").Root, Style::Overlay(root, "Overlay", "").Root,
+                  Style::ModalLayer(root, "Layer")};
+    });
+    runtime.ApplyLayout();
+    // 52 px from the screen's right edge, as from the design's; not where the design frame alone would put it.
+    EXPECT_EQ(runtime.HitTest({2400 - 52 - 54, 94}), corner);
+    EXPECT_EQ(runtime.HitTest({240 + 1760 + 54, 94}), nullptr);
+    EXPECT_EQ(runtime.HitTest({1200, 956}), middle);
+    EXPECT_EQ(runtime.HitTest({5, 540}), nullptr);
+    for (Engine::Node* layer : layers) {
+        SCOPED_TRACE(layer->GetName());
+        layer->SetActive(true);
+        for (Engine::Vec2 p : {Engine::Vec2{5, 540}, Engine::Vec2{2395, 1075}, Engine::Vec2{2306, 94}})
+            EXPECT_EQ(runtime.HitTest(p), layer) << p.x << ", " << p.y;
+        layer->SetActive(false);
+    }
+}
