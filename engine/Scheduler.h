@@ -17,7 +17,7 @@ class Scheduler;
 
 // What a suspended task waits for. The four frame waits put it in a wait list, which holds it until the list
 // is next run, even when the task dies meanwhile.
-enum class WaitKind { None, NextFrame, Seconds, Until, EndOfFrame, Task };
+enum class WaitKind { None, NextFrame, Seconds, Until, Cleared, EndOfFrame, Task };
 
 enum class TaskPhase {
     Suspended,     // not running: before its first step, or at a wait
@@ -36,6 +36,7 @@ struct TaskState {
     WaitKind wait = WaitKind::None;
     double wakeAt = 0;
     std::function<bool()> until;
+    const bool* flag = nullptr; // the WaitCleared flag
     std::uint64_t suspendFrame = 0;
     std::uint64_t awaiting = 0; // the task it waits for; cleared when that one ends
     std::vector<std::uint64_t> waiters;
@@ -68,6 +69,7 @@ public:
 
     // Used by the awaiters.
     void SuspendForFrame(TaskState* state, WaitKind kind, double wakeAt, std::function<bool()> until);
+    void SuspendUntilCleared(TaskState* state, const bool* flag);
     void SuspendForEndOfFrame(TaskState* state);
     // Starts `task` as a child that `parent` waits for; false when the child already ended (no suspension).
     bool StartChild(Task task, TaskState* parent, TaskHandle& child);

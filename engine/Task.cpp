@@ -241,6 +241,11 @@ void Scheduler::SuspendForFrame(TaskState* state, WaitKind kind, double wakeAt, 
     frameWaits.push_back(state);
 }
 
+void Scheduler::SuspendUntilCleared(TaskState* state, const bool* flag) {
+    SuspendForFrame(state, WaitKind::Cleared, 0, nullptr);
+    state->flag = flag;
+}
+
 void Scheduler::SuspendForEndOfFrame(TaskState* state) {
     state->wait = WaitKind::EndOfFrame;
     endWaits.push_back(state);
@@ -267,6 +272,9 @@ void Scheduler::RunFrameWaits() {
                 break;
             case WaitKind::Until:
                 ready = !state->until || state->until();
+                break;
+            case WaitKind::Cleared:
+                ready = !*state->flag;
                 break;
             default:
                 ready = true;
@@ -314,6 +322,10 @@ void NextFrame::await_suspend(Task::Handle h) {
 
 void EndOfFrame::await_suspend(Task::Handle h) {
     h.promise().state->scheduler->SuspendForEndOfFrame(h.promise().state);
+}
+
+void WaitCleared::await_suspend(Task::Handle h) {
+    h.promise().state->scheduler->SuspendUntilCleared(h.promise().state, flag);
 }
 
 void WaitUntil::await_suspend(Task::Handle h) {

@@ -89,6 +89,15 @@ struct EndOfFrame {
     void await_resume() const noexcept {}
 };
 
+// Like WaitUntil on "the flag is clear", checked at the same place in the wait phase, but without a call per
+// check: for the many waits of moving objects. The flag must outlive the wait.
+struct WaitCleared {
+    const bool* flag = nullptr;
+    bool await_ready() const noexcept { return !flag || !*flag; }
+    void await_suspend(Task::Handle h);
+    void await_resume() const noexcept {}
+};
+
 // Checked once per frame, in the wait phase.
 struct WaitUntil {
     std::function<bool()> predicate;

@@ -61,6 +61,10 @@ public:
         co_await WaitUntil{[flag] { return *flag; }};
         Note("until");
     }
+    Task Cleared(const bool* flag) {
+        co_await WaitCleared{flag};
+        Note("cleared");
+    }
     Task Throws() {
         co_await NextFrame{};
         throw std::runtime_error("boom");
@@ -179,6 +183,23 @@ TEST_F(TaskFixture, WaitUntilIsCheckedEveryFrame) {
     flag = true;
     rt.Step();
     EXPECT_EQ(Without("frame-hook"), Journal{"until@4"});
+}
+
+// A flag wait stands in for a predicate one: it must not jump the queue of the waits beside it.
+TEST_F(TaskFixture, WaitClearedResumesInItsPlaceAmongTheWaits) {
+    bool moving = true;
+    bool done = false;
+    recorder->Start(recorder->Cleared(&moving));
+    recorder->Start(recorder->Until(&done));
+    bool alreadyClear = false;
+    recorder->Start(recorder->Cleared(&alreadyClear));
+    EXPECT_EQ(Without("frame-hook"), Journal{"cleared@0"});
+    rt.Step(2);
+    EXPECT_EQ(Without("frame-hook"), Journal{"cleared@0"});
+    moving = false;
+    done = true;
+    rt.Step();
+    EXPECT_EQ(Without("frame-hook"), (Journal{"cleared@0", "cleared@3", "until@3"}));
 }
 
 TEST_F(TaskFixture, WaitsResumeInTheOrderTheySuspended) {

@@ -8,7 +8,7 @@ Engine::Task MoveOverSeconds(IHasMover* movable, Engine::Vec2 endPosition, float
     ObjectMover* mover = movable->Mover();
     mover->MoveOverSeconds(movable->MovedObject(), endPosition, seconds);
     // The wait is checked once a frame, as a loop over NextFrame would be, without resuming the task each time.
-    if (mover->IsMoving()) co_await Engine::WaitUntil{[mover] { return !mover->IsMoving(); }};
+    co_await Engine::WaitCleared{mover->MovingFlag()};
 }
 
 } // namespace Core::Simulation::AnimationUtil

@@ -23,6 +23,8 @@ public:
     // Ends the movement where the object stands.
     void Stop() { SetMoving(false); }
     bool IsMoving() const { return moving; }
+    // For a task to wait on (engine WaitCleared) while the mover lives.
+    const bool* MovingFlag() const { return &moving; }
     Engine::Vec2 TargetPosition() const { return targetPosition; }
 
     // One frame of the movement; the per-frame hook calls it with the frame's duration.

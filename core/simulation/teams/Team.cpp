@@ -140,8 +140,18 @@ bool Team::HasSuperStars() const {
     return std::any_of(Players.begin(), Players.end(), [](const Player* p) { return p->IsSuperStar; });
 }
 
-std::string Team::GetColoredTeamName() const {
-    return Util::TextUtils::ToColor(GetTeamName(), GetTeamTextColorMarkup(Color));
+const std::string& Team::GetColoredTeamName() const {
+    const int language = localizationManager ? int(localizationManager->CurrentLanguage()) : -1;
+    ColoredName& kept = coloredName;
+    if (kept.Language != language || kept.Texts != localizationManager || kept.Color != Color || kept.Key != Info.Key ||
+        kept.Text.empty()) {
+        kept.Text = Util::TextUtils::ToColor(GetTeamName(), GetTeamTextColorMarkup(Color));
+        kept.Key = Info.Key;
+        kept.Color = Color;
+        kept.Texts = localizationManager;
+        kept.Language = language;
+    }
+    return kept.Text;
 }
 
 std::string Team::GetTeamName() const {

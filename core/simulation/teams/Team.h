@@ -58,8 +58,9 @@ public:
     void SetPossession(bool possession);
     bool HasInjuredPlayers() const;
     bool HasSuperStars() const;
-    // The team's display name in its colour's markup.
-    std::string GetColoredTeamName() const;
+    // The team's display name in its colour's markup; kept until the key, the colour or the language changes, as
+    // every foul shows it several times.
+    const std::string& GetColoredTeamName() const;
     // The team's display name (its key when no text table has it).
     std::string GetTeamName() const;
     TeamsController* GetTeamsController() const { return teamsController; }
@@ -76,6 +77,14 @@ private:
     TeamsController* teamsController = nullptr;
     UsedPlayersData* usedPlayersData = nullptr;
     Localization::LocalizationManager* localizationManager = nullptr;
+    struct ColoredName {
+        std::string Key;
+        TeamColor Color = TeamColor::Black;
+        const Localization::LocalizationManager* Texts = nullptr;
+        int Language = -1;
+        std::string Text;
+    };
+    mutable ColoredName coloredName;
 };
 
 } // namespace Core::Simulation

@@ -52,8 +52,11 @@ void NameLabelLayout::Arrange() {
         for (Entry& entry : entries)
             order.push_back(&entry);
     }
-    // The ball holder first: his name takes the best place.
-    std::stable_partition(order.begin(), order.end(), [](const Entry* e) { return e->Player->HasPossession(); });
+    // The ball holder first: his name takes the best place. In place, the others keeping their order: a stable
+    // partition would take a buffer from the heap every frame.
+    auto front = order.begin();
+    for (auto it = order.begin(); it != order.end(); ++it)
+        if ((*it)->Player->HasPossession()) std::rotate(front++, it, it + 1);
 
     // The shirts are in the way too: a name should not hide a player's number.
     shirts.clear();

@@ -52,8 +52,11 @@ void PlayerFoulActionList::ResetState(Player* player, const Localization::Locali
     localizationManager = localization;
     myPlayer = player;
     if (PlayerNameLabel && PlayerNameLabel->GetText()) {
-        std::string team = player->Team ? player->Team->GetColoredTeamName() : std::string();
-        PlayerNameLabel->GetText()->SetText(player->GetName() + " (" + team + ")");
+        nameLine.assign(player->GetName());
+        nameLine += " (";
+        if (player->Team) nameLine += player->Team->GetColoredTeamName();
+        nameLine += ')';
+        PlayerNameLabel->GetText()->SetText(nameLine);
     }
     SetShown(PersonalFoulButton, true);
     SetShown(TechnicalFoulButton, true);

@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 
 #include <functional>
+#include <string>
 
 namespace Engine {
 class Node;
@@ -57,6 +58,7 @@ private:
     bool isTechnicalFoul = false;
     bool isDisqualifyingFoul = false;
     bool bound = false;
+    std::string nameLine; // kept: filled again at every foul
 };
 
 } // namespace Core::UI

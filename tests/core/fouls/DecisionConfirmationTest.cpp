@@ -99,4 +99,25 @@ TEST(DecisionConfirmation, EachNewRecordShowsItsLineForAWhile) {
     Engine::Time::SetTimeScale(1);
 }
 
+// Every foul shows the teams' coloured names, which are kept between calls: they must still follow the language
+// and the team's colour.
+TEST(DecisionConfirmation, TheColouredTeamNameFollowsTheLanguageAndTheColour) {
+    FoulMatchFixture f;
+    Sim::Team* team = f.HomePlayer(0)->Team;
+    auto* texts = f.rt.FindComponent<Core::Localization::LocalizationManager>(true);
+    ASSERT_NE(texts, nullptr);
+    auto shows = [&](const std::string& name) {
+        const std::string& coloured = team->GetColoredTeamName();
+        return coloured.find(name) != std::string::npos && coloured.find("<color=") == 0;
+    };
+    EXPECT_TRUE(shows("Fifth Street Hoopers")) << team->GetColoredTeamName();
+    texts->ChangeLanguage(Core::Localization::LanguageKind::Russian);
+    EXPECT_TRUE(shows("\u0425\u0443\u043f\u0435\u0440\u044b")) << team->GetColoredTeamName();
+    const std::string russian = team->GetColoredTeamName();
+    team->Color = team->Color == Core::TeamColor::Black ? Core::TeamColor::White : Core::TeamColor::Black;
+    EXPECT_NE(team->GetColoredTeamName(), russian);
+    texts->ChangeLanguage(Core::Localization::LanguageKind::English);
+    EXPECT_TRUE(shows("Fifth Street Hoopers")) << team->GetColoredTeamName();
+}
+
 } // namespace
